@@ -1,0 +1,43 @@
+// The six registry operations the settings use, with Win32-style result
+// codes. On Windows they call advapi32; elsewhere a per-user file hive.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace tolvane {
+
+using HKey = std::uintptr_t;
+inline constexpr HKey kHKeyCurrentUser = 0x80000001u;
+
+inline constexpr std::int32_t kErrorSuccess = 0;
+inline constexpr std::int32_t kErrorFileNotFound = 2;
+inline constexpr std::int32_t kErrorMoreData = 234;
+
+// Raised by an implementation for a fault of the layer itself (as opposed
+// to a result code): the value helpers turn it into a message box.
+struct RegistryFault {
+  std::int32_t number = 0;
+  std::string description;
+};
+
+class RegistryApi {
+ public:
+  virtual ~RegistryApi() = default;
+  // May throw RegistryFault.
+  virtual std::int32_t CreateKey(HKey root, const std::string& path, HKey& key) = 0;
+  virtual std::int32_t OpenKey(HKey root, const std::string& path, HKey& key) = 0;
+  virtual std::int32_t SetString(HKey key, const std::string& name, const std::string& data) = 0;
+  // bufferSize in: capacity in bytes; out: the data's byte count, zero byte included.
+  virtual std::int32_t QueryString(HKey key, const std::string& name, std::string& data,
+                                   std::uint32_t& bufferSize) = 0;
+  virtual std::int32_t Flush(HKey key) = 0;
+  virtual std::int32_t Close(HKey key) = 0;
+};
+
+// The registry of this platform: advapi32 on Windows, the file hive
+// $XDG_CONFIG_HOME/tolvane/user.reg elsewhere.
+std::unique_ptr<RegistryApi> MakePlatformRegistry();
+
+}  // namespace tolvane

@@ -1,0 +1,23 @@
+// The process-wide settings record. A plain value: the calculation core
+// reads and writes it without Qt; app/settings_store.h loads and saves it.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace tolvane {
+
+struct Settings {
+  bool UseIni = false;        // true: the INI file store, false: the registry store
+  std::string initDate;       // start text of the last calculation with a valid start date
+  std::string endDate;        // end-date field's text as last edited
+  std::string interval;       // count text of the last calculation with a valid count
+  std::string increment;      // unit list index as decimal text
+  std::int16_t ClipCopy = 0;  // -1 (or any non-zero): copy the first result line after each calculation
+  std::int16_t DefDate = 0;   // 0 today's date at start-up, 1 the last selected start date
+  std::int16_t intMode = 0;   // 0 Interval mode, other End Date mode
+  std::int16_t iDateFormat = 0;  // 0 short, 1 medium, other long date
+  std::string AppDir;         // the program's directory, ending in a separator
+};
+
+}  // namespace tolvane

@@ -1,0 +1,48 @@
+// The start-up decisions: screen metrics, the program directory, the INI
+// switch and the single-instance guard.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+class QLockFile;
+
+namespace tolvane {
+
+struct ScreenMetrics {
+  std::uint32_t HighlightColor = 0xFFFFFF;  // red in the lowest byte
+  std::uint32_t ShadowColor = 0x808080;
+  std::int16_t PixelTwipsX = 15;
+  std::int16_t PixelTwipsY = 15;
+};
+
+// 12 twips per pixel is taken as 15; otherwise rounded, halves to even.
+ScreenMetrics InitScreenMetrics(double twipsPerPixelX, double twipsPerPixelY);
+ScreenMetrics InitScreenMetricsFromScreen();  // primary screen's logical dpi
+
+// The directory with a trailing separator added only where missing.
+std::string AppDirFrom(std::string directory, char separator = '/');
+
+// "/USEINI" anywhere in the upper-cased command line.
+bool UseIniSwitch(std::string_view commandLine);
+
+// One running instance per user: a lock file in the runtime directory.
+// A lock left by a process that died is taken over.
+class InstanceGuard {
+ public:
+  explicit InstanceGuard(const std::string& lockPath = DefaultLockPath());
+  ~InstanceGuard();
+  InstanceGuard(const InstanceGuard&) = delete;
+  InstanceGuard& operator=(const InstanceGuard&) = delete;
+
+  bool Acquired() const { return acquired_; }
+  static std::string DefaultLockPath();
+
+ private:
+  std::unique_ptr<QLockFile> lock_;
+  bool acquired_ = false;
+};
+
+}  // namespace tolvane
