@@ -1,1 +1,95 @@
-int main() { return 0; }
+// tolvane-calc: the calculator's engine for terminals and scripts. It reads
+// and writes no settings; the regional settings come from --locale or the
+// user's locale, the current year from the clock.
+#include <unistd.h>
+
+#include <QLocale>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "app/conversions.h"
+#include "app/regional_locale.h"
+#include "calc/calculation.h"
+#include "cli/arguments.h"
+#include "cli/batch.h"
+
+namespace tolvane::cli {
+namespace {
+
+bool WriteText(int fd, std::string_view text) {
+  FdWriter writer(fd, text.size() + 1);
+  writer.Append(text);
+  return writer.Flush();
+}
+
+int UsageError(std::string_view reason) {
+  WriteText(STDERR_FILENO, "tolvane-calc: " + std::string(reason) + "\n" + std::string(kUsage));
+  return kExitUsage;
+}
+
+int IoError() {
+  WriteText(STDERR_FILENO, "tolvane-calc: cannot read standard input or write standard output\n");
+  return kExitIoError;
+}
+
+// nullopt for a name that QLocale does not know: it would silently give the
+// C locale, and with it US English dates the user did not ask for.
+std::optional<Regional> RegionalFor(const std::optional<std::string>& localeName) {
+  if (!localeName) return SystemRegional();
+  const QLocale locale(QString::fromStdString(*localeName));
+  const std::string base = localeName->substr(0, localeName->find_first_of(".@"));
+  const bool asksForC = base == "C" || base == "POSIX";
+  if (locale.language() == QLocale::C && !asksForC) return std::nullopt;
+  return RegionalFromLocale(locale);
+}
+
+int RunOne(const Arguments& args, const Regional& regional, int currentYear) {
+  CalcInput in;
+  in.regional = &regional;
+  in.currentYear = currentYear;
+  in.iDateFormat = args.iDateFormat;
+  in.startText = args.start;
+  if (args.mode == Mode::EndDate) {
+    in.intMode = 1;
+    in.endDate = args.end;
+  } else {
+    in.countText = args.count;
+    in.unitCode = args.unitCode;
+  }
+  const CalcOutcome outcome = Calculate(in);
+  if (!outcome.ok) {
+    WriteText(STDERR_FILENO, std::string(MessageText(outcome.message)) + "\n");
+    return outcome.message == Message::Range ? kExitOutOfRange : kExitRejected;
+  }
+  FdWriter out(STDOUT_FILENO, 4096);
+  for (int i = 0; i < outcome.lineCount; ++i) {
+    out.Append(outcome.lines[static_cast<std::size_t>(i)]);
+    out.Append('\n');
+  }
+  return out.Flush() ? kExitOk : IoError();
+}
+
+int Run(std::span<const char* const> argList) {
+  const ParsedArguments parsed = ParseArguments(argList);
+  if (!parsed.arguments) return UsageError(parsed.error);
+  const Arguments& args = *parsed.arguments;
+  if (args.mode == Mode::Help) return WriteText(STDOUT_FILENO, HelpText()) ? kExitOk : IoError();
+  if (args.mode == Mode::Version) {
+    return WriteText(STDOUT_FILENO, "tolvane-calc " TOLVANE_VERSION "\n") ? kExitOk : IoError();
+  }
+  const std::optional<Regional> regional = RegionalFor(args.localeName);
+  if (!regional) return UsageError("unknown locale: " + *args.localeName);
+  const int currentYear = static_cast<int>(LocalToday().year());
+  if (args.mode != Mode::Batch) return RunOne(args, *regional, currentYear);
+  const BatchOptions options{&*regional, args.iDateFormat, currentYear};
+  return RunBatch(options, STDIN_FILENO, STDOUT_FILENO) ? kExitOk : IoError();
+}
+
+}  // namespace
+}  // namespace tolvane::cli
+
+int main(int argc, char** argv) {
+  return tolvane::cli::Run(std::span<const char* const>(argv + 1, static_cast<std::size_t>(argc - 1)));
+}

@@ -1,0 +1,169 @@
+#include "cli/arguments.h"
+
+#include <algorithm>
+#include <array>
+
+#include "calc/calculation.h"
+
+namespace tolvane::cli {
+namespace {
+
+struct Parser {
+  Arguments result;
+  std::vector<std::string_view> positional;
+  bool help = false;
+  bool version = false;
+  bool end = false;
+  bool batch = false;
+  bool formatGiven = false;
+};
+
+// "-5", "-.5" and "-1e3" are counts; every other argument starting with '-'
+// is an option.
+bool IsCount(std::string_view arg) {
+  return arg.size() >= 2 && arg[0] == '-' && ((arg[1] >= '0' && arg[1] <= '9') || arg[1] == '.');
+}
+
+bool IsOption(std::string_view arg) { return !arg.empty() && arg[0] == '-' && !IsCount(arg); }
+
+char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
+  return a.size() == b.size() &&
+         std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return LowerAscii(x) == LowerAscii(y); });
+}
+
+std::string_view TrimBlanks(std::string_view s) {
+  while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
+  while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+  return s;
+}
+
+std::optional<std::int16_t> FormatIndex(std::string_view name) {
+  constexpr std::array<std::string_view, 3> kNames{"short", "medium", "long"};
+  for (std::size_t i = 0; i < kNames.size(); ++i) {
+    if (name == kNames[i]) return static_cast<std::int16_t>(i);
+  }
+  return std::nullopt;
+}
+
+// Reads one option, and its value from args[i + 1] when it takes one.
+// Returns the reason of a usage error, or an empty text.
+std::string ReadOption(Parser& p, std::span<const char* const> args, std::size_t& i) {
+  const std::string_view arg = args[i];
+  if (arg == "--help") p.help = true;
+  else if (arg == "--version") p.version = true;
+  else if (arg == "--end") p.end = true;
+  else if (arg == "--batch") p.batch = true;
+  else if (arg == "--locale" || arg == "--format") {
+    if (i + 1 >= args.size()) return "option " + std::string(arg) + " needs a value";
+    const std::string_view value = args[++i];
+    if (arg == "--locale") {
+      p.result.localeName = std::string(value);
+      return {};
+    }
+    const auto format = FormatIndex(value);
+    if (!format) return "unknown format: " + std::string(value) + " (use short, medium or long)";
+    p.result.iDateFormat = *format;
+    p.formatGiven = true;
+  } else {
+    return "unknown option: " + std::string(arg);
+  }
+  return {};
+}
+
+std::string CheckCalculation(Parser& p) {
+  auto& pos = p.positional;
+  if (p.end) {
+    if (p.formatGiven) return "--format does not apply to --end";
+    if (pos.size() != 2) return "--end needs START and END";
+    p.result.mode = Mode::EndDate;
+    p.result.start = pos[0];
+    p.result.end = pos[1];
+    return {};
+  }
+  if (pos.size() != 3) return "expected START COUNT UNIT";
+  const auto code = UnitCodeFor(pos[2]);
+  if (!code) return "unknown unit: " + std::string(pos[2]);
+  p.result.mode = Mode::Interval;
+  p.result.start = pos[0];
+  p.result.count = pos[1];
+  p.result.unitCode = *code;
+  return {};
+}
+
+std::string CheckCombination(Parser& p) {
+  if (p.help || p.version) {
+    p.result.mode = p.help ? Mode::Help : Mode::Version;
+    return {};
+  }
+  if (p.batch) {
+    if (p.end) return "--end and --batch cannot be combined";
+    if (!p.positional.empty()) return "--batch reads its calculations from standard input";
+    p.result.mode = Mode::Batch;
+    return {};
+  }
+  return CheckCalculation(p);
+}
+
+}  // namespace
+
+ParsedArguments ParseArguments(std::span<const char* const> args) {
+  Parser p;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    if (!IsOption(args[i])) {
+      p.positional.emplace_back(args[i]);
+      continue;
+    }
+    if (std::string error = ReadOption(p, args, i); !error.empty()) return {std::nullopt, std::move(error)};
+  }
+  if (std::string error = CheckCombination(p); !error.empty()) return {std::nullopt, std::move(error)};
+  return {std::move(p.result), {}};
+}
+
+std::optional<std::string_view> UnitCodeFor(std::string_view unit) {
+  unit = TrimBlanks(unit);
+  for (std::size_t i = 0; i < kUnitCodes.size(); ++i) {
+    if (EqualsIgnoringCase(unit, kUnitEntries[i]) || EqualsIgnoringCase(unit, kUnitCodes[i])) return kUnitCodes[i];
+  }
+  return std::nullopt;
+}
+
+std::string_view HelpText() {
+  static constexpr std::string_view kHelp =
+      "\n"
+      "Adds COUNT hours, days, weeks, weekdays, months, quarters or years to the\n"
+      "date START and prints the result date, its week and its day within the\n"
+      "year, one per line. With --end, prints the days from START to END, then\n"
+      "the same distance in weeks and days.\n"
+      "\n"
+      "  START, END      a date such as 3/15/2024, March 15, 2024, 15-Mar-24 or\n"
+      "                  2024-03-15, read in the order of the locale's dates\n"
+      "  COUNT           a number strictly between -10000 and 10000, rounded to\n"
+      "                  a whole number with halves to even; -5 and -.5 are\n"
+      "                  counts, not options\n"
+      "  UNIT            Hours, Days, Weeks, Weekdays, Months, Quarters or Years\n"
+      "                  in any letter case, or h, d, ww, w, m, q, yyyy\n"
+      "  --locale NAME   read and write dates as the locale NAME does (en_US,\n"
+      "                  de_DE, ...); default: your regional settings\n"
+      "  --format F      the result date as short (default), medium or long\n"
+      "  --end           the distance from START to END\n"
+      "  --batch         one calculation per line of standard input, fields\n"
+      "                  separated by TAB: START<TAB>COUNT<TAB>UNIT or\n"
+      "                  START<TAB>END. Each line gives one output line: the\n"
+      "                  result lines separated by TAB, or \"error<TAB>\" and the\n"
+      "                  message. A blank line gives a blank line; a line with\n"
+      "                  another number of fields gives the message\n"
+      "                  \"usage: START<TAB>COUNT<TAB>UNIT or START<TAB>END\", an\n"
+      "                  unknown unit the message \"unknown unit: ...\".\n"
+      "  --help          this text\n"
+      "  --version       the program's version\n"
+      "\n"
+      "Exit status: 0 done (and at the end of --batch input), 2 the date or the\n"
+      "count was rejected, 3 the result is out of range, 64 usage error,\n"
+      "74 standard input or output failed.\n";
+  static const std::string text = std::string(kUsage) + std::string(kHelp);
+  return text;
+}
+
+}  // namespace tolvane::cli

@@ -1,0 +1,62 @@
+// The command line of tolvane-calc: options, positional arguments, the unit
+// names it accepts, and the usage and help texts.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tolvane::cli {
+
+// Exit statuses; 64 and 74 follow the BSD sysexits convention.
+inline constexpr int kExitOk = 0;
+inline constexpr int kExitRejected = 2;    // the date or the number message
+inline constexpr int kExitOutOfRange = 3;  // the out-of-range message
+inline constexpr int kExitUsage = 64;
+inline constexpr int kExitIoError = 74;
+
+inline constexpr std::string_view kUsage =
+    "Usage: tolvane-calc [--locale NAME] [--format short|medium|long] START COUNT UNIT\n"
+    "       tolvane-calc [--locale NAME] --end START END\n"
+    "       tolvane-calc [--locale NAME] [--format short|medium|long] --batch\n"
+    "       tolvane-calc --help | --version\n";
+
+// The message of a batch line that has neither two nor three fields.
+inline constexpr std::string_view kBatchFieldsMessage = "usage: START<TAB>COUNT<TAB>UNIT or START<TAB>END";
+// The message of a batch line whose third field names no unit.
+inline constexpr std::string_view kBatchUnitMessage =
+    "unknown unit: use Hours, Days, Weeks, Weekdays, Months, Quarters, Years or h, d, ww, w, m, q, yyyy";
+
+enum class Mode { Interval, EndDate, Batch, Help, Version };
+
+struct Arguments {
+  Mode mode = Mode::Interval;
+  std::optional<std::string> localeName;  // nullopt: the user's regional settings
+  std::int16_t iDateFormat = 0;           // 0 short, 1 medium, 2 long
+  std::string_view start;                 // Interval and EndDate
+  std::string_view count;                 // Interval
+  std::string_view unitCode;              // Interval: "h", "d", "ww", "w", "m", "q" or "yyyy"
+  std::string_view end;                   // EndDate
+};
+
+struct ParsedArguments {
+  std::optional<Arguments> arguments;  // nullopt on a usage error
+  std::string error;                   // the one-line reason of a usage error
+};
+
+// Reads the arguments after the program name. The views in the result point
+// into args. Any unknown option, a missing option value, an unknown format
+// or unit, or a wrong number of positional arguments gives a usage error.
+ParsedArguments ParseArguments(std::span<const char* const> args);
+
+// The unit code for a unit list entry or a unit code, in any letter case,
+// blanks at both ends ignored; nullopt for anything else.
+std::optional<std::string_view> UnitCodeFor(std::string_view unit);
+
+// The --help text, usage included.
+std::string_view HelpText();
+
+}  // namespace tolvane::cli
