@@ -1,0 +1,287 @@
+// Reading a date text. One pass over the bytes with string_view and small
+// integers: no allocation, no locale calls, linear in the text's length,
+// so it never hangs on long input and stays fast in batch use.
+//
+// Accepted forms (blanks at both ends ignored):
+//   numbers     3/15/2024  15.03.24  3-15  (regional order; two numbers are
+//               month and day), 2024-03-15 (year first when the first of
+//               three numbers has four digits)
+//   month name  March 15, 2024  15 Mar 2024  15-Mar-24  15. März  (full
+//               name, regional abbreviation or first three letters, any
+//               letter case, before or after the day, then the year)
+//   time        one or more blanks, h:mm or h:mm:ss, then optionally AM or
+//               PM or the regional texts (hours 1..12 with them, 0..23
+//               without)
+#include <cstddef>
+#include <cstdint>
+
+#include "app/conversions.h"
+#include "calc/calendar.h"
+
+namespace tolvane {
+
+namespace {
+
+constexpr int kMaxFields = 3;
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+bool IsAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+// Month names are letters; any byte of a multi-byte UTF-8 character counts.
+bool IsWordByte(char c) { return IsAsciiLetter(c) || static_cast<unsigned char>(c) >= 0x80; }
+bool IsSeparator(char c) { return IsBlank(c) || c == '/' || c == '-' || c == '.' || c == ','; }
+
+std::string_view Trim(std::string_view s) {
+  while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
+  while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
+  return s;
+}
+
+// Decodes one character at s[i] and advances i. Two-byte UTF-8 sequences
+// (Latin, Greek, Cyrillic) give their code point; any other byte >= 0x80
+// gives a value above U+10FFFF, so longer sequences compare byte by byte
+// and invalid bytes never match a letter.
+std::uint32_t NextChar(std::string_view s, std::size_t& i) {
+  const auto b0 = static_cast<unsigned char>(s[i++]);
+  if (b0 < 0x80) return b0;
+  if (b0 >= 0xC2 && b0 <= 0xDF && i < s.size()) {
+    const auto b1 = static_cast<unsigned char>(s[i]);
+    if ((b1 & 0xC0) == 0x80) {
+      ++i;
+      return (std::uint32_t{b0} & 0x1F) << 6 | (b1 & 0x3F);
+    }
+  }
+  return 0x110000 + b0;
+}
+
+// Lower case for the scripts month names are commonly written in: ASCII,
+// Latin-1, Latin Extended-A, Greek and Cyrillic capitals. Others unchanged.
+std::uint32_t FoldCase(std::uint32_t c) {
+  if (c >= 'A' && c <= 'Z') return c + 0x20;
+  if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return c + 0x20;
+  if ((c >= 0x100 && c <= 0x12F) || (c >= 0x132 && c <= 0x137) || (c >= 0x14A && c <= 0x177)) return c | 1;
+  if (((c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E)) && (c & 1)) return c + 1;
+  if (c == 0x178) return 0xFF;
+  if (c >= 0x391 && c <= 0x3AB && c != 0x3A2) return c + 0x20;
+  if (c >= 0x410 && c <= 0x42F) return c + 0x20;
+  if (c >= 0x400 && c <= 0x40F) return c + 0x50;
+  return c;
+}
+
+// True when word equals name in any letter case, or, with limit > 0, the
+// first limit characters of name (all of it, if shorter).
+bool SameLetters(std::string_view word, std::string_view name, int limit = 0) {
+  std::size_t i = 0;
+  std::size_t j = 0;
+  int taken = 0;
+  while (i < word.size() && j < name.size() && (limit == 0 || taken < limit)) {
+    if (FoldCase(NextChar(word, i)) != FoldCase(NextChar(name, j))) return false;
+    ++taken;
+  }
+  return i == word.size() && (j == name.size() || (limit != 0 && taken == limit));
+}
+
+std::string_view WithoutFinalDot(std::string_view s) {
+  if (!s.empty() && s.back() == '.') s.remove_suffix(1);
+  return s;
+}
+
+// The month [1, 12] that word names, or 0. A full name or the regional
+// abbreviation wins; the first three letters count only when they name
+// one month alone (French "jui" could be June or July).
+unsigned MonthFromWord(std::string_view word, const Regional& regional) {
+  for (unsigned m = 0; m < 12; ++m) {
+    if (SameLetters(word, regional.monthNames[m])) return m + 1;
+    const std::string_view abbrev = WithoutFinalDot(regional.monthAbbrevs[m]);
+    if (!abbrev.empty() && SameLetters(word, abbrev)) return m + 1;
+  }
+  unsigned found = 0;
+  for (unsigned m = 0; m < 12; ++m) {
+    if (!regional.monthNames[m].empty() && SameLetters(word, regional.monthNames[m], 3)) {
+      if (found != 0) return 0;
+      found = m + 1;
+    }
+  }
+  return found;
+}
+
+// A number or a month name, with the separators that follow it.
+struct DateField {
+  bool isMonthName = false;
+  int value = 0;   // the number, or the month [1, 12]
+  int digits = 0;  // [1, 4] for a number
+  char separator = 0;       // the only separator character after it, or 0
+  bool blanksOnly = false;  // the separators after it are all blanks
+  std::size_t separatorCount = 0;
+};
+
+struct DatePart {
+  DateField fields[kMaxFields];
+  int count = 0;
+  int monthNames = 0;
+  std::size_t end = 0;  // index after the date part's last separator
+};
+
+// Reads one field at s[i]; false for anything but a digit run of at most
+// four digits or a run of letters naming a month (with an optional dot).
+bool ReadField(std::string_view s, std::size_t& i, DateField& f, const Regional& regional) {
+  const std::size_t start = i;
+  if (IsDigit(s[i])) {
+    while (i < s.size() && IsDigit(s[i]) && i - start < 5) f.value = f.value * 10 + (s[i++] - '0');
+    f.digits = static_cast<int>(i - start);
+    return f.digits <= 4;
+  }
+  while (i < s.size() && IsWordByte(s[i])) ++i;
+  if (i == start) return false;
+  f.isMonthName = true;
+  f.value = static_cast<int>(MonthFromWord(s.substr(start, i - start), regional));
+  if (i < s.size() && s[i] == '.') ++i;  // abbreviations such as "Jan."
+  return f.value != 0;
+}
+
+void ReadSeparators(std::string_view s, std::size_t& i, DateField& f) {
+  const std::size_t start = i;
+  f.blanksOnly = true;
+  while (i < s.size() && IsSeparator(s[i])) {
+    f.blanksOnly = f.blanksOnly && IsBlank(s[i]);
+    ++i;
+  }
+  f.separatorCount = i - start;
+  f.separator = f.separatorCount == 1 ? s[start] : 0;
+}
+
+// Reads fields until the end of the text or the start of a time of day (a
+// number followed by a colon). False on any character that fits neither.
+bool ReadDatePart(std::string_view s, DatePart& part, const Regional& regional) {
+  std::size_t i = 0;
+  while (i < s.size()) {
+    std::size_t j = i;
+    while (j < s.size() && IsDigit(s[j])) ++j;
+    if (j > i && j < s.size() && s[j] == ':') break;
+    if (part.count == kMaxFields) return false;
+    DateField& f = part.fields[part.count++];
+    if (!ReadField(s, i, f, regional)) return false;
+    part.monthNames += f.isMonthName ? 1 : 0;
+    ReadSeparators(s, i, f);
+  }
+  part.end = i;
+  return true;
+}
+
+int WidenYear(const DateField& f) {
+  if (f.digits > 2) return f.value;
+  return f.value < 30 ? 2000 + f.value : 1900 + f.value;  // 1930..2029
+}
+
+struct Ymd {
+  int year = 0;
+  int month = 0;
+  int day = 0;
+};
+
+// Numbers only: each separator between them is one '/', '-' or '.'. The
+// year comes first when the first of three numbers has four digits or the
+// regional order says so, last otherwise; day and month have at most two
+// digits.
+bool NumericDate(const DatePart& part, const Regional& regional, int currentYear, Ymd& ymd) {
+  const DateField* f = part.fields;
+  for (int k = 0; k + 1 < part.count; ++k) {
+    if (f[k].separator != '/' && f[k].separator != '-' && f[k].separator != '.') return false;
+  }
+  const bool yearFirst = part.count == 3 && (f[0].digits == 4 || regional.order == DateOrder::YearMonthDay);
+  const int yearAt = part.count == 2 ? -1 : (yearFirst ? 0 : 2);
+  for (int k = 0; k < part.count; ++k) {
+    if (k != yearAt && f[k].digits > 2) return false;
+  }
+  const int year = yearAt < 0 ? currentYear : WidenYear(f[yearAt]);
+  const int first = yearFirst ? 1 : 0;  // month and day follow the year
+  if (yearFirst || regional.order != DateOrder::DayMonthYear) {
+    ymd = {year, f[first].value, f[first + 1].value};
+  } else {
+    ymd = {year, f[1].value, f[0].value};
+  }
+  return true;
+}
+
+// One month name, first or second, with the day next to it and the year
+// after both.
+bool NamedDate(const DatePart& part, int currentYear, Ymd& ymd) {
+  const DateField* f = part.fields;
+  if (part.count == 3 && f[2].isMonthName) return false;
+  for (int k = 0; k + 1 < part.count; ++k) {
+    if (f[k].separatorCount == 0) return false;
+  }
+  const int monthAt = f[0].isMonthName ? 0 : 1;
+  const DateField& dayField = f[monthAt == 0 ? 1 : 0];
+  ymd = {part.count == 3 ? WidenYear(f[2]) : currentYear, f[monthAt].value, dayField.value};
+  return dayField.digits <= 2;
+}
+
+bool ReadDate(const DatePart& part, const Regional& regional, int currentYear, Ymd& ymd) {
+  if (part.count < 2 || part.monthNames > 1) return false;
+  if (part.monthNames == 0) return NumericDate(part, regional, currentYear, ymd);
+  return NamedDate(part, currentYear, ymd);
+}
+
+// One or two digits at s[i]; -1 when there are none or more than two.
+int ReadSmallNumber(std::string_view s, std::size_t& i) {
+  const std::size_t start = i;
+  int value = 0;
+  while (i < s.size() && IsDigit(s[i]) && i - start < 3) value = value * 10 + (s[i++] - '0');
+  const std::size_t n = i - start;
+  return n >= 1 && n <= 2 ? value : -1;
+}
+
+// "h:mm" or "h:mm:ss", then blanks and an AM or PM text or nothing.
+// Seconds since midnight [0, 86399], or -1 for anything else.
+std::int32_t ReadTime(std::string_view s, const Regional& regional) {
+  std::size_t i = 0;
+  int hour = ReadSmallNumber(s, i);
+  if (i >= s.size() || s[i++] != ':') return -1;
+  const int minute = ReadSmallNumber(s, i);
+  int second = 0;
+  if (i < s.size() && s[i] == ':') second = ReadSmallNumber(s, ++i);
+  if (hour < 0 || minute < 0 || minute > 59 || second < 0 || second > 59) return -1;
+  const std::string_view marker = Trim(s.substr(i));
+  if (!marker.empty()) {
+    const bool am = (!regional.amText.empty() && SameLetters(marker, regional.amText)) || SameLetters(marker, "AM");
+    const bool pm = !am && ((!regional.pmText.empty() && SameLetters(marker, regional.pmText)) ||
+                            SameLetters(marker, "PM"));
+    if ((!am && !pm) || hour < 1 || hour > 12) return -1;
+    hour = hour % 12 + (pm ? 12 : 0);  // 12 AM is midnight, 12 PM noon
+  }
+  if (hour > 23) return -1;
+  return hour * 3600 + minute * 60 + second;
+}
+
+}  // namespace
+
+std::optional<DateTime> ReadDateText(std::string_view text, const Regional& regional, int currentYear) {
+  const std::string_view s = Trim(text);
+  DatePart part;
+  Ymd ymd;
+  if (!ReadDatePart(s, part, regional) || !ReadDate(part, regional, currentYear, ymd)) return std::nullopt;
+  const DateField& last = part.fields[part.count - 1];
+  std::int32_t seconds = 0;
+  if (part.end < s.size()) {
+    // A time of day follows the date after blanks only.
+    if (last.separatorCount == 0 || !last.blanksOnly) return std::nullopt;
+    seconds = ReadTime(s.substr(part.end), regional);
+    if (seconds < 0) return std::nullopt;
+  } else if (last.separatorCount != 0) {
+    return std::nullopt;
+  }
+  auto date = MakeDateTime(ymd.year, static_cast<unsigned>(ymd.month), static_cast<unsigned>(ymd.day));
+  if (date) date->seconds = seconds;
+  return date;
+}
+
+std::optional<DateTime> ReadDateText(std::string_view text, const Regional& regional) {
+  return ReadDateText(text, regional, int(LocalToday().year()));
+}
+
+bool IsDateText(std::string_view text, const Regional& regional, int currentYear) {
+  return ReadDateText(text, regional, currentYear).has_value();
+}
+
+}  // namespace tolvane
