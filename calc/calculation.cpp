@@ -1,0 +1,191 @@
+#include "calc/calculation.h"
+
+#include <charconv>
+#include <cstdlib>
+
+#include "app/conversions.h"
+
+namespace tolvane {
+namespace {
+
+using std::chrono::sys_days;
+
+// Day numbers (days since 1970-01-01) of the first and last day of the range.
+constexpr std::int64_t kFirstDay =
+    sys_days{std::chrono::year{100} / std::chrono::January / 1}.time_since_epoch().count();
+constexpr std::int64_t kLastDay =
+    sys_days{std::chrono::year{9999} / std::chrono::December / 31}.time_since_epoch().count();
+
+// The count is accepted strictly inside (-10000, 10000): 9999.5 passes and
+// rounds to 10000, although the message words the range as -9999..9999.
+constexpr double kCountLimit = 10000.0;
+
+const Regional& UsEnglish() {
+  static const Regional regional;
+  return regional;
+}
+
+// 0 Monday .. 6 Sunday.
+unsigned MondayBasedWeekday(std::int64_t day) {
+  return std::chrono::weekday{sys_days{std::chrono::days{day}}}.iso_encoding() - 1;
+}
+
+// Appends the plain decimal digits of n without building a string.
+void AppendDecimal(std::string& out, long long n) {
+  char digits[24];
+  auto [end, ec] = std::to_chars(digits, digits + sizeof digits, n);
+  (void)ec;  // 24 characters hold every long long
+  out.append(digits, end);
+}
+
+// Forward walk of n >= 1 weekdays from `day`, as day numbers. A Saturday or
+// Sunday start walks like the Friday before it: the first pass from any of
+// the three lands on Monday.
+std::int64_t WalkForward(std::int64_t day, std::int64_t n) {
+  unsigned weekday = MondayBasedWeekday(day);  // [0, 6]
+  if (weekday > 4) {
+    day -= weekday - 4;
+    weekday = 4;
+  }
+  std::int64_t rest = n % 5;  // [0, 4]
+  std::int64_t moved = 7 * (n / 5) + rest + (weekday + rest > 4 ? 2 : 0);
+  return day + moved;
+}
+
+// Backward walk of n >= 1 weekdays: the mirror image, a weekend start walks
+// like the Monday after it.
+std::int64_t WalkBackward(std::int64_t day, std::int64_t n) {
+  unsigned weekday = MondayBasedWeekday(day);  // [0, 6]
+  if (weekday > 4) {
+    day += 7 - weekday;
+    weekday = 0;
+  }
+  unsigned fromFriday = 4 - weekday;  // [0, 4]
+  std::int64_t rest = n % 5;          // [0, 4]
+  std::int64_t moved = 7 * (n / 5) + rest + (fromFriday + rest > 4 ? 2 : 0);
+  return day - moved;
+}
+
+void ResetOutcome(CalcOutcome& out) {
+  out.ok = false;
+  out.lineCount = 0;
+  for (std::string& line : out.lines) line.clear();
+  out.message = Message::None;
+  out.focus = Field::None;
+  out.copyToClipboard = false;
+  out.initDateWritten = false;
+  out.intervalWritten = false;
+}
+
+void Reject(CalcOutcome& out, Message message, Field focus) {
+  out.message = message;
+  out.focus = focus;
+}
+
+// The count text rounded to a whole number, or nullopt when it is rejected:
+// not numeric, unreadable or not strictly between -10000 and 10000.
+std::optional<std::int16_t> ReadCount(std::string_view countText, const Regional& regional) {
+  if (!IsNumericText(countText, regional.decimalSeparator)) return std::nullopt;
+  std::optional<double> value = LeadingNumber(countText);
+  if (!value || !(*value > -kCountLimit && *value < kCountLimit)) return std::nullopt;
+  return RoundToInt16(*value);
+}
+
+// Result line texts in Interval mode: the date, its week and its day of year.
+void WriteIntervalLines(const CalcInput& in, const Regional& regional, DateTime result, CalcOutcome& out) {
+  AppendFormattedDate(out.lines[0], result, FormatNameFor(in.iDateFormat), regional);
+  int year = YearOf(result);
+  DateTime first = FirstOfYear(year).value_or(result);  // year is always in range here
+  out.lines[1].append("Week ");
+  AppendDecimal(out.lines[1], CalendarWeeksBetween(first, result));
+  out.lines[1].append(" of year ");
+  AppendDecimal(out.lines[1], year);
+  out.lines[2].append("Day ");
+  AppendDecimal(out.lines[2], DaysBetween(first, result));
+  out.lines[2].append(" of year ");
+  AppendDecimal(out.lines[2], year);
+  out.lineCount = 3;
+}
+
+// Result line texts in End Date mode: signed days, then signed weeks and
+// unsigned remaining days. The remainder is the days from the start to the
+// end moved back by the whole weeks, which is the distance less 7 per week.
+void WriteEndDateLines(DateTime start, DateTime end, CalcOutcome& out) {
+  std::int32_t days = DaysBetween(start, end);
+  std::int32_t weeks = WeeksBetween(start, end);
+  std::int32_t rest = days - 7 * weeks;
+  AppendDecimal(out.lines[0], days);
+  out.lines[0].append(" days");
+  AppendDecimal(out.lines[1], weeks);
+  out.lines[1].append(" weeks and ");
+  AppendDecimal(out.lines[1], std::abs(rest));
+  out.lines[1].append(" days");
+  out.lineCount = 2;
+}
+
+}  // namespace
+
+std::string_view MessageText(Message m) {
+  switch (m) {
+    case Message::Date:
+      return kDateMessage;
+    case Message::Number:
+      return kNumberMessage;
+    case Message::Range:
+      return kRangeMessage;
+    case Message::None:
+      break;
+  }
+  return {};
+}
+
+std::string_view FormatNameFor(std::int16_t iDateFormat) {
+  if (iDateFormat == 0) return "Short Date";
+  if (iDateFormat == 1) return "Medium Date";
+  return "Long Date";
+}
+
+std::optional<DateTime> WeekdayWalk(std::int32_t count, DateTime start) {
+  std::int64_t day = start.days;
+  if (day < kFirstDay || day > kLastDay) return std::nullopt;
+  if (count == 0) return start;
+  // Every pass moves the date the same way, so the last date reached is the
+  // farthest: the walk leaves the range exactly when its end lies outside.
+  std::int64_t n = count;
+  std::int64_t end = n > 0 ? WalkForward(day, n) : WalkBackward(day, -n);
+  if (end < kFirstDay || end > kLastDay) return std::nullopt;
+  return DateTime{static_cast<std::int32_t>(end), start.seconds};
+}
+
+void Calculate(const CalcInput& in, CalcOutcome& out) {
+  ResetOutcome(out);
+  const Regional& regional = in.regional != nullptr ? *in.regional : UsEnglish();
+  std::optional<DateTime> start = ReadDateText(in.startText, regional, in.currentYear);
+  if (!start) return Reject(out, Message::Date, Field::Start);
+  out.initDateWritten = true;
+  out.initDate.assign(in.startText);
+  if (in.intMode != 0) {
+    std::optional<DateTime> end = ReadDateText(in.endDate, regional, in.currentYear);
+    if (!end) return Reject(out, Message::Date, Field::End);
+    WriteEndDateLines(*start, *end, out);
+  } else {
+    std::optional<std::int16_t> count = ReadCount(in.countText, regional);
+    if (!count) return Reject(out, Message::Number, Field::Count);
+    out.intervalWritten = true;
+    out.interval.assign(in.countText);
+    std::optional<DateTime> result =
+        in.unitCode == "w" ? WeekdayWalk(*count, *start) : AddToDate(in.unitCode, *count, *start);
+    if (!result) return Reject(out, Message::Range, Field::None);
+    WriteIntervalLines(in, regional, *result, out);
+  }
+  out.ok = true;
+  out.copyToClipboard = in.clipCopy != 0;
+}
+
+CalcOutcome Calculate(const CalcInput& in) {
+  CalcOutcome out;
+  Calculate(in, out);
+  return out;
+}
+
+}  // namespace tolvane
