@@ -110,9 +110,12 @@ struct DateField {
   bool isMonthName = false;
   int value = 0;   // the number, or the month [1, 12]
   int digits = 0;  // [1, 4] for a number
-  char separator = 0;       // the only separator character after it, or 0
-  bool blanksOnly = false;  // the separators after it are all blanks
+  // The separators after it: how many, the first one, and whether all
+  // after the first are blanks ("15. 3. 2024" and "2024. 03. 15." are
+  // regional short dates).
   std::size_t separatorCount = 0;
+  char firstSeparator = 0;
+  bool restBlanks = true;
 };
 
 struct DatePart {
@@ -141,13 +144,12 @@ bool ReadField(std::string_view s, std::size_t& i, DateField& f, const Regional&
 
 void ReadSeparators(std::string_view s, std::size_t& i, DateField& f) {
   const std::size_t start = i;
-  f.blanksOnly = true;
   while (i < s.size() && IsSeparator(s[i])) {
-    f.blanksOnly = f.blanksOnly && IsBlank(s[i]);
+    if (i > start) f.restBlanks = f.restBlanks && IsBlank(s[i]);
     ++i;
   }
   f.separatorCount = i - start;
-  f.separator = f.separatorCount == 1 ? s[start] : 0;
+  f.firstSeparator = f.separatorCount > 0 ? s[start] : 0;
 }
 
 // Reads fields until the end of the text or the start of a time of day (a
@@ -179,14 +181,16 @@ struct Ymd {
   int day = 0;
 };
 
-// Numbers only: each separator between them is one '/', '-' or '.'. The
+// Numbers only: each separator between them is one '/', '-' or '.',
+// perhaps followed by blanks. The
 // year comes first when the first of three numbers has four digits or the
 // regional order says so, last otherwise; day and month have at most two
 // digits.
 bool NumericDate(const DatePart& part, const Regional& regional, int currentYear, Ymd& ymd) {
   const DateField* f = part.fields;
   for (int k = 0; k + 1 < part.count; ++k) {
-    if (f[k].separator != '/' && f[k].separator != '-' && f[k].separator != '.') return false;
+    const char sep = f[k].firstSeparator;
+    if ((sep != '/' && sep != '-' && sep != '.') || !f[k].restBlanks) return false;
   }
   const bool yearFirst = part.count == 3 && (f[0].digits == 4 || regional.order == DateOrder::YearMonthDay);
   const int yearAt = part.count == 2 ? -1 : (yearFirst ? 0 : 2);
@@ -261,14 +265,18 @@ std::optional<DateTime> ReadDateText(std::string_view text, const Regional& regi
   DatePart part;
   Ymd ymd;
   if (!ReadDatePart(s, part, regional) || !ReadDate(part, regional, currentYear, ymd)) return std::nullopt;
+  // After the date: the end, or blanks and a time of day; either may come
+  // after a full stop that closes the date ("15.3.2024.").
   const DateField& last = part.fields[part.count - 1];
+  const char first = last.firstSeparator;
+  if (!last.restBlanks || (first != 0 && first != '.' && !IsBlank(first))) return std::nullopt;
+  const std::size_t blanks = last.separatorCount - (first == '.' ? 1 : 0);
   std::int32_t seconds = 0;
   if (part.end < s.size()) {
-    // A time of day follows the date after blanks only.
-    if (last.separatorCount == 0 || !last.blanksOnly) return std::nullopt;
+    if (blanks == 0) return std::nullopt;
     seconds = ReadTime(s.substr(part.end), regional);
     if (seconds < 0) return std::nullopt;
-  } else if (last.separatorCount != 0) {
+  } else if (blanks != 0) {
     return std::nullopt;
   }
   auto date = MakeDateTime(ymd.year, static_cast<unsigned>(ymd.month), static_cast<unsigned>(ymd.day));
