@@ -1,1 +1,3 @@
-int main() { return 0; }
+#include "ui/main/run_main.h"
+
+int main(int argc, char** argv) { return tolvane::RunMain(argc, argv); }

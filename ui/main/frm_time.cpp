@@ -1,0 +1,241 @@
+// frmTime's load, mode, paint, resize and activation steps, the fields'
+// double-click and the four buttons.
+#include "ui/main/frm_time.h"
+
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <algorithm>
+#include <exception>
+
+#include "ui/dialogs/frm_opts.h"
+#include "ui/helpers/bevel.h"
+#include "ui/helpers/center_form.h"
+#include "ui/helpers/twips.h"
+
+// Resources compiled into a static library must be registered by hand.
+static void InitIconResource() { Q_INIT_RESOURCE(tolvane); }
+
+namespace tolvane {
+
+namespace {
+
+// Each load step runs on its own: one that fails is skipped quietly.
+template <typename Step>
+void Guarded(Step&& step) {
+  try {
+    step();
+  } catch (const std::exception&) {
+  }
+}
+
+std::int16_t ToTwips(int pixels, std::int16_t twipsPerPixel) {
+  const long twips = static_cast<long>(pixels) * twipsPerPixel;
+  return static_cast<std::int16_t>(std::clamp(twips, -32768L, 32767L));
+}
+
+}  // namespace
+
+FrmTime::FrmTime(Settings& settings, const ScreenMetrics& metrics, const Regional& regional, MessageSink& messages,
+                 TodayFn today, QWidget* parent)
+    : QDialog(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      settings_(settings),
+      metrics_(metrics),
+      messages_(messages),
+      today_(std::move(today)),
+      model_(settings, regional, today_),
+      popupOpener_([](QMenu& menu, const QPoint& pos) { menu.exec(pos); }),
+      urlOpener_(DefaultUrlOpener()) {
+  setObjectName(QStringLiteral("frmTime"));
+  setWindowTitle(QString::fromLatin1(kAppTitle));
+  setWindowIcon(TolvaneIcon());
+  setFont(DialogFont());
+  resize(TwipsRect(0, 0, 4500, 3300, metrics_).size());
+  CreateControls();
+  CreateMenus();
+  ConnectControls();
+  Load();
+}
+
+QIcon TolvaneIcon() {
+  static const bool registered = (InitIconResource(), true);
+  (void)registered;
+  return QIcon(QStringLiteral(":/tolvane.xpm"));
+}
+
+FrmTime::~FrmTime() { model_.onLinesChanged = nullptr; }
+
+void FrmTime::SetPopupOpener(PopupOpener opener) { popupOpener_ = std::move(opener); }
+
+void FrmTime::SetUrlOpener(UrlOpener opener) { urlOpener_ = std::move(opener); }
+
+void FrmTime::Load() {
+  Guarded([this] {
+    fixedSize_ = size();
+    fixedWidth_ = ToTwips(frameGeometry().width(), metrics_.PixelTwipsX);
+    fixedHeight_ = ToTwips(frameGeometry().height(), metrics_.PixelTwipsY);
+  });
+  Guarded([this] { CenterForm(*this, *this, metrics_); });
+  Guarded([this] {
+    // Filling an empty list selects its first entry; the list starts with
+    // none, so the stored unit alone decides.
+    const QSignalBlocker blocker(combo1_);
+    for (std::string_view entry : kUnitEntries) combo1_->addItem(QString::fromLatin1(entry.data(), entry.size()));
+    combo1_->setCurrentIndex(-1);
+  });
+  Guarded([this] { SetFieldText(1, QString::fromStdString(settings_.interval)); });
+  Guarded([this] { SetFieldText(2, QString::fromStdString(settings_.endDate)); });
+  Guarded([this] { SelectStoredUnit(); });
+  Guarded([this] { ApplyStoredDefaultDate(); });
+  Guarded([this] { (settings_.ClipCopy != 0 ? mnuClipCT_ : mnuClipCF_)->setChecked(true); });
+  Guarded([this] {
+    if (settings_.intMode == 0 || settings_.intMode == 1) option1_[settings_.intMode]->setChecked(true);
+  });
+  Guarded([this] { ModeStep(); });
+}
+
+// Step 6: -1 leaves the list without a selection; any other index
+// outside 0..6, or a text that is no number, skips the step.
+void FrmTime::SelectStoredUnit() {
+  const std::optional<double> number = LeadingNumber(settings_.increment);
+  if (!number) return;
+  const std::optional<std::int16_t> index = RoundToInt16(*number);
+  if (!index || *index < -1 || *index >= combo1_->count()) return;
+  combo1_->setCurrentIndex(*index);
+}
+
+void FrmTime::ApplyStoredDefaultDate() {
+  if (settings_.DefDate != 0) {
+    mnuDefDateL_->setChecked(true);
+    SetFieldText(0, QString::fromStdString(settings_.initDate));
+  } else {
+    mnuDefDateC_->setChecked(true);
+    SetFieldText(0, QString::fromStdString(TodayText(today_())));
+  }
+}
+
+// Setting a field from code raises its change notification even when the
+// text stays the same, so the working copy is stored and the results clear.
+void FrmTime::SetFieldText(int index, const QString& text) {
+  QLineEdit* field = text1_[index];
+  if (field->text() == text) {
+    model_.TextChanged(index, text.toStdString());
+  } else {
+    field->setText(text);
+  }
+}
+
+// Only which option is selected counts, never the index of the click.
+void FrmTime::ModeStep() {
+  const bool interval = option1_[0]->isChecked();
+  settings_.intMode = interval ? 0 : 1;
+  text1_[2]->setEnabled(!interval);
+  text1_[1]->setEnabled(interval);
+  combo1_->setEnabled(interval);
+  label2_[2]->setVisible(interval);
+  model_.ClearResults();
+  repaint();
+}
+
+void FrmTime::paintEvent(QPaintEvent* /*event*/) {
+  QPainter painter(this);
+  DrawBevel(painter, *label4_, 1, kBevelRaised, 1, metrics_);
+  DrawBevel(painter, *text1_[0], 1, kBevelSunken, 1, metrics_);
+  if (option1_[0]->isChecked()) {
+    DrawBevel(painter, *text1_[1], 1, kBevelSunken, 1, metrics_);
+    DrawBevel(painter, *combo1_, 1, kBevelSunken, 1, metrics_);
+  } else {
+    DrawBevel(painter, *text1_[2], 1, kBevelSunken, 1, metrics_);
+  }
+  for (QLabel* line : label2_) {
+    if (!line->isHidden()) DrawBevel(painter, *line, 1, kBevelSunken, 1, metrics_);
+  }
+}
+
+// A drag on the frame springs back to the load-time size; a minimised
+// window keeps its state, and restoring it brings back the same size.
+void FrmTime::resizeEvent(QResizeEvent* event) {
+  QDialog::resizeEvent(event);
+  if (windowState() & Qt::WindowMinimized) return;
+  if (fixedSize_.isValid() && size() != fixedSize_) resize(fixedSize_);
+}
+
+void FrmTime::changeEvent(QEvent* event) {
+  QDialog::changeEvent(event);
+  if (event->type() == QEvent::ActivationChange && isActiveWindow()) Activate();
+}
+
+void FrmTime::Activate() {
+  for (QLineEdit* field : text1_) field->setVisible(true);
+  combo1_->setVisible(true);
+}
+
+// Esc presses "E&xit", the window's cancel button.
+void FrmTime::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    command1_[2]->click();
+    return;
+  }
+  QDialog::keyPressEvent(event);
+}
+
+void FrmTime::FieldDoubleClicked(int index) {
+  if (index == 1 || !text1_[index]->isEnabled()) return;
+  SetFieldText(index, QString::fromStdString(TodayText(today_())));
+}
+
+void FrmTime::CommandClicked(int index) {
+  switch (index) {
+    case 0:
+      RunCalculate();
+      break;
+    case 1:
+      ShowAbout();
+      break;
+    case 2:
+      close();
+      break;
+    case 3:
+      ShowOptions();
+      break;
+    default:
+      break;
+  }
+}
+
+void FrmTime::RunCalculate() {
+  const CalcOutcome& outcome = model_.Calculate();
+  ShowResultLines();
+  if (outcome.copyToClipboard) CopyToClipboard(QString::fromStdString(outcome.lines[0]));
+  if (outcome.message == Message::None) return;
+  // Copied before showing: the outcome is the model's, and the message
+  // box runs the event loop.
+  const Field focus = outcome.focus;
+  messages_.Show(std::string(MessageText(outcome.message)));
+  if (focus != Field::None) text1_[static_cast<int>(focus)]->setFocus(Qt::OtherFocusReason);
+}
+
+void FrmTime::ShowOptions() {
+  FrmOpts options(settings_, metrics_, this);
+  connect(&options, &FrmOpts::settingsChanged, this, &FrmTime::UpdateCheckMarks);
+  options.exec();
+  UpdateCheckMarks();
+}
+
+void FrmTime::ShowAbout() {
+  FrmGuilt about(metrics_, this, urlOpener_);
+  about.exec();
+}
+
+void FrmTime::ShowResultLines() {
+  const std::array<std::string, 3>& lines = model_.Lines();
+  for (int i = 0; i < 3; ++i) label2_[i]->setText(QString::fromStdString(lines[i]));
+}
+
+}  // namespace tolvane

@@ -1,0 +1,144 @@
+// The calculator window frmTime: start, count and end fields, the unit
+// list, the two mode options, three result lines and four buttons, with
+// hidden popup menus behind its labels.
+//
+// Map of the pieces: layout.cpp builds the controls from the twips table;
+// frm_time.cpp holds the load, mode, paint, resize and activation steps
+// and the buttons; popup_menus.cpp the three popup menus, the result-line
+// highlight and the clipboard commands. The working copies and the
+// calculation live in CalcModel; this window only forwards notifications
+// to it and applies what comes back.
+#pragma once
+
+#include <QDialog>
+#include <QIcon>
+#include <QColor>
+#include <QPoint>
+#include <array>
+#include <cstdint>
+#include <functional>
+
+#include "app/conversions.h"
+#include "app/messages.h"
+#include "app/settings.h"
+#include "app/startup.h"
+#include "calc/calc_model.h"
+#include "calc/regional.h"
+#include "ui/dialogs/frm_guilt.h"
+
+class QAction;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QRadioButton;
+
+namespace tolvane {
+
+// Shows a popup menu at a global position and returns once it has closed
+// and the chosen entry's action has run. The default is QMenu::exec; tests
+// pass one that chooses an entry.
+using PopupOpener = std::function<void(QMenu& menu, const QPoint& globalPos)>;
+
+// Dark red of a pressed result line, and the black of the reset.
+inline constexpr QRgb kPressedLineColor = 0xFFC00000;
+inline constexpr QRgb kResultLineColor = 0xFF000000;
+
+class FrmTime : public QDialog {
+  Q_OBJECT
+
+ public:
+  // Runs the load step: the window is complete but not yet shown. The
+  // settings, metrics, regional settings and sink must outlive it.
+  FrmTime(Settings& settings, const ScreenMetrics& metrics, const Regional& regional, MessageSink& messages,
+          TodayFn today = LocalToday, QWidget* parent = nullptr);
+  ~FrmTime() override;
+
+  void SetPopupOpener(PopupOpener opener);
+  void SetUrlOpener(UrlOpener opener);
+
+  // The outer size captured at load, in twips.
+  std::int16_t FixedWidth() const { return fixedWidth_; }
+  std::int16_t FixedHeight() const { return fixedHeight_; }
+  // The result line last pressed while it held text, 0..2.
+  std::int16_t CopyIndex() const { return copyIndex_; }
+  const CalcModel& Model() const { return model_; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  // layout.cpp
+  void CreateControls();
+  void ConnectControls();
+
+  // frm_time.cpp
+  void Load();
+  void SelectStoredUnit();
+  void ApplyStoredDefaultDate();
+  void ModeStep();
+  void Activate();
+  void SetFieldText(int index, const QString& text);
+  void FieldDoubleClicked(int index);
+  void CommandClicked(int index);
+  void RunCalculate();
+  void ShowOptions();
+  void ShowAbout();
+  void ShowResultLines();
+
+  // popup_menus.cpp
+  void CreateMenus();
+  void UpdateCheckMarks();
+  void Label1Pressed(int index, const QPoint& globalPos);
+  void Label2Pressed(int index, const QPoint& globalPos);
+  void Label2Released(int index);
+  void Label2Moved();
+  void SetDefDate(std::int16_t value);
+  void SetClipCopy(std::int16_t value);
+  void CopyChosenLine();
+  void SetLineColor(int index, QRgb color);
+  void OpenPopup(QMenu& menu, const QPoint& globalPos);
+
+  Settings& settings_;
+  const ScreenMetrics& metrics_;
+  MessageSink& messages_;
+  TodayFn today_;
+  CalcModel model_;
+  PopupOpener popupOpener_;
+  UrlOpener urlOpener_;
+
+  std::array<QLabel*, 3> label1_{};
+  std::array<QLineEdit*, 3> text1_{};
+  std::array<QRadioButton*, 2> option1_{};
+  QComboBox* combo1_ = nullptr;
+  std::array<QLabel*, 3> label2_{};
+  std::array<QPushButton*, 4> command1_{};
+  QLabel* label4_ = nullptr;
+
+  QMenu* mnuDef_ = nullptr;
+  QMenu* mnuClip_ = nullptr;
+  QMenu* mnuCopyClip_ = nullptr;
+  QAction* mnuDefDateC_ = nullptr;
+  QAction* mnuDefDateL_ = nullptr;
+  QAction* mnuClipCT_ = nullptr;
+  QAction* mnuClipCF_ = nullptr;
+  QAction* mnuCopyClip1_ = nullptr;
+
+  QSize fixedSize_;
+  std::int16_t fixedWidth_ = 0;
+  std::int16_t fixedHeight_ = 0;
+  std::int16_t copyIndex_ = 0;
+};
+
+// The window and application icon: a 32 x 32 calendar sheet.
+QIcon TolvaneIcon();
+
+// Empties the clipboard, then puts the text on it as plain text.
+void CopyToClipboard(const QString& text);
+
+}  // namespace tolvane

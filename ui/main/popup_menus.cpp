@@ -1,0 +1,162 @@
+// The three hidden popup menus behind the labels, the highlight of a
+// pressed result line and the copy of a result line to the clipboard.
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+
+#include "ui/helpers/twips.h"
+#include "ui/main/frm_time.h"
+
+namespace tolvane {
+
+namespace {
+
+QMenu* MakeMenu(const char* name, const char* caption, QWidget* parent) {
+  auto* menu = new QMenu(QString::fromLatin1(caption), parent);
+  menu->setObjectName(QString::fromLatin1(name));
+  menu->setFont(DialogFont());
+  return menu;
+}
+
+QMenu* AddSubmenu(QMenu& root, const char* name, const char* caption) {
+  QMenu* submenu = MakeMenu(name, caption, &root);
+  root.addMenu(submenu);
+  return submenu;
+}
+
+// Check marks are set explicitly by the commands, never by the menu itself.
+QAction* AddEntry(QMenu& menu, const char* name, const char* caption, bool checkable) {
+  QAction* action = menu.addAction(QString::fromLatin1(caption));
+  action->setObjectName(QString::fromLatin1(name));
+  action->setCheckable(checkable);
+  return action;
+}
+
+template <std::size_t N>
+int IndexOf(const std::array<QLabel*, N>& labels, const QObject* object) {
+  for (std::size_t i = 0; i < N; ++i) {
+    if (labels[i] == object) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+}  // namespace
+
+void CopyToClipboard(const QString& text) {
+  QClipboard* clipboard = QGuiApplication::clipboard();
+  if (clipboard == nullptr) return;
+  clipboard->clear();
+  clipboard->setText(text);
+}
+
+void FrmTime::CreateMenus() {
+  mnuDef_ = MakeMenu("mnuDef", "DefaultDate", this);
+  QMenu* defDate = AddSubmenu(*mnuDef_, "mnuDefDate", "Default");
+  mnuDefDateC_ = AddEntry(*defDate, "mnuDefDateC", "Current Date", true);
+  mnuDefDateL_ = AddEntry(*defDate, "mnuDefDateL", "Last Selected", true);
+
+  mnuClip_ = MakeMenu("mnuClip", "ClipCopy", this);
+  QMenu* clipC = AddSubmenu(*mnuClip_, "mnuClipC", "AutoClipCopy");
+  mnuClipCT_ = AddEntry(*clipC, "mnuClipCT", "True", true);
+  mnuClipCF_ = AddEntry(*clipC, "mnuClipCF", "False", true);
+
+  mnuCopyClip_ = MakeMenu("mnuCopyClip", "CopyClip", this);
+  mnuCopyClip1_ = AddEntry(*mnuCopyClip_, "mnuCopyClip1", "Copy to Clipboard", false);
+
+  connect(mnuDefDateC_, &QAction::triggered, this, [this] { SetDefDate(0); });
+  connect(mnuDefDateL_, &QAction::triggered, this, [this] { SetDefDate(1); });
+  connect(mnuClipCT_, &QAction::triggered, this, [this] { SetClipCopy(-1); });
+  connect(mnuClipCF_, &QAction::triggered, this, [this] { SetClipCopy(0); });
+  // Opening the copy menu copies at once; choosing its entry copies again.
+  connect(mnuCopyClip_, &QMenu::aboutToShow, this, &FrmTime::CopyChosenLine);
+  connect(mnuCopyClip1_, &QAction::triggered, this, &FrmTime::CopyChosenLine);
+}
+
+// The marks as the settings stand, for changes made by the options dialog.
+void FrmTime::UpdateCheckMarks() {
+  mnuDefDateC_->setChecked(settings_.DefDate == 0);
+  mnuDefDateL_->setChecked(settings_.DefDate != 0);
+  mnuClipCT_->setChecked(settings_.ClipCopy != 0);
+  mnuClipCF_->setChecked(settings_.ClipCopy == 0);
+}
+
+void FrmTime::SetDefDate(std::int16_t value) {
+  settings_.DefDate = value;
+  mnuDefDateC_->setChecked(value == 0);
+  mnuDefDateL_->setChecked(value != 0);
+  const std::string text = value == 0 ? TodayText(today_()) : settings_.initDate;
+  SetFieldText(0, QString::fromStdString(text));
+}
+
+void FrmTime::SetClipCopy(std::int16_t value) {
+  settings_.ClipCopy = value;
+  mnuClipCT_->setChecked(value != 0);
+  mnuClipCF_->setChecked(value == 0);
+}
+
+void FrmTime::OpenPopup(QMenu& menu, const QPoint& globalPos) {
+  if (popupOpener_) popupOpener_(menu, globalPos);
+}
+
+// Whatever the button: "Start Date" and "Results" open their menus on the
+// press itself; "or" opens nothing.
+void FrmTime::Label1Pressed(int index, const QPoint& globalPos) {
+  if (index == 0) OpenPopup(*mnuDef_, globalPos);
+  if (index == 2) OpenPopup(*mnuClip_, globalPos);
+}
+
+// An empty line is ignored; otherwise it stays dark red while its copy
+// menu is open, and until the pointer next moves over a result line.
+void FrmTime::Label2Pressed(int index, const QPoint& globalPos) {
+  if (label2_[index]->text().isEmpty()) return;
+  SetLineColor(index, kPressedLineColor);
+  copyIndex_ = static_cast<std::int16_t>(index);
+  OpenPopup(*mnuCopyClip_, globalPos);
+}
+
+void FrmTime::Label2Released(int index) { SetLineColor(index, kResultLineColor); }
+
+void FrmTime::Label2Moved() {
+  for (int i = 0; i < 3; ++i) SetLineColor(i, kResultLineColor);
+}
+
+void FrmTime::CopyChosenLine() { CopyToClipboard(label2_[copyIndex_]->text()); }
+
+void FrmTime::SetLineColor(int index, QRgb color) {
+  QLabel* line = label2_[index];
+  QPalette palette = line->palette();
+  if (palette.color(QPalette::WindowText).rgba() == color) return;
+  palette.setColor(QPalette::WindowText, QColor::fromRgba(color));
+  line->setPalette(palette);
+}
+
+bool FrmTime::eventFilter(QObject* watched, QEvent* event) {
+  const QEvent::Type type = event->type();
+  if (type == QEvent::MouseButtonDblClick) {
+    for (int i = 0; i < 3; ++i) {
+      if (text1_[i] == watched) FieldDoubleClicked(i);
+    }
+    return QDialog::eventFilter(watched, event);
+  }
+  if (type == QEvent::MouseButtonPress) {
+    const QPoint globalPos = static_cast<const QMouseEvent*>(event)->globalPosition().toPoint();
+    if (const int i = IndexOf(label1_, watched); i >= 0) {
+      Label1Pressed(i, globalPos);
+      return true;
+    }
+    if (const int i = IndexOf(label2_, watched); i >= 0) {
+      Label2Pressed(i, globalPos);
+      return true;
+    }
+  } else if (type == QEvent::MouseButtonRelease) {
+    if (const int i = IndexOf(label2_, watched); i >= 0) Label2Released(i);
+  } else if (type == QEvent::MouseMove) {
+    if (IndexOf(label2_, watched) >= 0) Label2Moved();
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+}  // namespace tolvane

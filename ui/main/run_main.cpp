@@ -1,0 +1,66 @@
+#include "ui/main/run_main.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QScreen>
+#include <QStringList>
+
+#include "app/registry_api.h"
+#include "app/regional_locale.h"
+#include "ui/main/frm_time.h"
+#include "ui/main/message_box_sink.h"
+
+namespace tolvane {
+
+namespace {
+
+constexpr const char* kHelpFileName = "tolvane.hlp";
+
+// 1440 / logical dots per inch of the primary screen, on each axis; a
+// platform without a screen counts as 96 dpi.
+ScreenMetrics MetricsOfPrimaryScreen() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  const double dpiX = screen != nullptr ? screen->logicalDotsPerInchX() : 96.0;
+  const double dpiY = screen != nullptr ? screen->logicalDotsPerInchY() : 96.0;
+  return InitScreenMetrics(1440.0 / (dpiX > 0 ? dpiX : 96.0), 1440.0 / (dpiY > 0 ? dpiY : 96.0));
+}
+
+// The text after the program's name, arguments joined by blanks.
+std::string CommandLine() {
+  return QCoreApplication::arguments().mid(1).join(QLatin1Char(' ')).toStdString();
+}
+
+}  // namespace
+
+void RunMainPhase(Settings& settings, SettingsEnv& env, const ScreenMetrics& metrics, const Regional& regional,
+                  const std::function<void(FrmTime&)>& beforeExec) {
+  LoadSettings(settings, env);
+  {
+    FrmTime window(settings, metrics, regional, env.messages);
+    if (beforeExec) beforeExec(window);
+    window.exec();
+  }
+  SaveSettings(settings, env);
+}
+
+int RunMain(int argc, char** argv) {
+  InstanceGuard guard;
+  if (!guard.Acquired()) return 0;
+
+  QApplication app(argc, argv);
+  app.setWindowIcon(TolvaneIcon());
+  const ScreenMetrics metrics = MetricsOfPrimaryScreen();
+  Settings settings;
+  settings.AppDir = AppDirFrom(QCoreApplication::applicationDirPath().toStdString());
+  settings.UseIni = UseIniSwitch(CommandLine());
+  app.setProperty("helpFile", QString::fromLatin1(kHelpFileName));
+
+  const Regional regional = SystemRegional();
+  std::unique_ptr<RegistryApi> registry = MakePlatformRegistry();
+  MessageBoxSink messages;
+  SettingsEnv env{*registry, messages};
+  RunMainPhase(settings, env, metrics, regional);
+  return 0;
+}
+
+}  // namespace tolvane

@@ -1,0 +1,27 @@
+// Main: the program's whole life cycle, from the single-instance test to
+// the saving of the settings after the main window has closed.
+#pragma once
+
+#include <functional>
+
+#include "app/settings.h"
+#include "app/settings_store.h"
+#include "app/startup.h"
+#include "calc/regional.h"
+
+namespace tolvane {
+
+class FrmTime;
+
+// The process entry: 0 also when another instance already runs (that
+// start ends at once, before anything is read or written).
+int RunMain(int argc, char** argv);
+
+// Main's steps from the loading of the settings on: LoadSettings, frmTime
+// shown modally, SaveSettings once after it has closed, whichever way.
+// Needs a QApplication. beforeExec runs on the loaded window just before it
+// is shown, for callers that drive it.
+void RunMainPhase(Settings& settings, SettingsEnv& env, const ScreenMetrics& metrics, const Regional& regional,
+                  const std::function<void(FrmTime&)>& beforeExec = {});
+
+}  // namespace tolvane
