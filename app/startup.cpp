@@ -1,0 +1,73 @@
+#include "app/startup.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QStandardPaths>
+
+#include "app/conversions.h"
+
+#ifndef _WIN32
+#include <unistd.h>
+#endif
+
+namespace tolvane {
+
+namespace {
+
+// A screen of 120 dpi (12 twips per pixel) is drawn like one of 96 dpi.
+std::int16_t PixelTwips(double twipsPerPixel) {
+  if (twipsPerPixel == 12.0) return 15;
+  return RoundToInt16(twipsPerPixel).value_or(15);
+}
+
+char AsciiUpper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+
+}  // namespace
+
+ScreenMetrics InitScreenMetrics(double twipsPerPixelX, double twipsPerPixelY) {
+  ScreenMetrics metrics;
+  metrics.HighlightColor = 0xFFFFFF;
+  metrics.ShadowColor = 0x808080;
+  metrics.PixelTwipsX = PixelTwips(twipsPerPixelX);
+  metrics.PixelTwipsY = PixelTwips(twipsPerPixelY);
+  return metrics;
+}
+
+std::string AppDirFrom(std::string directory, char separator) {
+  if (directory.empty() || directory.back() != separator) directory += separator;
+  return directory;
+}
+
+bool UseIniSwitch(std::string_view commandLine) {
+  std::string upper(commandLine);
+  for (char& c : upper) c = AsciiUpper(c);
+  return upper.find("/USEINI") != std::string::npos;
+}
+
+// The runtime folder is private to the user; without one the lock goes to
+// the temporary folder with the user's id in its name.
+std::string InstanceGuard::DefaultLockPath() {
+  const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+  if (!runtime.isEmpty() && QDir::isAbsolutePath(runtime) && QFileInfo(runtime).isDir()) {
+    return (runtime + "/tolvane.lock").toStdString();
+  }
+#ifdef _WIN32
+  const QString user = qEnvironmentVariable("USERNAME");
+#else
+  const QString user = QString::number(::getuid());
+#endif
+  return (QDir::tempPath() + "/tolvane-" + user + ".lock").toStdString();
+}
+
+InstanceGuard::InstanceGuard(const std::string& lockPath)
+    : lock_(std::make_unique<QLockFile>(QString::fromStdString(lockPath))) {
+  // No age limit: the lock of a running instance stays valid however long
+  // it runs; a lock whose process has died is still taken over.
+  lock_->setStaleLockTime(0);
+  acquired_ = lock_->tryLock(0);
+}
+
+InstanceGuard::~InstanceGuard() = default;
+
+}  // namespace tolvane

@@ -18,11 +18,13 @@ struct ScreenMetrics {
   std::int16_t PixelTwipsY = 15;
 };
 
-// 12 twips per pixel is taken as 15; otherwise rounded, halves to even.
+// Twips per pixel on each axis (1440 / the screen's logical dpi): 12 is
+// taken as 15, otherwise rounded, halves to even. A value that is not a
+// number or out of the 16-bit range gives 15.
 ScreenMetrics InitScreenMetrics(double twipsPerPixelX, double twipsPerPixelY);
-ScreenMetrics InitScreenMetricsFromScreen();  // primary screen's logical dpi
 
-// The directory with a trailing separator added only where missing.
+// The directory with a trailing separator added only where missing ("" gives
+// the separator alone).
 std::string AppDirFrom(std::string directory, char separator = '/');
 
 // "/USEINI" anywhere in the upper-cased command line.

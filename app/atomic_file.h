@@ -1,0 +1,27 @@
+// Whole-file reads and all-or-nothing replacement for the settings files.
+// Paths are UTF-8.
+#pragma once
+
+#include <string>
+
+namespace tolvane {
+
+struct FileBytes {
+  enum class State { Missing, Read, Unreadable };
+  State state = State::Missing;
+  std::string bytes;        // the content when state is Read
+  std::string description;  // why it could not be read, when Unreadable
+};
+
+// Missing when nothing exists at the path; Unreadable when something does
+// but it is not a readable regular file (permissions, a folder, I/O error).
+FileBytes ReadFileBytes(const std::string& path);
+
+// Writes the bytes to a temporary file beside the target and renames it
+// over the target, so a crash or a full disk leaves either the old file or
+// the new one, never part of one. Missing folders are created (mode 0700
+// when ownerOnly). ownerOnly also gives the file mode 0600. False when
+// anything failed; the old file is then untouched.
+bool ReplaceFileAtomically(const std::string& path, const std::string& bytes, bool ownerOnly);
+
+}  // namespace tolvane

@@ -1,0 +1,64 @@
+#include "app/text_lines.h"
+
+namespace tolvane {
+
+std::vector<TextLine> SplitLines(std::string_view bytes) {
+  std::vector<TextLine> lines;
+  std::size_t start = 0;
+  while (start < bytes.size()) {
+    const std::size_t newline = bytes.find('\n', start);
+    if (newline == std::string_view::npos) {
+      lines.push_back({std::string(bytes.substr(start)), ""});
+      break;
+    }
+    std::size_t textEnd = newline;
+    if (textEnd > start && bytes[textEnd - 1] == '\r') --textEnd;
+    lines.push_back({std::string(bytes.substr(start, textEnd - start)),
+                     std::string(bytes.substr(textEnd, newline + 1 - textEnd))});
+    start = newline + 1;
+  }
+  return lines;
+}
+
+std::string JoinLines(const std::vector<TextLine>& lines) {
+  std::string bytes;
+  for (const TextLine& line : lines) bytes += line.text + line.eol;
+  return bytes;
+}
+
+std::string FirstEol(const std::vector<TextLine>& lines, std::string_view platformEol) {
+  for (const TextLine& line : lines) {
+    if (!line.eol.empty()) return line.eol;
+  }
+  return std::string(platformEol);
+}
+
+std::string_view TrimBlanks(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(" \t");
+  if (first == std::string_view::npos) return {};
+  const std::size_t last = text.find_last_not_of(" \t");
+  return text.substr(first, last + 1 - first);
+}
+
+namespace {
+char AsciiUpper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+}  // namespace
+
+bool EqualsNoCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (AsciiUpper(a[i]) != AsciiUpper(b[i])) return false;
+  }
+  return true;
+}
+
+std::string_view Utf8Prefix(std::string_view text, std::size_t maxBytes) {
+  if (text.size() <= maxBytes) return text;
+  std::size_t cut = maxBytes;
+  // A byte 10xxxxxx continues the character before it: the cut may not
+  // fall just ahead of one.
+  while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+  return text.substr(0, cut);
+}
+
+}  // namespace tolvane

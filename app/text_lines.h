@@ -1,0 +1,39 @@
+// Byte-level helpers shared by the two text stores: lines that keep their
+// own terminators, letter-case-blind names, and cutting UTF-8 text to a
+// byte budget without splitting a character.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tolvane {
+
+// One line of a text file: its bytes without the terminator, and the
+// terminator it had ("\r\n", "\n", or "" for a last line without one).
+struct TextLine {
+  std::string text;
+  std::string eol;
+};
+
+// Splits at every "\n"; a "\r" just before it belongs to the terminator.
+// Joining the lines again gives the input byte for byte.
+std::vector<TextLine> SplitLines(std::string_view bytes);
+std::string JoinLines(const std::vector<TextLine>& lines);
+
+// The terminator of the first terminated line; platformEol when none is.
+std::string FirstEol(const std::vector<TextLine>& lines, std::string_view platformEol = "\n");
+
+// Blanks and tabs removed at both ends.
+std::string_view TrimBlanks(std::string_view text);
+
+// ASCII letters compared without regard to case; other bytes exactly.
+bool EqualsNoCase(std::string_view a, std::string_view b);
+
+// The longest prefix of at most maxBytes bytes that does not end inside a
+// UTF-8 multi-byte character. Text that is not UTF-8 is cut the same way
+// (a run of continuation bytes is never split).
+std::string_view Utf8Prefix(std::string_view text, std::size_t maxBytes);
+
+}  // namespace tolvane
