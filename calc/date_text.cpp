@@ -37,21 +37,23 @@ std::string_view Trim(std::string_view s) {
   return s;
 }
 
-// Decodes one character at s[i] and advances i. Two-byte UTF-8 sequences
-// (Latin, Greek, Cyrillic) give their code point; any other byte >= 0x80
-// gives a value above U+10FFFF, so longer sequences compare byte by byte
-// and invalid bytes never match a letter.
+// Decodes one UTF-8 character at s[i] and advances i past it. A byte that
+// does not start a well-formed sequence gives a value above U+10FFFF and
+// advances by one, so invalid bytes never match a letter.
 std::uint32_t NextChar(std::string_view s, std::size_t& i) {
-  const auto b0 = static_cast<unsigned char>(s[i++]);
-  if (b0 < 0x80) return b0;
-  if (b0 >= 0xC2 && b0 <= 0xDF && i < s.size()) {
-    const auto b1 = static_cast<unsigned char>(s[i]);
-    if ((b1 & 0xC0) == 0x80) {
-      ++i;
-      return (std::uint32_t{b0} & 0x1F) << 6 | (b1 & 0x3F);
-    }
+  const auto lead = static_cast<unsigned char>(s[i++]);
+  if (lead < 0x80) return lead;
+  const std::size_t tail = lead >= 0xC2 && lead <= 0xDF ? 1 : lead >= 0xE0 && lead <= 0xEF ? 2
+                                                          : lead >= 0xF0 && lead <= 0xF4 ? 3 : 0;
+  if (tail == 0 || s.size() - i < tail) return 0x110000 + lead;
+  std::uint32_t c = lead & (0x3F >> tail);
+  for (std::size_t k = 0; k < tail; ++k) {
+    const auto b = static_cast<unsigned char>(s[i + k]);
+    if ((b & 0xC0) != 0x80) return 0x110000 + lead;
+    c = c << 6 | (b & 0x3F);
   }
-  return 0x110000 + b0;
+  i += tail;
+  return c;
 }
 
 // Lower case for the scripts month names are commonly written in: ASCII,
@@ -182,10 +184,9 @@ struct Ymd {
 };
 
 // Numbers only: each separator between them is one '/', '-' or '.',
-// perhaps followed by blanks. The
-// year comes first when the first of three numbers has four digits or the
-// regional order says so, last otherwise; day and month have at most two
-// digits.
+// perhaps followed by blanks. The year comes first when the first of three
+// numbers has four digits or the regional order says so, last otherwise;
+// day and month have at most two digits.
 bool NumericDate(const DatePart& part, const Regional& regional, int currentYear, Ymd& ymd) {
   const DateField* f = part.fields;
   for (int k = 0; k + 1 < part.count; ++k) {

@@ -38,6 +38,15 @@ Regional French() {
   return r;
 }
 
+// Month names in the form Russian dates use, in lower case.
+Regional Russian() {
+  Regional r = German();
+  r.monthNames = {"января", "февраля", "марта",    "апреля",  "мая",    "июня",
+                  "июля",   "августа", "сентября", "октября", "ноября", "декабря"};
+  r.monthAbbrevs = {"янв.", "февр.", "мар.", "апр.", "мая", "июн.", "июл.", "авг.", "сент.", "окт.", "нояб.", "дек."};
+  return r;
+}
+
 Regional YearFirst() {
   Regional r;
   r.order = DateOrder::YearMonthDay;
@@ -48,6 +57,7 @@ Regional YearFirst() {
 Regional ByName(const QByteArray& name) {
   if (name == "de") return German();
   if (name == "fr") return French();
+  if (name == "ru") return Russian();
   if (name == "ymd") return YearFirst();
   return Regional{};
 }
@@ -313,6 +323,7 @@ void TestCalendar::readDateText_data() {
   row("de closing dot", "de", "15. 3. 2024.", mar15);
   row("fr abbreviation juil.", "fr", "14 juil. 1789", "1789-7-14 0:0:0");
   row("fr accented full name", "fr", "1 FÉVRIER 2024", "2024-2-1 0:0:0");
+  row("ru upper-case Cyrillic", "ru", "15 МАРТА 2024", mar15);
   row("ymd year first", "ymd", "24/3/15", mar15);
   row("time 24-hour", "us", "3/15/2024 13:05", "2024-3-15 13:5:0");
   row("time with seconds", "us", "3/15/2024 1:02:03", "2024-3-15 1:2:3");
