@@ -47,73 +47,97 @@ struct ScanResult {
 constexpr long long kExponentLimit = 1LL << 30;
 
 // Reads an optional sign, digits with at most one separator and an optional
-// exponent from the start of text. `out` receives the number in the form
+// exponent from the start of a text. `out` receives the number in the form
 // std::from_chars reads: '.' as separator, no '+'. An exponent without
 // digits is not part of the number ("1e" reads as 1).
 template <class Out>
-ScanResult ScanNumber(std::string_view text, std::string_view separator, bool skipBlanks, Out& out) {
-  ScanResult r;
-  std::size_t i = 0;
-  auto skip = [&] {
-    while (skipBlanks && i < text.size() && IsLeadingNumberBlank(text[i])) ++i;
-  };
-  // Appends a run of digits; `fraction` says whether they follow the separator.
-  auto digits = [&](bool fraction, long long& count) {
-    for (skip(); i < text.size() && IsDigit(text[i]); skip()) {
-      char c = text[i++];
-      out.push_back(c);
+class NumberScanner {
+ public:
+  NumberScanner(std::string_view text, std::string_view separator, bool skipBlanks, Out& out)
+      : text_(text), separator_(separator), skipBlanks_(skipBlanks), out_(out) {}
+
+  ScanResult Scan() {
+    SkipBlanks();
+    if (Sign() == '-') out_.push_back('-');
+    long long digits = Digits(false);
+    if (text_.substr(i_).starts_with(separator_)) {
+      i_ += separator_.size();
+      out_.push_back('.');
+      digits += Digits(true);
+    }
+    if (digits == 0) return ScanResult{};
+    result_.hasDigits = true;
+    result_.consumed = i_;
+    Exponent();
+    return result_;
+  }
+
+ private:
+  void SkipBlanks() {
+    while (skipBlanks_ && i_ < text_.size() && IsLeadingNumberBlank(text_[i_])) ++i_;
+  }
+  bool AtDigit() const { return i_ < text_.size() && IsDigit(text_[i_]); }
+
+  // '+', '-' or 0 for none; blanks after it are skipped.
+  char Sign() {
+    if (i_ >= text_.size() || (text_[i_] != '+' && text_[i_] != '-')) return 0;
+    char sign = text_[i_++];
+    SkipBlanks();
+    return sign;
+  }
+
+  // Appends a run of digits, tracking the magnitude of the first
+  // significant one; `fraction`: the digits follow the separator.
+  long long Digits(bool fraction) {
+    long long count = 0;
+    for (SkipBlanks(); AtDigit(); SkipBlanks()) {
+      char c = text_[i_++];
+      out_.push_back(c);
       ++count;
-      if (r.zero && c != '0') {
-        r.zero = false;
-        r.magnitude = fraction ? -(count - 1) : 1;
-      } else if (!r.zero && !fraction) {
-        ++r.magnitude;
+      if (result_.zero && c != '0') {
+        result_.zero = false;
+        result_.magnitude = fraction ? -(count - 1) : 1;
+      } else if (!result_.zero && !fraction) {
+        ++result_.magnitude;
       }
     }
-  };
-  skip();
-  if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
-    if (text[i] == '-') out.push_back('-');
-    ++i;
-    skip();
+    return count;
   }
-  long long intDigits = 0, fracDigits = 0;
-  digits(false, intDigits);
-  if (text.substr(i).starts_with(separator)) {
-    i += separator.size();
-    out.push_back('.');
-    digits(true, fracDigits);
+
+  void Exponent() {
+    std::size_t outMark = out_.size();
+    SkipBlanks();
+    if (i_ >= text_.size() || (text_[i_] != 'e' && text_[i_] != 'E')) return;
+    out_.push_back('e');
+    ++i_;
+    SkipBlanks();
+    bool negative = Sign() == '-';
+    if (negative) out_.push_back('-');
+    if (!AtDigit()) {
+      out_.resize(outMark);
+      return;
+    }
+    long long exponent = 0;
+    for (; AtDigit(); SkipBlanks()) {
+      out_.push_back(text_[i_]);
+      if (exponent < kExponentLimit) exponent = exponent * 10 + (text_[i_] - '0');
+      ++i_;
+    }
+    result_.magnitude += negative ? -exponent : exponent;
+    result_.consumed = i_;
   }
-  if (intDigits + fracDigits == 0) return ScanResult{};
-  r.hasDigits = true;
-  r.consumed = i;
-  std::size_t outMark = out.size();
-  skip();
-  if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
-    out.push_back('e');
-    ++i;
-    skip();
-    bool negative = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
-      negative = text[i] == '-';
-      if (negative) out.push_back('-');
-      ++i;
-    }
-    long long exponent = 0, expDigits = 0;
-    for (skip(); i < text.size() && IsDigit(text[i]); skip()) {
-      out.push_back(text[i]);
-      if (exponent < kExponentLimit) exponent = exponent * 10 + (text[i] - '0');
-      ++i;
-      ++expDigits;
-    }
-    if (expDigits == 0) {
-      out.resize(outMark);
-      return r;
-    }
-    r.magnitude += negative ? -exponent : exponent;
-    r.consumed = i;
-  }
-  return r;
+
+  std::string_view text_;
+  std::string_view separator_;
+  bool skipBlanks_;
+  Out& out_;
+  std::size_t i_ = 0;
+  ScanResult result_;
+};
+
+template <class Out>
+ScanResult ScanNumber(std::string_view text, std::string_view separator, bool skipBlanks, Out& out) {
+  return NumberScanner<Out>(text, separator, skipBlanks, out).Scan();
 }
 
 // nullopt when the value lies beyond double range; an underflow gives zero.

@@ -127,6 +127,7 @@ void TestConversions::leadingNumber_data() {
   QTest::newRow("exponent sign without digits ignored") << std::string("4e-x") << 4.0;
   QTest::newRow("exponent with blanks") << std::string("1 e 2") << 100.0;
   QTest::newRow("negative exponent") << std::string("25e-1") << 2.5;
+  QTest::newRow("exponent sign then blank") << std::string("1e- 2") << 0.01;
   QTest::newRow("half") << std::string("9999.5") << 9999.5;
   QTest::newRow("underflow gives zero") << std::string("1e-999") << 0.0;
   QTest::newRow("sign alone") << std::string("-") << 0.0;
