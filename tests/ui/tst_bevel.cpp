@@ -5,6 +5,7 @@
 
 #include "ui/helpers/bevel.h"
 #include "ui/helpers/twips.h"
+#include "ring_pixels.h"
 
 using namespace tolvane;
 
@@ -40,21 +41,6 @@ class BevelHost : public QWidget {
   QWidget* child_ = nullptr;
   std::int16_t gap_, style_, lines_;
 };
-
-// The colour the rings give pixel (x, y), from the ring layout: ring k
-// paints row t-k over columns l-k..r+k-1 and column l-k over rows
-// t-k..b+k-1 light, column r+k over rows t-k..b+k and row b+k over
-// columns l-k..r+k dark.
-QRgb ExpectedPixel(int x, int y, QRect box, int rings, QRgb light, QRgb dark) {
-  const int l = box.left(), t = box.top(), r = box.right(), b = box.bottom();
-  for (int k = 0; k < rings; ++k) {
-    if (y == t - k && x >= l - k && x <= r + k - 1) return light;
-    if (x == l - k && y >= t - k && y <= b + k - 1) return light;
-    if (x == r + k && y >= t - k && y <= b + k) return dark;
-    if (y == b + k && x >= l - k && x <= r + k) return dark;
-  }
-  return kBackground;
-}
 
 }  // namespace
 
@@ -182,15 +168,8 @@ void TstBevel::ringPixels() {
   const QImage image = host.grab().toImage();
   const QRgb light = style == 0 ? kWhite : kGrey;
   const QRgb dark = style == 0 ? kGrey : kWhite;
-  for (int y = box.top() - rings - 2; y <= box.bottom() + rings + 2; ++y) {
-    for (int x = box.left() - rings - 2; x <= box.right() + rings + 2; ++x) {
-      const QRgb want = ExpectedPixel(x, y, box, rings, light, dark);
-      if (image.pixel(x, y) != want) {
-        QFAIL(qPrintable(QString("pixel (%1, %2) is %3, expected %4")
-                             .arg(x).arg(y).arg(image.pixel(x, y), 8, 16).arg(want, 8, 16)));
-      }
-    }
-  }
+  const QString mismatch = test::CheckRings(image, box, rings, light, dark, kBackground, 3);
+  QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
   // The corners of the innermost ring: top-right and bottom-left take the
   // right and bottom edges' colour.
   QCOMPARE(image.pixel(box.topLeft()), light);

@@ -1,0 +1,178 @@
+#include "ui/dialogs/frm_guilt.h"
+
+#include <QDesktopServices>
+#include <QEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+
+#include "ui/helpers/bevel.h"
+#include "ui/helpers/center_form.h"
+#include "ui/helpers/twips.h"
+
+namespace tolvane {
+namespace {
+
+constexpr int kClientWidth = 3150;  // twips
+constexpr int kClientHeight = 2805;
+constexpr int kDonate = 0;
+constexpr int kClose = 1;
+constexpr int kWebSite = 2;
+const QColor kLinkBlue(0, 0, 255);  // &HFF0000, red in the lowest byte
+const QColor kLinkBlack(0, 0, 0);
+const QColor kPictureGrey(192, 192, 192);  // &HC0C0C0
+
+QFont BoldDialogFont() {
+  QFont font = DialogFont();
+  font.setBold(true);
+  return font;
+}
+
+QLabel* AddLabel(QWidget& parent, const QString& name, const QString& caption, QRect twips,
+                 const ScreenMetrics& metrics) {
+  auto* label = new QLabel(caption, &parent);
+  label->setObjectName(name);
+  label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  label->setFocusPolicy(Qt::NoFocus);
+  label->setMouseTracking(true);
+  SetTwipsGeometry(*label, twips.x(), twips.y(), twips.width(), twips.height(), metrics);
+  return label;
+}
+
+}  // namespace
+
+UrlOpener DefaultUrlOpener() {
+  return [](const QUrl& url) {
+    const QString scheme = url.scheme().toLower();
+    if (!url.isValid() || url.host().isEmpty() || (scheme != "http" && scheme != "https")) return false;
+    return QDesktopServices::openUrl(url);  // hands the address to the browser; does not wait for it
+  };
+}
+
+QUrl HomePageUrl() { return QUrl(QStringLiteral(TOLVANE_HOME_URL)); }
+
+QUrl DonationPageUrl() { return QUrl(QStringLiteral(TOLVANE_DONATE_URL)); }
+
+FrmGuilt::FrmGuilt(const ScreenMetrics& metrics, QWidget* mainWindow, UrlOpener opener)
+    : QDialog(mainWindow), metrics_(metrics), opener_(std::move(opener)) {
+  setObjectName("frmGuilt");
+  // No caption and no control box: a fixed frame without a title bar.
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint);
+  setFont(BoldDialogFont());
+  setFixedSize(TwipsToPixelsX(kClientWidth, metrics_), TwipsToPixelsY(kClientHeight, metrics_));
+  setMouseTracking(true);
+  CreateControls();
+  DrawFrame();
+  CenterForm(*this, mainWindow != nullptr ? *mainWindow->window() : static_cast<QWidget&>(*this), metrics_);
+}
+
+void FrmGuilt::CreateControls() {
+  dispPic_ = AddLabel(*this, "DispPic", QString(), {120, 300, 2880, 1680}, metrics_);
+  dispPic_->setAlignment(Qt::AlignLeft | Qt::AlignTop);  // the logo unscaled at the top left
+  dispPic_->setPixmap(QPixmap(":/res/logo.bmp"));
+  dispPic_->setAutoFillBackground(true);
+  QPalette picturePalette = dispPic_->palette();
+  picturePalette.setColor(QPalette::Window, kPictureGrey);
+  dispPic_->setPalette(picturePalette);
+  dispPic_->hide();  // shown when the dialog is activated
+  dispPic_->installEventFilter(this);
+
+  const std::array<const char*, 3> captions = {"&Donate", "&Close", "&Web site"};
+  const std::array<QRect, 3> places = {QRect(1260, 2400, 900, 315), QRect(2280, 2400, 750, 315),
+                                       QRect(120, 2400, 975, 315)};
+  for (int i : {kWebSite, kClose, kDonate}) {  // creation order is the tab order
+    auto* button = new QPushButton(captions[i], this);
+    button->setObjectName(QString("Command1(%1)").arg(i));
+    button->setFont(DialogFont());
+    button->setMouseTracking(true);
+    SetTwipsGeometry(*button, places[i].x(), places[i].y(), places[i].width(), places[i].height(), metrics_);
+    button->installEventFilter(this);
+    connect(button, &QPushButton::clicked, this, [this, i] { CommandClicked(i); });
+    command1_[i] = button;
+  }
+  command1_[kWebSite]->setCursor(Qt::UpArrowCursor);
+
+  label1_[0] = AddLabel(*this, "Label1(0)", "Tolvane? was created by:", {120, 45, 2895, 255}, metrics_);
+  label1_[0]->setFont(DialogFont());
+  label1_[1] = AddLabel(*this, "Label1(1)", HomePageUrl().toString(), {120, 2040, 2895, 255}, metrics_);
+  label1_[1]->setCursor(Qt::UpArrowCursor);
+  for (QLabel* label : label1_) label->installEventFilter(this);
+  SetLinkColour(kLinkBlack);
+  setTabOrder(command1_[kWebSite], command1_[kClose]);
+  setTabOrder(command1_[kClose], command1_[kDonate]);
+}
+
+// The bevel goes onto the dialog's kept surface once; paintEvent only
+// copies that surface back.
+void FrmGuilt::DrawFrame() {
+  surface_ = QImage(size(), QImage::Format_RGB32);
+  surface_.fill(palette().color(QPalette::Window));
+  QPainter painter(&surface_);
+  DrawBevel(painter, *dispPic_, 1, kBevelSunken, 1, metrics_);
+}
+
+void FrmGuilt::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.drawImage(0, 0, surface_);
+}
+
+bool FrmGuilt::event(QEvent* event) {
+  switch (event->type()) {
+    case QEvent::WindowActivate:
+      dispPic_->show();
+      break;
+    case QEvent::MouseMove:
+    case QEvent::Enter:
+      SetLinkColour(kLinkBlack);  // the dialog's own surface, outside its controls
+      break;
+    default:
+      break;
+  }
+  return QDialog::event(event);
+}
+
+// Pointer movement over a control colours the address label; a click on
+// either label opens the home page. Movement over the labels is consumed
+// so that it does not reach the dialog's surface as well.
+bool FrmGuilt::eventFilter(QObject* watched, QEvent* event) {
+  const bool isLabel = watched == label1_[0] || watched == label1_[1];
+  const QEvent::Type type = event->type();
+  if (type == QEvent::MouseMove || type == QEvent::Enter) {
+    SetLinkColour(isLabel ? kLinkBlue : kLinkBlack);
+    return isLabel && type == QEvent::MouseMove;
+  }
+  if (isLabel && type == QEvent::MouseButtonRelease) {
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    const auto* label = static_cast<QLabel*>(watched);
+    if (mouse->button() == Qt::LeftButton && label->rect().contains(mouse->position().toPoint())) {
+      CommandClicked(kWebSite);
+    }
+    return true;
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+void FrmGuilt::CommandClicked(int index) {
+  if (index == kDonate) {
+    Open(DonationPageUrl());
+  } else if (index == kClose) {
+    accept();
+  } else if (index == kWebSite) {
+    Open(HomePageUrl());
+  }
+}
+
+// A failed opening leaves the dialog as it was and shows nothing.
+void FrmGuilt::Open(const QUrl& url) {
+  if (opener_) opener_(url);
+}
+
+void FrmGuilt::SetLinkColour(const QColor& colour) {
+  QPalette pal = label1_[1]->palette();
+  pal.setColor(QPalette::WindowText, colour);
+  label1_[1]->setPalette(pal);
+}
+
+}  // namespace tolvane

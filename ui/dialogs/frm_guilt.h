@@ -2,22 +2,54 @@
 #pragma once
 
 #include <QDialog>
+#include <QImage>
 #include <QUrl>
+#include <array>
 #include <functional>
 
 #include "app/startup.h"
+
+class QLabel;
+class QPushButton;
 
 namespace tolvane {
 
 // Opens a web address without waiting; tests pass a recorder.
 using UrlOpener = std::function<bool(const QUrl&)>;
-UrlOpener DefaultUrlOpener();  // QDesktopServices::openUrl, http and https only
+// QDesktopServices::openUrl for http and https addresses with a host;
+// anything else (a local file, another scheme, an invalid address) is
+// refused and gives false without opening anything.
+UrlOpener DefaultUrlOpener();
+
+// The maker's home page and its donation page "/tl_donate.html", as
+// configured at build time (TOLVANE_HOME_URL, TOLVANE_DONATE_URL).
+QUrl HomePageUrl();
+QUrl DonationPageUrl();
 
 class FrmGuilt : public QDialog {
   Q_OBJECT
 
  public:
   FrmGuilt(const ScreenMetrics& metrics, QWidget* mainWindow, UrlOpener opener = DefaultUrlOpener());
+
+ protected:
+  bool event(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  void CreateControls();
+  void DrawFrame();
+  void CommandClicked(int index);
+  void Open(const QUrl& url);
+  void SetLinkColour(const QColor& colour);
+
+  ScreenMetrics metrics_;
+  UrlOpener opener_;
+  QImage surface_;  // the dialog's kept drawing: background and bevel
+  QLabel* dispPic_ = nullptr;
+  std::array<QPushButton*, 3> command1_{};
+  std::array<QLabel*, 2> label1_{};
 };
 
 }  // namespace tolvane

@@ -1,0 +1,127 @@
+#include "ui/dialogs/frm_opts.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+
+#include "ui/helpers/bevel.h"
+#include "ui/helpers/center_form.h"
+#include "ui/helpers/twips.h"
+
+namespace tolvane {
+namespace {
+
+constexpr int kClientWidth = 3840;  // twips
+constexpr int kClientHeight = 2115;
+
+QLabel* AddLabel(QWidget& parent, const char* name, const QString& caption, QRect twips,
+                 const ScreenMetrics& metrics) {
+  auto* label = new QLabel(caption, &parent);
+  label->setObjectName(name);
+  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  label->setFocusPolicy(Qt::NoFocus);
+  SetTwipsGeometry(*label, twips.x(), twips.y(), twips.width(), twips.height(), metrics);
+  return label;
+}
+
+QComboBox* AddList(QWidget& parent, const char* name, QRect twips, const ScreenMetrics& metrics) {
+  auto* list = new QComboBox(&parent);  // not editable: pick-only
+  list->setObjectName(name);
+  SetTwipsGeometry(*list, twips.x(), twips.y(), twips.width(), twips.height(), metrics);
+  return list;
+}
+
+}  // namespace
+
+FrmOpts::FrmOpts(Settings& settings, const ScreenMetrics& metrics, QWidget* mainWindow)
+    : QDialog(mainWindow), settings_(settings), metrics_(metrics) {
+  setObjectName("frmOpts");
+  setWindowTitle("Options");
+  // A small caption with a close box only: no minimise, maximise or help.
+  setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+  setFont(DialogFont());
+  setFixedSize(TwipsToPixelsX(kClientWidth, metrics_), TwipsToPixelsY(kClientHeight, metrics_));
+  CreateControls();
+  DrawFrame();
+  CenterForm(*this, mainWindow != nullptr ? *mainWindow->window() : static_cast<QWidget&>(*this), metrics_);
+  FillLists();
+  ConnectNotifications();
+}
+
+void FrmOpts::CreateControls() {
+  picture1_ = new QWidget(this);  // a plain panel: no border of its own
+  picture1_->setObjectName("Picture1");
+  SetTwipsGeometry(*picture1_, 120, 120, 3615, 1475, metrics_);
+  // Labels first, so the lists lie over the labels' right-hand parts.
+  AddLabel(*picture1_, "Label1(0)", "Default start date", {180, 120, 3375, 315}, metrics_);
+  cbStartDate_ = AddList(*picture1_, "cbStartDate", {1920, 95, 1575, 315}, metrics_);
+  AddLabel(*picture1_, "Label1(2)", "Results date format", {180, 600, 3315, 315}, metrics_);
+  cbFormat_ = AddList(*picture1_, "cbFormat", {1920, 560, 1575, 315}, metrics_);
+  check1_ = new QCheckBox("Copy results to clipboard", picture1_);
+  check1_->setObjectName("Check1");
+  SetTwipsGeometry(*check1_, 180, 1080, 2655, 255, metrics_);
+
+  auto* cmdClose = new QPushButton("&OK", this);
+  cmdClose->setObjectName("cmdClose");
+  SetTwipsGeometry(*cmdClose, 3050, 1740, 740, 300, metrics_);
+  connect(cmdClose, &QPushButton::clicked, this, &QDialog::accept);  // Esc and the close box reject: the same close
+
+  setTabOrder(cbStartDate_, cbFormat_);
+  setTabOrder(cbFormat_, check1_);
+  setTabOrder(check1_, cmdClose);
+  cbStartDate_->setFocus();
+}
+
+// The bevel goes onto the dialog's kept surface once; paintEvent only
+// copies that surface back.
+void FrmOpts::DrawFrame() {
+  surface_ = QImage(size(), QImage::Format_RGB32);
+  surface_.fill(palette().color(QPalette::Window));
+  QPainter painter(&surface_);
+  DrawBevel(painter, *picture1_, 2, kBevelRaised, 2, metrics_);
+}
+
+void FrmOpts::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.drawImage(0, 0, surface_);
+}
+
+// The lists show the entry the rest of the program acts on: a stored
+// DefDate other than 0 means the last selected date, an iDateFormat other
+// than 0 or 1 the long date. Selecting it writes nothing back, since the
+// notifications are connected only afterwards. A ClipCopy other than -1
+// leaves the box unticked.
+void FrmOpts::FillLists() {
+  cbStartDate_->addItems({"Current Date", "Last Selected"});
+  cbStartDate_->setCurrentIndex(settings_.DefDate == 0 ? 0 : 1);
+  cbFormat_->addItems({"Short date", "Medium date", "Long date"});
+  cbFormat_->setCurrentIndex(settings_.iDateFormat == 0 || settings_.iDateFormat == 1 ? settings_.iDateFormat : 2);
+  check1_->setChecked(settings_.ClipCopy == -1);
+}
+
+void FrmOpts::ConnectNotifications() {
+  connect(cbStartDate_, &QComboBox::currentIndexChanged, this, &FrmOpts::StartDateChosen);
+  connect(cbFormat_, &QComboBox::currentIndexChanged, this, &FrmOpts::FormatChosen);
+  connect(check1_, &QCheckBox::stateChanged, this, &FrmOpts::CopySwitched);
+}
+
+void FrmOpts::StartDateChosen(int index) {
+  if (index < 0) return;
+  settings_.DefDate = static_cast<std::int16_t>(index);
+  emit settingsChanged();
+}
+
+void FrmOpts::FormatChosen(int index) {
+  if (index < 0) return;
+  settings_.iDateFormat = static_cast<std::int16_t>(index);
+  emit settingsChanged();
+}
+
+void FrmOpts::CopySwitched(int state) {
+  settings_.ClipCopy = state == Qt::Checked ? -1 : 0;
+  emit settingsChanged();
+}
+
+}  // namespace tolvane

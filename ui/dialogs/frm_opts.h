@@ -2,9 +2,14 @@
 #pragma once
 
 #include <QDialog>
+#include <QImage>
 
 #include "app/settings.h"
 #include "app/startup.h"
+
+class QCheckBox;
+class QComboBox;
+class QWidget;
 
 namespace tolvane {
 
@@ -12,7 +17,8 @@ class FrmOpts : public QDialog {
   Q_OBJECT
 
  public:
-  // mainWindow is the window it centres over.
+  // mainWindow is the window it centres over. Every change is written to
+  // settings the moment it is made; closing by any means keeps it.
   FrmOpts(Settings& settings, const ScreenMetrics& metrics, QWidget* mainWindow);
 
  signals:
@@ -20,8 +26,25 @@ class FrmOpts : public QDialog {
   // its menu check marks from the settings.
   void settingsChanged();
 
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
  private:
+  void CreateControls();
+  void FillLists();
+  void ConnectNotifications();
+  void DrawFrame();
+  void StartDateChosen(int index);
+  void FormatChosen(int index);
+  void CopySwitched(int state);
+
   Settings& settings_;
+  ScreenMetrics metrics_;
+  QImage surface_;  // the dialog's kept drawing: background and bevel
+  QWidget* picture1_ = nullptr;
+  QComboBox* cbStartDate_ = nullptr;
+  QComboBox* cbFormat_ = nullptr;
+  QCheckBox* check1_ = nullptr;
 };
 
 }  // namespace tolvane
