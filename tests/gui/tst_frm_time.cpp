@@ -1,0 +1,505 @@
+// frmTime driven offscreen: layout, load from stored settings, modes and
+// their bevels, the calculation, the fields' double-click, resizing and
+// the ways to close it.
+#include <QDialog>
+#include <QImage>
+#include <QTimer>
+#include <QWindow>
+
+#include "gui_harness.h"
+#include "ui/dialogs/frm_guilt.h"
+#include "ui/dialogs/frm_opts.h"
+
+using namespace tolvane;
+using namespace tolvane::test;
+
+namespace {
+
+const QRgb kWhite = qRgb(255, 255, 255);
+const QRgb kGrey = qRgb(128, 128, 128);
+
+// Runs `act` on the next modal dialog once it is shown, then closes it.
+void OnNextModal(std::function<void(QWidget*)> act) {
+  auto* poll = new QTimer;
+  poll->setInterval(10);
+  QObject::connect(poll, &QTimer::timeout, [poll, act] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal == nullptr || qobject_cast<FrmTime*>(modal) != nullptr) return;
+    poll->stop();
+    poll->deleteLater();
+    act(modal);
+    modal->close();
+  });
+  poll->start();
+}
+
+}  // namespace
+
+class TstFrmTime : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() { QGuiApplication::clipboard()->clear(); }
+
+  void controlsAtTheirPlaces_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QRect>("twips");
+    QTest::newRow("Start Date label") << "Label1(0)" << "Start Date" << QRect(180, 240, 1050, 195);
+    QTest::newRow("start field") << "Text1(0)" << "" << QRect(1320, 180, 3000, 285);
+    QTest::newRow("Interval option") << "Option1(0)" << "Interval" << QRect(180, 720, 1050, 195);
+    QTest::newRow("count field") << "Text1(1)" << "" << QRect(1320, 660, 600, 315);
+    QTest::newRow("unit list") << "Combo1" << "" << QRect(1995, 660, 1260, 315);
+    QTest::newRow("or label") << "Label1(1)" << "or" << QRect(180, 990, 1050, 255);
+    QTest::newRow("End Date option") << "Option1(1)" << "End Date" << QRect(180, 1260, 1050, 195);
+    QTest::newRow("end field") << "Text1(2)" << "" << QRect(1320, 1200, 3000, 285);
+    QTest::newRow("Results label") << "Label1(2)" << "Results" << QRect(180, 1860, 975, 195);
+    QTest::newRow("result line 1") << "Label2(0)" << "" << QRect(1320, 1800, 3000, 255);
+    QTest::newRow("result line 2") << "Label2(1)" << "" << QRect(1320, 2100, 3000, 255);
+    QTest::newRow("result line 3") << "Label2(2)" << "" << QRect(1320, 2400, 3000, 255);
+    QTest::newRow("Calculate") << "Command1(0)" << "&Calculate" << QRect(780, 2880, 975, 345);
+    QTest::newRow("Options") << "Command1(3)" << "&Options" << QRect(1830, 2880, 900, 345);
+    QTest::newRow("About") << "Command1(1)" << "&About" << QRect(2820, 2880, 825, 345);
+    QTest::newRow("Exit") << "Command1(2)" << "E&xit" << QRect(3720, 2880, 750, 345);
+    QTest::newRow("panel") << "Label4" << "" << QRect(90, 60, 4365, 2715);
+  }
+
+  void controlsAtTheirPlaces() {
+    QFETCH(QString, name);
+    QFETCH(QString, caption);
+    QFETCH(QRect, twips);
+    Harness h;
+    QVERIFY(h.Open());
+    auto* widget = h.window->findChild<QWidget*>(name);
+    QVERIFY2(widget != nullptr, qPrintable(name));
+    QCOMPARE(widget->geometry(),
+             QRect(twips.x() / 15, twips.y() / 15, twips.width() / 15, twips.height() / 15));
+    QString shown;
+    if (auto* label = qobject_cast<QLabel*>(widget)) shown = label->text();
+    if (auto* button = qobject_cast<QAbstractButton*>(widget)) shown = button->text();
+    if (qobject_cast<QLineEdit*>(widget) != nullptr) shown = caption;  // fields are filled by the load step
+    QCOMPARE(shown, caption);
+    QCOMPARE(widget->font().pointSizeF(), 8.25);
+  }
+
+  void windowFrameAndTabOrder() {
+    Harness h;
+    QVERIFY(h.Open());
+    FrmTime& w = *h.window;
+    QCOMPARE(w.windowTitle(), QString("Tolvane?"));
+    QCOMPARE(w.size(), QSize(300, 220));
+    QCOMPARE(w.FixedWidth(), 4500);
+    QCOMPARE(w.FixedHeight(), 3300);
+    QVERIFY(w.windowFlags() & Qt::WindowMinimizeButtonHint);
+    QVERIFY(!(w.windowFlags() & Qt::WindowMaximizeButtonHint));
+    QVERIFY(w.windowFlags() & Qt::WindowCloseButtonHint);
+    QVERIFY(h.Find<QLabel>("Label4")->isHidden());
+    QCOMPARE(h.Find<QLabel>("Label1(1)")->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+    QCOMPARE(h.Line(1)->palette().color(QPalette::WindowText), QColor(Qt::black));
+
+    // Tab walks the fields, options, list and buttons in table order.
+    const QStringList expected{"Text1(0)", "Option1(0)", "Text1(1)", "Combo1", "Command1(0)",
+                               "Command1(3)", "Command1(1)", "Command1(2)"};
+    h.Field(0)->setFocus();
+    QStringList visited{QApplication::focusWidget()->objectName()};
+    for (int i = 1; i < expected.size(); ++i) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      visited << QApplication::focusWidget()->objectName();
+    }
+    QCOMPARE(visited, expected);
+  }
+
+  void iconIsTheCalendarSheet() {
+    Harness h;
+    QVERIFY(h.Open());
+    const QIcon icon = h.window->windowIcon();
+    QVERIFY(!icon.isNull());
+    const QImage image = icon.pixmap(32, 32).toImage().convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(image.size(), QSize(32, 32));
+    QCOMPARE(qAlpha(image.pixel(0, 0)), 0);               // upper rows partly transparent
+    QCOMPARE(image.pixel(10, 4), qRgb(0, 0, 255));        // the blue band
+    QCOMPARE(image.pixel(0, 10), kGrey);                  // ruling
+    QCOMPARE(image.pixel(16, 28), kWhite);                // a day cell
+    QCOMPARE(image.pixel(21, 20), qRgb(0, 0, 0));         // the question mark
+  }
+
+  void noTextClipped_data() {
+    QTest::addColumn<QString>("name");
+    for (const char* name : {"Label1(0)", "Label1(1)", "Label1(2)", "Option1(0)", "Option1(1)", "Command1(0)",
+                             "Command1(1)", "Command1(2)", "Command1(3)"}) {
+      QTest::newRow(name) << name;
+    }
+  }
+
+  // At 96 dpi every caption's ink fits inside its control.
+  void noTextClipped() {
+    QFETCH(QString, name);
+    Harness h;
+    QVERIFY(h.Open());
+    auto* widget = h.window->findChild<QWidget*>(name);
+    QString text = qobject_cast<QLabel*>(widget) ? qobject_cast<QLabel*>(widget)->text()
+                                                   : qobject_cast<QAbstractButton*>(widget)->text();
+    text.remove(QLatin1Char('&'));
+    const QFontMetrics metrics(widget->font());
+    const QRect ink = metrics.tightBoundingRect(text);
+    int room = widget->width();
+    if (qobject_cast<QRadioButton*>(widget)) room -= 13 + 4;  // indicator and its spacing
+    if (qobject_cast<QPushButton*>(widget)) room -= 2 * 3;    // frame
+    QVERIFY2(ink.width() <= room, qPrintable(QString("%1 needs %2, has %3").arg(text).arg(ink.width()).arg(room)));
+    QVERIFY2(ink.height() <= widget->height(), qPrintable(text));
+  }
+
+  void firstStartShowsDefaults() {
+    Harness h;
+    QVERIFY(h.Open());
+    QCOMPARE(h.Field(0)->text(), QString(kToday));
+    QCOMPARE(h.Field(2)->text(), QString(kToday));
+    QCOMPARE(h.Field(1)->text(), QString("1"));
+    QCOMPARE(h.Find<QComboBox>("Combo1")->currentText(), QString("Hours"));
+    QCOMPARE(h.Find<QComboBox>("Combo1")->count(), 7);
+    QVERIFY(h.Find<QRadioButton>("Option1(0)")->isChecked());
+    for (int i = 0; i < 3; ++i) QVERIFY(h.LineText(i).isEmpty());
+    QVERIFY(h.Entry("mnuDefDateC")->isChecked());
+    QVERIFY(!h.Entry("mnuDefDateL")->isChecked());
+    QVERIFY(h.Entry("mnuClipCF")->isChecked());
+    QVERIFY(!h.Entry("mnuClipCT")->isChecked());
+    QCOMPARE(h.window->Model().StartText(), std::string(kToday));
+    QCOMPARE(h.window->Model().CountText(), std::string("1"));
+    QCOMPARE(h.window->Model().UnitCode(), std::string("h"));
+  }
+
+  void loadsStoredSettings_data() {
+    QTest::addColumn<QString>("increment");
+    QTest::addColumn<int>("intMode");
+    QTest::addColumn<int>("defDate");
+    QTest::addColumn<int>("clipCopy");
+    QTest::addColumn<int>("unitIndex");
+    QTest::addColumn<QString>("unitCode");
+    QTest::addColumn<bool>("endDateMode");
+    QTest::addColumn<QString>("startText");
+    QTest::addColumn<QString>("defEntry");
+    QTest::addColumn<QString>("clipEntry");
+    QTest::newRow("weekdays") << "3" << 0 << 0 << 0 << 3 << "w" << false << kToday << "mnuDefDateC" << "mnuClipCF";
+    QTest::newRow("no unit -1") << "-1" << 0 << 0 << 0 << -1 << "" << false << kToday << "mnuDefDateC" << "mnuClipCF";
+    QTest::newRow("unit 7 outside") << "7" << 0 << 0 << 0 << -1 << "" << false << kToday << "mnuDefDateC"
+                                    << "mnuClipCF";
+    QTest::newRow("unit 9 outside") << "9" << 0 << 0 << 0 << -1 << "" << false << kToday << "mnuDefDateC"
+                                    << "mnuClipCF";
+    QTest::newRow("unit not a number") << "x" << 0 << 0 << 0 << 0 << "h" << false << kToday << "mnuDefDateC"
+                                       << "mnuClipCF";
+    QTest::newRow("years, rounded 5.5") << "5.5" << 0 << 0 << 0 << 6 << "yyyy" << false << kToday << "mnuDefDateC"
+                                        << "mnuClipCF";
+    QTest::newRow("End Date mode") << "0" << 1 << 0 << 0 << 0 << "h" << true << kToday << "mnuDefDateC"
+                                   << "mnuClipCF";
+    QTest::newRow("mode 2 is Interval") << "0" << 2 << 0 << 0 << 0 << "h" << false << kToday << "mnuDefDateC"
+                                        << "mnuClipCF";
+    QTest::newRow("last selected date") << "0" << 0 << 1 << 0 << 0 << "h" << false << "7/4/1976" << "mnuDefDateL"
+                                        << "mnuClipCF";
+    QTest::newRow("auto copy on") << "0" << 0 << 0 << -1 << 0 << "h" << false << kToday << "mnuDefDateC"
+                                  << "mnuClipCT";
+    QTest::newRow("auto copy 1 is on") << "0" << 0 << 0 << 1 << 0 << "h" << false << kToday << "mnuDefDateC"
+                                       << "mnuClipCT";
+  }
+
+  void loadsStoredSettings() {
+    QFETCH(QString, increment);
+    QFETCH(int, intMode);
+    QFETCH(int, defDate);
+    QFETCH(int, clipCopy);
+    QFETCH(int, unitIndex);
+    QFETCH(QString, unitCode);
+    QFETCH(bool, endDateMode);
+    QFETCH(QString, startText);
+    QFETCH(QString, defEntry);
+    QFETCH(QString, clipEntry);
+    Harness h;
+    h.settings.increment = increment.toStdString();
+    h.settings.intMode = static_cast<std::int16_t>(intMode);
+    h.settings.DefDate = static_cast<std::int16_t>(defDate);
+    h.settings.ClipCopy = static_cast<std::int16_t>(clipCopy);
+    h.settings.initDate = "7/4/1976";
+    QVERIFY(h.Open());
+    QCOMPARE(h.Find<QComboBox>("Combo1")->currentIndex(), unitIndex);
+    QCOMPARE(QString::fromStdString(h.window->Model().UnitCode()), unitCode);
+    QCOMPARE(h.Find<QRadioButton>("Option1(1)")->isChecked(), endDateMode);
+    QCOMPARE(h.settings.intMode, endDateMode ? 1 : 0);
+    QCOMPARE(h.Field(0)->text(), startText);
+    QCOMPARE(QString::fromStdString(h.window->Model().StartText()), startText);
+    const QStringList entries{"mnuDefDateC", "mnuDefDateL", "mnuClipCT", "mnuClipCF"};
+    for (const QString& entry : entries) {
+      const bool expected = entry == defEntry || entry == clipEntry;
+      QVERIFY2(h.window->findChild<QAction*>(entry)->isChecked() == expected, qPrintable(entry));
+    }
+  }
+
+  void fieldsHiddenUntilActivated() {
+    Harness h;
+    h.Create();
+    const QStringList inputs{"Text1(0)", "Text1(1)", "Text1(2)", "Combo1"};
+    for (const QString& name : inputs) QVERIFY(h.window->findChild<QWidget*>(name)->isHidden());
+    h.window->show();
+    QVERIFY(QTest::qWaitForWindowActive(h.window.get()));
+    for (const QString& name : inputs) QVERIFY2(h.window->findChild<QWidget*>(name)->isVisible(), qPrintable(name));
+  }
+
+  void modeSwitchSetsControlsAndClearsResults() {
+    Harness h;
+    QVERIFY(h.Open());
+    h.Calculate();
+    QVERIFY(!h.LineText(0).isEmpty());
+
+    h.Click("Option1(1)");
+    QCOMPARE(h.settings.intMode, 1);
+    QVERIFY(!h.Field(1)->isEnabled());
+    QVERIFY(!h.Find<QComboBox>("Combo1")->isEnabled());
+    QVERIFY(h.Field(2)->isEnabled());
+    QVERIFY(h.Field(0)->isEnabled());
+    QVERIFY(h.Line(2)->isHidden());
+    QVERIFY(h.LineText(0).isEmpty() && h.LineText(1).isEmpty());
+
+    h.Click("Option1(0)");
+    QCOMPARE(h.settings.intMode, 0);
+    QVERIFY(h.Field(1)->isEnabled());
+    QVERIFY(h.Find<QComboBox>("Combo1")->isEnabled());
+    QVERIFY(!h.Field(2)->isEnabled());
+    QVERIFY(h.Line(2)->isVisible());
+  }
+
+  void bevelsFollowTheMode_data() {
+    QTest::addColumn<bool>("endDateMode");
+    QTest::newRow("Interval") << false;
+    QTest::newRow("End Date") << true;
+  }
+
+  // Each framed control has a one-pixel ring just outside it: sunken is
+  // grey on the left and top, white on the right and bottom; the panel's
+  // raised ring the reverse. Controls not framed in a mode show none.
+  void bevelsFollowTheMode() {
+    QFETCH(bool, endDateMode);
+    Harness h;
+    h.settings.intMode = endDateMode ? 1 : 0;
+    QVERIFY(h.Open());
+    const QImage image = h.window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRgb background = h.window->palette().color(QPalette::Window).rgb();
+
+    struct Framed {
+      const char* name;
+      bool framed;
+    };
+    const Framed controls[] = {{"Text1(0)", true},          {"Text1(1)", !endDateMode}, {"Combo1", !endDateMode},
+                               {"Text1(2)", endDateMode},   {"Label2(0)", true},        {"Label2(1)", true},
+                               {"Label2(2)", !endDateMode}};
+    QStringList wrong;
+    auto expect = [&](const QString& what, int x, int y, QRgb colour) {
+      if (image.pixel(x, y) != colour) wrong << QString("%1 at %2,%3").arg(what).arg(x).arg(y);
+    };
+    for (const Framed& c : controls) {
+      const QRect r = h.window->findChild<QWidget*>(c.name)->geometry().adjusted(-1, -1, 1, 1);
+      const QString what = QString::fromLatin1(c.name);
+      expect(what + " left", r.left(), r.center().y(), c.framed ? kGrey : background);
+      expect(what + " top", r.center().x(), r.top(), c.framed ? kGrey : background);
+      expect(what + " right", r.right(), r.center().y(), c.framed ? kWhite : background);
+      expect(what + " bottom", r.center().x(), r.bottom(), c.framed ? kWhite : background);
+      if (c.framed) {
+        expect(what + " top-left corner", r.left(), r.top(), kGrey);
+        expect(what + " top-right corner", r.right(), r.top(), kWhite);
+        expect(what + " bottom-right corner", r.right(), r.bottom(), kWhite);
+      }
+    }
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join("; ")));
+    const QRect panel = h.Find<QLabel>("Label4")->geometry().adjusted(-1, -1, 1, 1);
+    QCOMPARE(image.pixel(panel.left(), panel.center().y()), kWhite);
+    QCOMPARE(image.pixel(panel.center().x(), panel.top()), kWhite);
+    QCOMPARE(image.pixel(panel.right(), panel.center().y()), kGrey);
+    QCOMPARE(image.pixel(panel.center().x(), panel.bottom()), kGrey);
+  }
+
+  void bevelsRedrawnAfterModeSwitch() {
+    Harness h;
+    QVERIFY(h.Open());
+    h.Click("Option1(1)");
+    const QImage image = h.window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRgb background = h.window->palette().color(QPalette::Window).rgb();
+    const QRect count = h.Field(1)->geometry().adjusted(-1, -1, 1, 1);
+    const QRect end = h.Field(2)->geometry().adjusted(-1, -1, 1, 1);
+    QCOMPARE(image.pixel(count.left(), count.center().y()), background);
+    QCOMPARE(image.pixel(end.left(), end.center().y()), kGrey);
+  }
+
+  void calculatesWhatIsTyped_data() {
+    QTest::addColumn<bool>("endDateMode");
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("countOrEnd");
+    QTest::addColumn<int>("unit");
+    QTest::addColumn<QStringList>("lines");
+    QTest::newRow("10 weekdays") << false << "3/13/2024" << "10" << 3
+                                 << QStringList{"3/27/2024", "Week 12 of year 2024", "Day 86 of year 2024"};
+    QTest::newRow("25 hours") << false << "3/1/2024" << "25" << 0
+                              << QStringList{"3/2/2024", "Week 8 of year 2024", "Day 61 of year 2024"};
+    QTest::newRow("month end") << false << "1/31/2024" << "1" << 4
+                               << QStringList{"2/29/2024", "Week 8 of year 2024", "Day 59 of year 2024"};
+    QTest::newRow("January distance") << true << "1/1/2024" << "1/31/2024" << 0
+                                      << QStringList{"30 days", "4 weeks and 2 days", ""};
+    QTest::newRow("backwards distance") << true << "1/6/2024" << "1/1/2024" << 0
+                                        << QStringList{"-5 days", "0 weeks and 5 days", ""};
+  }
+
+  void calculatesWhatIsTyped() {
+    QFETCH(bool, endDateMode);
+    QFETCH(QString, start);
+    QFETCH(QString, countOrEnd);
+    QFETCH(int, unit);
+    QFETCH(QStringList, lines);
+    Harness h;
+    QVERIFY(h.Open());
+    if (endDateMode) h.Click("Option1(1)");
+    h.Type(0, start);
+    h.Type(endDateMode ? 2 : 1, countOrEnd);
+    if (!endDateMode) h.Find<QComboBox>("Combo1")->setCurrentIndex(unit);
+    h.Calculate();
+    QVERIFY(h.messages.texts.empty());
+    for (int i = 0; i < 3; ++i) QCOMPARE(h.LineText(i), lines[i]);
+    QCOMPARE(QString::fromStdString(h.settings.initDate), start);
+    if (!endDateMode) QCOMPARE(QString::fromStdString(h.settings.interval), countOrEnd);
+    if (endDateMode) QCOMPARE(QString::fromStdString(h.settings.endDate), countOrEnd);
+    // Editing a field empties the lines again.
+    QTest::keyClick(h.Field(0), Qt::Key_End);
+    QTest::keyClick(h.Field(0), Qt::Key_Space);
+    QVERIFY(h.LineText(0).isEmpty() && h.LineText(1).isEmpty());
+  }
+
+  void invalidInputShowsMessageAndMovesFocus_data() {
+    QTest::addColumn<bool>("endDateMode");
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("countOrEnd");
+    QTest::addColumn<int>("unit");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("focus");
+    const QString date = "Please enter a valid date between January 1, 100 A.D. and December 31, 9999 A.D.";
+    QTest::newRow("start not a date") << false << "abc" << "1" << 1 << date << "Text1(0)";
+    QTest::newRow("count 10000") << false << "3/15/2024" << "10000" << 1
+                                 << "Please enter a number between -9999 and 9999" << "Text1(1)";
+    QTest::newRow("count not a number") << false << "3/15/2024" << "12abc" << 1
+                                        << "Please enter a number between -9999 and 9999" << "Text1(1)";
+    QTest::newRow("end not a date") << true << "3/15/2024" << "2/30/2024" << 0 << date << "Text1(2)";
+    QTest::newRow("beyond 9999") << false << "12/31/9999" << "1" << 1
+                                 << "Sorry, the resulting date is out of range.  I can only calculate dates "
+                                    "between January 1, 100 A.D. and December 31, 9999 A.D."
+                                 << "Command1(0)";
+  }
+
+  void invalidInputShowsMessageAndMovesFocus() {
+    QFETCH(bool, endDateMode);
+    QFETCH(QString, start);
+    QFETCH(QString, countOrEnd);
+    QFETCH(int, unit);
+    QFETCH(QString, message);
+    QFETCH(QString, focus);
+    Harness h;
+    QVERIFY(h.Open());
+    if (endDateMode) h.Click("Option1(1)");
+    h.Type(0, start);
+    h.Type(endDateMode ? 2 : 1, countOrEnd);
+    h.Find<QComboBox>("Combo1")->setCurrentIndex(unit);
+    h.Find<QWidget>("Command1(0)")->setFocus();
+    h.Calculate();
+    QCOMPARE(h.messages.texts.size(), std::size_t{1});
+    QCOMPARE(QString::fromStdString(h.messages.texts[0]), message);
+    QCOMPARE(QApplication::focusWidget()->objectName(), focus);
+    for (int i = 0; i < 3; ++i) QVERIFY(h.LineText(i).isEmpty());
+  }
+
+  void doubleClickPutsTodayIntoDateFields_data() {
+    QTest::addColumn<int>("field");
+    QTest::addColumn<bool>("endDateMode");
+    QTest::addColumn<bool>("changes");
+    QTest::newRow("start field") << 0 << false << true;
+    QTest::newRow("count field") << 1 << false << false;
+    QTest::newRow("end field in End Date mode") << 2 << true << true;
+    QTest::newRow("end field disabled in Interval mode") << 2 << false << false;
+  }
+
+  void doubleClickPutsTodayIntoDateFields() {
+    QFETCH(int, field);
+    QFETCH(bool, endDateMode);
+    QFETCH(bool, changes);
+    Harness h;
+    h.settings.initDate = h.settings.endDate = "1/2/2003";
+    h.settings.DefDate = 1;
+    h.settings.intMode = endDateMode ? 1 : 0;
+    QVERIFY(h.Open());
+    h.Calculate();
+    QVERIFY(!h.LineText(0).isEmpty());
+    const QString before = h.Field(field)->text();
+    QTest::mouseDClick(h.Field(field), Qt::LeftButton);
+    QCOMPARE(h.Field(field)->text(), changes ? QString(kToday) : before);
+    QCOMPARE(h.LineText(0).isEmpty(), changes);
+    if (field == 2 && changes) QCOMPARE(h.settings.endDate, std::string(kToday));
+  }
+
+  void frameSpringsBackToItsSize() {
+    Harness h;
+    QVERIFY(h.Open());
+    h.window->resize(420, 300);
+    QTRY_COMPARE(h.window->size(), QSize(300, 220));
+    h.window->showMinimized();
+    QTRY_VERIFY(h.window->isMinimized());
+    h.window->showNormal();
+    QTRY_VERIFY(!h.window->isMinimized());
+    QCOMPARE(h.window->size(), QSize(300, 220));
+  }
+
+  void closesLikeExit_data() {
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Esc") << "esc";
+    QTest::newRow("Exit button") << "button";
+    QTest::newRow("Alt+X") << "alt-x";
+    QTest::newRow("close box") << "close";
+  }
+
+  void closesLikeExit() {
+    QFETCH(QString, how);
+    Harness h;
+    h.Create();
+    QTimer::singleShot(0, h.window.get(), [&] {
+      QVERIFY(QTest::qWaitForWindowActive(h.window.get()));
+      if (how == "esc") QTest::keyClick(h.Field(0), Qt::Key_Escape);
+      if (how == "button") h.Click("Command1(2)");
+      if (how == "alt-x") QTest::keyClick(h.window.get(), Qt::Key_X, Qt::AltModifier);
+      if (how == "close") h.window->windowHandle()->close();
+    });
+    const int result = h.window->exec();
+    QCOMPARE(result, int(QDialog::Rejected));
+    QVERIFY(!h.window->isVisible());
+    QVERIFY(h.messages.texts.empty());
+  }
+
+  void optionsDialogMovesTheCheckMarks() {
+    Harness h;
+    QVERIFY(h.Open());
+    bool sawOptions = false;
+    OnNextModal([&](QWidget* modal) {
+      sawOptions = qobject_cast<FrmOpts*>(modal) != nullptr;
+      if (auto* box = modal != nullptr ? modal->findChild<QAbstractButton*>("Check1") : nullptr) box->click();
+    });
+    h.Click("Command1(3)");
+    QVERIFY(sawOptions);
+    QCOMPARE(h.settings.ClipCopy, -1);
+    QVERIFY(h.Entry("mnuClipCT")->isChecked());
+    QVERIFY(!h.Entry("mnuClipCF")->isChecked());
+    QCOMPARE(h.Field(0)->text(), QString(kToday));
+  }
+
+  void aboutOpensTheAboutDialog() {
+    Harness h;
+    QVERIFY(h.Open());
+    bool sawAbout = false;
+    OnNextModal([&](QWidget* modal) { sawAbout = qobject_cast<FrmGuilt*>(modal) != nullptr; });
+    QTest::keyClick(h.window.get(), Qt::Key_A, Qt::AltModifier);
+    QTRY_VERIFY(sawAbout);
+    QVERIFY(h.window->isVisible());
+  }
+};
+
+QTEST_MAIN(TstFrmTime)
+#include "tst_frm_time.moc"
