@@ -66,6 +66,7 @@ QFont DialogFont() {
     font.setFamily(QFontInfo(probe).family());
   }
   font.setPointSizeF(kDialogPointSize);  // QFont(family, int) would truncate to 8
+  font.setBold(false);  // set explicitly, so a control keeps it under a bold window
   return font;
 }
 
