@@ -1,10 +1,14 @@
 #include "cli/batch.h"
 
+#include <poll.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstring>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 #include "cli/arguments.h"
@@ -12,29 +16,34 @@
 namespace tolvane::cli {
 namespace {
 
-// Hands out the lines of a file descriptor as views into one buffer, which
-// grows only for a line longer than itself.
-class LineReader {
- public:
-  explicit LineReader(int fd) : fd_(fd), buffer_(std::size_t{1} << 20) {}
+// A block smaller than this is answered on one thread: starting a thread
+// would cost more than it saves.
+constexpr std::size_t kParallelMinimum = std::size_t{64} << 10;
 
-  // The next line without its line feed; false at the end of the input or
-  // after a read error. A last line without a line feed is still a line.
-  bool Next(std::string_view& line) {
+// Hands out blocks of whole lines as views into one buffer of 4 MiB, which
+// grows only for a line longer than itself.
+class BlockReader {
+ public:
+  explicit BlockReader(int fd) : fd_(fd), buffer_(std::size_t{4} << 20) {}
+
+  // The lines read so far, up to and including the last line feed; at the
+  // end of the input a last line without a line feed. False at the end of
+  // the input or after a read error. Blocks on at most one read.
+  bool Next(std::string_view& block) {
     for (;;) {
       const char* start = buffer_.data() + begin_;
-      const std::size_t available = end_ - begin_;
-      if (const void* feed = std::memchr(start, '\n', available)) {
-        const auto length = static_cast<std::size_t>(static_cast<const char*>(feed) - start);
-        line = {start, length};
-        begin_ += length + 1;
+      const std::size_t from = std::max(begin_, scanned_);
+      if (const void* feed = memrchr(buffer_.data() + from, '\n', end_ - from)) {
+        const auto length = static_cast<std::size_t>(static_cast<const char*>(feed) - start) + 1;
+        block = {start, length};
+        begin_ += length;
         return true;
       }
+      scanned_ = end_;
       if (atEnd_) {
-        if (available == 0) return false;
-        line = {start, available};
+        block = {start, end_ - begin_};
         begin_ = end_;
-        return true;
+        return !block.empty();
       }
       Fill();
     }
@@ -43,13 +52,21 @@ class LineReader {
   bool Failed() const { return failed_; }
 
  private:
+  // Keeps the unfinished line, then reads once, and goes on reading while
+  // more input is waiting and there is room, so that a fast writer fills
+  // whole blocks while a line-by-line partner is answered line by line.
   void Fill() {
-    if (begin_ > 0) {
-      std::memmove(buffer_.data(), buffer_.data() + begin_, end_ - begin_);
-      end_ -= begin_;
-      begin_ = 0;
-    }
+    std::memmove(buffer_.data(), buffer_.data() + begin_, end_ - begin_);
+    end_ -= begin_;
+    scanned_ = end_;  // Next() found no line feed in what is kept
+    begin_ = 0;
     if (end_ == buffer_.size()) buffer_.resize(buffer_.size() * 2);
+    do {
+      ReadOnce();
+    } while (!atEnd_ && end_ < buffer_.size() && MoreWaiting());
+  }
+
+  void ReadOnce() {
     ssize_t n = 0;
     do {
       n = ::read(fd_, buffer_.data() + end_, buffer_.size() - end_);
@@ -62,10 +79,16 @@ class LineReader {
     end_ += static_cast<std::size_t>(n);
   }
 
+  bool MoreWaiting() const {
+    pollfd request{fd_, POLLIN, 0};
+    return ::poll(&request, 1, 0) > 0 && (request.revents & POLLIN) != 0;
+  }
+
   int fd_;
   std::vector<char> buffer_;
-  std::size_t begin_ = 0;  // first unread byte
-  std::size_t end_ = 0;    // one past the last byte read
+  std::size_t begin_ = 0;    // first byte not handed out
+  std::size_t end_ = 0;      // one past the last byte read
+  std::size_t scanned_ = 0;  // [begin_, scanned_) holds no line feed
   bool atEnd_ = false;
   bool failed_ = false;
 };
@@ -85,34 +108,48 @@ std::size_t SplitFields(std::string_view line, std::array<std::string_view, 3>& 
   }
 }
 
+void AppendError(std::string& out, std::string_view message) {
+  out.append("error\t");
+  out.append(message);
+  out.push_back('\n');
+}
+
+// Answers a block into outputs[0], or, when parallel, its first half into
+// outputs[0] and its second half into outputs[1] on a second thread.
+void RunBlock(std::string_view block, bool parallel, std::array<BatchRunner, 2>& runners,
+              std::array<std::string, 2>& outputs) {
+  outputs[0].clear();
+  outputs[1].clear();
+  const bool large = parallel && block.size() >= kParallelMinimum;
+  const std::size_t cut = large ? block.find('\n', block.size() / 2) : block.npos;
+  if (cut == block.npos) return runners[0].RunLines(block, outputs[0]);
+  const std::string_view second = block.substr(cut + 1);
+  std::thread helper;
+  try {
+    helper = std::thread([&] { runners[1].RunLines(second, outputs[1]); });
+  } catch (const std::system_error&) {
+    runners[1].RunLines(second, outputs[1]);  // no thread to be had: answer it here afterwards
+  }
+  runners[0].RunLines(block.substr(0, cut + 1), outputs[0]);
+  if (helper.joinable()) helper.join();
+}
+
 }  // namespace
 
-FdWriter::FdWriter(int fd, std::size_t blockSize) : fd_(fd), blockSize_(blockSize) {
-  buffer_.reserve(blockSize + 4096);
-}
+BatchRunner::BatchRunner(const BatchOptions& options) : options_(options) {}
 
-FdWriter::~FdWriter() { Flush(); }
-
-bool FdWriter::Flush() {
-  std::size_t done = 0;
-  while (ok_ && done < buffer_.size()) {
-    const ssize_t n = ::write(fd_, buffer_.data() + done, buffer_.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) ok_ = false;
-    else done += static_cast<std::size_t>(n);
+void BatchRunner::RunLines(std::string_view text, std::string& out) {
+  while (!text.empty()) {
+    const std::size_t feed = text.find('\n');
+    RunLine(text.substr(0, feed), out);
+    if (feed == text.npos) return;
+    text.remove_prefix(feed + 1);
   }
-  buffer_.clear();
-  return ok_;
 }
 
-BatchRunner::BatchRunner(const BatchOptions& options, FdWriter& out) : options_(options), out_(out) {}
-
-void BatchRunner::RunLine(std::string_view line) {
+void BatchRunner::RunLine(std::string_view line, std::string& out) {
   if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-  if (IsBlank(line)) {
-    out_.Append('\n');
-    return;
-  }
+  if (IsBlank(line)) return out.push_back('\n');
   std::array<std::string_view, 3> fields;
   const std::size_t fieldCount = SplitFields(line, fields);
   CalcInput in;
@@ -124,39 +161,58 @@ void BatchRunner::RunLine(std::string_view line) {
     in.intMode = 1;
     in.endDate = fields[1];
   } else if (fieldCount == 3) {
-    const auto code = UnitCodeFor(fields[2]);
-    if (!code) return AppendError(kBatchUnitMessage);
+    const auto code = UnitCode(fields[2]);
+    if (!code) return AppendError(out, kBatchUnitMessage);
     in.countText = fields[1];
     in.unitCode = *code;
   } else {
-    return AppendError(kBatchFieldsMessage);
+    return AppendError(out, kBatchFieldsMessage);
   }
   Calculate(in, outcome_);
-  AppendOutcome();
+  AppendOutcome(out);
 }
 
-void BatchRunner::AppendError(std::string_view message) {
-  out_.Append("error\t");
-  out_.Append(message);
-  out_.Append('\n');
-}
-
-void BatchRunner::AppendOutcome() {
-  if (!outcome_.ok) return AppendError(MessageText(outcome_.message));
-  for (int i = 0; i < outcome_.lineCount; ++i) {
-    if (i > 0) out_.Append('\t');
-    out_.Append(outcome_.lines[static_cast<std::size_t>(i)]);
+// A batch mostly repeats one unit: compare with the last one first.
+std::optional<std::string_view> BatchRunner::UnitCode(std::string_view unit) {
+  if (!lastCode_.empty() && unit == lastUnit_) return lastCode_;
+  const auto code = UnitCodeFor(unit);
+  if (code) {
+    lastUnit_.assign(unit);
+    lastCode_ = *code;
   }
-  out_.Append('\n');
+  return code;
+}
+
+void BatchRunner::AppendOutcome(std::string& out) const {
+  if (!outcome_.ok) return AppendError(out, MessageText(outcome_.message));
+  for (int i = 0; i < outcome_.lineCount; ++i) {
+    if (i > 0) out.push_back('\t');
+    out.append(outcome_.lines[static_cast<std::size_t>(i)]);
+  }
+  out.push_back('\n');
+}
+
+bool WriteAll(int fd, std::string_view text) {
+  while (!text.empty()) {
+    const ssize_t n = ::write(fd, text.data(), text.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    text.remove_prefix(static_cast<std::size_t>(n));
+  }
+  return true;
 }
 
 bool RunBatch(const BatchOptions& options, int inFd, int outFd) {
-  FdWriter out(outFd);
-  BatchRunner runner(options, out);
-  LineReader reader(inFd);
-  std::string_view line;
-  while (reader.Next(line)) runner.RunLine(line);
-  return out.Flush() && !reader.Failed();
+  BlockReader reader(inFd);
+  std::array<BatchRunner, 2> runners{BatchRunner(options), BatchRunner(options)};
+  std::array<std::string, 2> outputs;
+  const bool parallel = std::thread::hardware_concurrency() >= 2;
+  std::string_view block;
+  while (reader.Next(block)) {
+    RunBlock(block, parallel, runners, outputs);
+    if (!WriteAll(outFd, outputs[0]) || !WriteAll(outFd, outputs[1])) return false;
+  }
+  return !reader.Failed();
 }
 
 }  // namespace tolvane::cli

@@ -1,10 +1,13 @@
-// The --batch loop of tolvane-calc: one calculation per input line, one
-// output line per input line, through large buffers so that a line costs
-// no allocation and no system call of its own.
+// The --batch mode of tolvane-calc: one calculation per input line and one
+// output line per input line. Input is read in large blocks of whole lines,
+// each block is answered into a reused buffer (split over two threads when
+// it is large), and the answers are written before the next read, so a
+// line costs no allocation and no system call of its own, and a program
+// feeding lines one at a time gets each answer at once.
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -13,57 +16,41 @@
 
 namespace tolvane::cli {
 
-// Collects output and writes it to a file descriptor in large blocks.
-// After a failed write every later write is skipped and Ok() stays false.
-class FdWriter {
- public:
-  explicit FdWriter(int fd, std::size_t blockSize = std::size_t{1} << 20);
-  ~FdWriter();  // flushes, ignoring a failure: call Flush() to see it
-  FdWriter(const FdWriter&) = delete;
-  FdWriter& operator=(const FdWriter&) = delete;
-
-  void Append(std::string_view text) {
-    buffer_.append(text);
-    if (buffer_.size() >= blockSize_) Flush();
-  }
-  void Append(char c) {
-    buffer_.push_back(c);
-    if (buffer_.size() >= blockSize_) Flush();
-  }
-  bool Flush();  // false when this or an earlier write failed
-  bool Ok() const { return ok_; }
-
- private:
-  int fd_;
-  std::size_t blockSize_;
-  std::string buffer_;
-  bool ok_ = true;
-};
-
 struct BatchOptions {
   const Regional* regional = nullptr;  // nullptr: US English
   std::int16_t iDateFormat = 0;
   int currentYear = 2000;  // for date texts without a year
 };
 
-// Runs one input line (without its line feed; a trailing carriage return is
-// dropped) and appends exactly one output line, line feed included.
+// Answers batch lines. One runner per thread: it reuses its outcome.
 class BatchRunner {
  public:
-  BatchRunner(const BatchOptions& options, FdWriter& out);
-  void RunLine(std::string_view line);
+  explicit BatchRunner(const BatchOptions& options);
+
+  // Lines separated by '\n'; a last line without one is a line too, and
+  // the empty text holds none. Appends one answer per line to out.
+  void RunLines(std::string_view text, std::string& out);
+
+  // One line without its line feed; a trailing carriage return is dropped.
+  // Appends the result lines joined by TAB, or "error", TAB and the
+  // message, and a line feed. A line of blanks and TABs gives a blank line.
+  void RunLine(std::string_view line, std::string& out);
 
  private:
-  void AppendError(std::string_view message);
-  void AppendOutcome();
+  std::optional<std::string_view> UnitCode(std::string_view unit);
+  void AppendOutcome(std::string& out) const;
 
   BatchOptions options_;
-  FdWriter& out_;
   CalcOutcome outcome_;  // reused, so its strings keep their capacity
+  std::string lastUnit_;  // the unit text last looked up, and its code
+  std::string_view lastCode_;
 };
 
-// Reads inFd to its end and writes the results to outFd. Returns false when
-// reading or writing failed; the lines read until then have been answered.
+// Writes all of text to fd; false when a write fails.
+bool WriteAll(int fd, std::string_view text);
+
+// Reads inFd to its end and writes the answers to outFd. False when reading
+// or writing failed; every line read until then has been answered.
 bool RunBatch(const BatchOptions& options, int inFd, int outFd);
 
 }  // namespace tolvane::cli

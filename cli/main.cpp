@@ -18,19 +18,13 @@
 namespace tolvane::cli {
 namespace {
 
-bool WriteText(int fd, std::string_view text) {
-  FdWriter writer(fd, text.size() + 1);
-  writer.Append(text);
-  return writer.Flush();
-}
-
 int UsageError(std::string_view reason) {
-  WriteText(STDERR_FILENO, "tolvane-calc: " + std::string(reason) + "\n" + std::string(kUsage));
+  WriteAll(STDERR_FILENO, "tolvane-calc: " + std::string(reason) + "\n" + std::string(kUsage));
   return kExitUsage;
 }
 
 int IoError() {
-  WriteText(STDERR_FILENO, "tolvane-calc: cannot read standard input or write standard output\n");
+  WriteAll(STDERR_FILENO, "tolvane-calc: cannot read standard input or write standard output\n");
   return kExitIoError;
 }
 
@@ -60,24 +54,21 @@ int RunOne(const Arguments& args, const Regional& regional, int currentYear) {
   }
   const CalcOutcome outcome = Calculate(in);
   if (!outcome.ok) {
-    WriteText(STDERR_FILENO, std::string(MessageText(outcome.message)) + "\n");
+    WriteAll(STDERR_FILENO, std::string(MessageText(outcome.message)) + "\n");
     return outcome.message == Message::Range ? kExitOutOfRange : kExitRejected;
   }
-  FdWriter out(STDOUT_FILENO, 4096);
-  for (int i = 0; i < outcome.lineCount; ++i) {
-    out.Append(outcome.lines[static_cast<std::size_t>(i)]);
-    out.Append('\n');
-  }
-  return out.Flush() ? kExitOk : IoError();
+  std::string text;
+  for (int i = 0; i < outcome.lineCount; ++i) text.append(outcome.lines[static_cast<std::size_t>(i)]).append("\n");
+  return WriteAll(STDOUT_FILENO, text) ? kExitOk : IoError();
 }
 
 int Run(std::span<const char* const> argList) {
   const ParsedArguments parsed = ParseArguments(argList);
   if (!parsed.arguments) return UsageError(parsed.error);
   const Arguments& args = *parsed.arguments;
-  if (args.mode == Mode::Help) return WriteText(STDOUT_FILENO, HelpText()) ? kExitOk : IoError();
+  if (args.mode == Mode::Help) return WriteAll(STDOUT_FILENO, HelpText()) ? kExitOk : IoError();
   if (args.mode == Mode::Version) {
-    return WriteText(STDOUT_FILENO, "tolvane-calc " TOLVANE_VERSION "\n") ? kExitOk : IoError();
+    return WriteAll(STDOUT_FILENO, "tolvane-calc " TOLVANE_VERSION "\n") ? kExitOk : IoError();
   }
   const std::optional<Regional> regional = RegionalFor(args.localeName);
   if (!regional) return UsageError("unknown locale: " + *args.localeName);
