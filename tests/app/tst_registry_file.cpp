@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "app/registry_file.h"
 #include "app/settings_store.h"
@@ -51,6 +52,7 @@ class TstRegistryFile : public QObject {
   void readsHandWrittenValues();
   void handWrittenContentKept();
   void damagedHiveMovedAsideNotLost();
+  void unreadableHiveIsAFault_data();
   void unreadableHiveIsAFault();
 
  private:
@@ -196,10 +198,23 @@ void TstRegistryFile::damagedHiveMovedAsideNotLost() {
   QCOMPARE(loaded.ClipCopy, -1);
 }
 
+void TstRegistryFile::unreadableHiveIsAFault_data() {
+  QTest::addColumn<bool>("byPermission");
+  QTest::newRow("no read permission") << true;
+  QTest::newRow("a folder in its place") << false;
+}
+
 void TstRegistryFile::unreadableHiveIsAFault() {
-  // A folder where the hive should be cannot be read, and must not be
-  // replaced by a file.
-  QVERIFY(QDir().mkpath(HivePath() + "/inside"));
+  // A hive that cannot be read must not be replaced either.
+  QFETCH(bool, byPermission);
+  const QByteArray hive = "REGEDIT4\n\n" + kSection + "\n\"interval\"=\"5\"\n";
+  if (byPermission) {
+    if (::geteuid() == 0) QSKIP("root reads any file whatever its mode");
+    QVERIFY(WriteAll(HivePath(), hive));
+    QVERIFY(QFile::setPermissions(HivePath(), QFileDevice::WriteOwner));
+  } else {
+    QVERIFY(QDir().mkpath(HivePath() + "/inside"));
+  }
   RegistryFile registry(HivePath().toStdString());
   RecordingSink sink;
   SettingsEnv env{registry, sink};
@@ -218,8 +233,14 @@ void TstRegistryFile::unreadableHiveIsAFault() {
   QCOMPARE(sink.shown.size(), 8u);
   QVERIFY2(sink.shown[7].starts_with("ERROR (in SetRegvalue)  # 75 : Cannot read the settings file ("),
            sink.shown[7].c_str());
-  QVERIFY(QFileInfo(HivePath() + "/inside").isDir());
-  QCOMPARE(FilesIn(dir_->path() + "/tolvane"), QStringList());
+  if (byPermission) {
+    QVERIFY(QFile::setPermissions(HivePath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    QCOMPARE(ReadAll(HivePath()), hive);
+    QCOMPARE(FilesIn(dir_->path() + "/tolvane"), QStringList{"user.reg"});
+  } else {
+    QVERIFY(QFileInfo(HivePath() + "/inside").isDir());
+    QCOMPARE(FilesIn(dir_->path() + "/tolvane"), QStringList());
+  }
 }
 
 QTEST_GUILESS_MAIN(TstRegistryFile)
