@@ -65,7 +65,10 @@ InstanceGuard::InstanceGuard(const std::string& lockPath)
   // No age limit: the lock of a running instance stays valid however long
   // it runs; a lock whose process has died is still taken over.
   lock_->setStaleLockTime(0);
-  acquired_ = lock_->tryLock(0);
+  // Only a lock held by another process means another instance: a lock
+  // that cannot be made at all (no such folder, no rights) must not keep
+  // the program from starting.
+  acquired_ = lock_->tryLock(0) || lock_->error() != QLockFile::LockFailedError;
 }
 
 InstanceGuard::~InstanceGuard() = default;

@@ -31,7 +31,9 @@ std::string AppDirFrom(std::string directory, char separator = '/');
 bool UseIniSwitch(std::string_view commandLine);
 
 // One running instance per user: a lock file in the runtime directory.
-// A lock left by a process that died is taken over.
+// A lock left by a process that died is taken over. Acquired() is false
+// only when another running process holds the lock; a lock file that
+// cannot be created at all lets the program run unguarded.
 class InstanceGuard {
  public:
   explicit InstanceGuard(const std::string& lockPath = DefaultLockPath());

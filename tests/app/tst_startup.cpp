@@ -58,6 +58,7 @@ class TstStartup : public QObject {
   void twoStartsAtOnceOneRuns();
   void lockOfDeadProcessTakenOver();
   void longRunningInstanceKeepsItsLock();
+  void lockThatCannotBeMadeDoesNotStopTheProgram();
 
  private:
   QString LockPath() const { return dir_.path() + "/tolvane.lock"; }
@@ -186,6 +187,11 @@ void TstStartup::longRunningInstanceKeepsItsLock() {
   QVERIFY(running.Finished());
   InstanceGuard afterwards(LockPath().toStdString());
   QVERIFY(afterwards.Acquired());
+}
+
+void TstStartup::lockThatCannotBeMadeDoesNotStopTheProgram() {
+  InstanceGuard guard((dir_.path() + "/no such folder/tolvane.lock").toStdString());
+  QVERIFY(guard.Acquired());
 }
 
 QTEST_GUILESS_MAIN(TstStartup)
