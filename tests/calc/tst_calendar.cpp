@@ -6,6 +6,7 @@
 #include <climits>
 #include <string>
 
+#include "app/conversions.h"
 #include "calc/calendar.h"
 
 using namespace tolvane;
@@ -34,7 +35,8 @@ Regional French() {
   r.shortDatePattern = "dd/MM/yyyy";
   r.monthNames = {"janvier", "février", "mars",      "avril",   "mai",      "juin",
                   "juillet", "août",    "septembre", "octobre", "novembre", "décembre"};
-  r.monthAbbrevs = {"janv.", "févr.", "mars", "avr.", "mai", "juin", "juil.", "août", "sept.", "oct.", "nov.", "déc."};
+  r.monthAbbrevs = {"janv.", "févr.", "mars", "avr.", "mai",  "juin",
+                    "juil.", "août",  "sept.", "oct.", "nov.", "déc."};
   return r;
 }
 
@@ -43,7 +45,8 @@ Regional Russian() {
   Regional r = German();
   r.monthNames = {"января", "февраля", "марта",    "апреля",  "мая",    "июня",
                   "июля",   "августа", "сентября", "октября", "ноября", "декабря"};
-  r.monthAbbrevs = {"янв.", "февр.", "мар.", "апр.", "мая", "июн.", "июл.", "авг.", "сент.", "окт.", "нояб.", "дек."};
+  r.monthAbbrevs = {"янв.", "февр.", "мар.",  "апр.", "мая",   "июн.",
+                    "июл.", "авг.",  "сент.", "окт.", "нояб.", "дек."};
   return r;
 }
 
@@ -95,6 +98,7 @@ class TestCalendar : public QObject {
   void firstOfYear();
   void readDateText_data();
   void readDateText();
+  void readDateTextTakesYearFromClock();
   void formatDate_data();
   void formatDate();
   void appendFormattedDateKeepsBuffer();
@@ -383,6 +387,15 @@ void TestCalendar::readDateText() {
   if (dt) QCOMPARE(*dt, ParseFixture(expected));
   QCOMPARE(IsDateText(std::string_view(text.constData(), text.size()), ByName(regional), kCurrentYear),
            !expected.isEmpty());
+}
+
+// The clock overload fills a missing year from today's date.
+void TestCalendar::readDateTextTakesYearFromClock() {
+  const int thisYear = int(LocalToday().year());
+  const auto dt = ReadDateText("12/31", Regional{});
+  QVERIFY(dt);
+  QCOMPARE(*dt, At(thisYear, 12, 31));
+  QCOMPARE(ReadDateText("2/29/2024 1:00 pm", Regional{}), MakeDateTime(2024, 2, 29, 13));
 }
 
 void TestCalendar::formatDate_data() {
