@@ -5,7 +5,9 @@
 // Accepted forms (blanks at both ends ignored):
 //   numbers     3/15/2024  15.03.24  3-15  (regional order; two numbers are
 //               month and day), 2024-03-15 (year first when the first of
-//               three numbers has four digits)
+//               three numbers has four digits); blanks may follow each
+//               separator and a full stop may close the date, as regional
+//               short dates such as "2024. 03. 15." do
 //   month name  March 15, 2024  15 Mar 2024  15-Mar-24  15. März  (full
 //               name, regional abbreviation or first three letters, any
 //               letter case, before or after the day, then the year)
