@@ -3,6 +3,8 @@
 // the ways to close it.
 #include <QDialog>
 #include <QImage>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTimer>
 #include <QWindow>
 
@@ -142,9 +144,17 @@ class TstFrmTime : public QObject {
     text.remove(QLatin1Char('&'));
     const QFontMetrics metrics(widget->font());
     const QRect ink = metrics.tightBoundingRect(text);
+    // The room the style leaves for the text beside a radio indicator or
+    // inside a button frame.
+    QStyleOptionButton option;
+    option.initFrom(widget);
+    option.text = text;
     int room = widget->width();
-    if (qobject_cast<QRadioButton*>(widget)) room -= 13 + 4;  // indicator and its spacing
-    if (qobject_cast<QPushButton*>(widget)) room -= 2 * 3;    // frame
+    if (qobject_cast<QRadioButton*>(widget) != nullptr) {
+      room = widget->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, widget).width();
+    } else if (qobject_cast<QPushButton*>(widget) != nullptr) {
+      room = widget->style()->subElementRect(QStyle::SE_PushButtonContents, &option, widget).width();
+    }
     QVERIFY2(ink.width() <= room, qPrintable(QString("%1 needs %2, has %3").arg(text).arg(ink.width()).arg(room)));
     QVERIFY2(ink.height() <= widget->height(), qPrintable(text));
   }
@@ -166,6 +176,9 @@ class TstFrmTime : public QObject {
     QCOMPARE(h.window->Model().StartText(), std::string(kToday));
     QCOMPARE(h.window->Model().CountText(), std::string("1"));
     QCOMPARE(h.window->Model().UnitCode(), std::string("h"));
+    // The first activation leaves the start field ready to be typed over.
+    QCOMPARE(QApplication::focusWidget(), h.Field(0));
+    QCOMPARE(h.Field(0)->selectedText(), QString(kToday));
   }
 
   void loadsStoredSettings_data() {

@@ -171,9 +171,14 @@ void FrmTime::changeEvent(QEvent* event) {
   if (event->type() == QEvent::ActivationChange && isActiveWindow()) Activate();
 }
 
+// The first activation also puts the focus into the start field with its
+// text selected, so a date can be typed at once.
 void FrmTime::Activate() {
   for (QLineEdit* field : text1_) field->setVisible(true);
   combo1_->setVisible(true);
+  if (activated_) return;
+  activated_ = true;
+  text1_[0]->setFocus(Qt::TabFocusReason);
 }
 
 // Esc presses "E&xit", the window's cancel button.

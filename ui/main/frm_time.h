@@ -133,6 +133,7 @@ class FrmTime : public QDialog {
   std::int16_t fixedWidth_ = 0;
   std::int16_t fixedHeight_ = 0;
   std::int16_t copyIndex_ = 0;
+  bool activated_ = false;
 };
 
 // The window and application icon: a 32 x 32 calendar sheet.
