@@ -89,6 +89,7 @@ class TestCli : public QObject {
   void batchEmptyInput();
   void batchAcrossBufferBoundaries();
   void batchVeryLongLine();
+  void batchAnswersEachLineBeforeInputEnds();
   void helpAndVersion();
   void failedWriteIsReported_data();
   void failedWriteIsReported();
@@ -441,6 +442,26 @@ void TestCli::batchVeryLongLine() {
   const Result r = RunUs({"--batch"}, Input(input));
   QCOMPARE(r.exitCode, 0);
   QCOMPARE(r.out, "error\t" + kDateMessage + "\n3/15/2024\tWeek 10 of year 2024\tDay 74 of year 2024\n");
+}
+
+// A program that writes one line and waits for its answer must get it
+// while standard input is still open.
+void TestCli::batchAnswersEachLineBeforeInputEnds() {
+  QProcess process;
+  process.start(QStringLiteral(TOLVANE_CALC_PATH), {"--locale", "en_US", "--batch"});
+  QVERIFY(process.waitForStarted());
+  const QList<QPair<QByteArray, QByteArray>> exchanges{
+      {"3/15/2024\t1\tWeekdays\n", "3/18/2024\tWeek 11 of year 2024\tDay 77 of year 2024\n"},
+      {"1/1/2024\t1/31/2024\n", "30 days\t4 weeks and 2 days\n"}};
+  for (const auto& [question, answer] : exchanges) {
+    process.write(question);
+    QByteArray received;
+    while (received.size() < answer.size() && process.waitForReadyRead(10000)) received += process.readAll();
+    QCOMPARE(received, answer);
+  }
+  process.closeWriteChannel();
+  QVERIFY(process.waitForFinished(10000));
+  QCOMPARE(process.exitCode(), 0);
 }
 
 void TestCli::helpAndVersion() {
