@@ -2,6 +2,8 @@
 #include <QPainter>
 #include <QTest>
 #include <QWidget>
+#include <array>
+#include <vector>
 
 #include "ui/helpers/bevel.h"
 #include "ui/helpers/twips.h"

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
+#include <utility>
 
 #include "ui/helpers/bevel.h"
 #include "ui/helpers/center_form.h"
