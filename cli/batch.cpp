@@ -185,11 +185,18 @@ std::optional<std::string_view> BatchRunner::UnitCode(std::string_view unit) {
 
 void BatchRunner::AppendOutcome(std::string& out) const {
   if (!outcome_.ok) return AppendError(out, MessageText(outcome_.message));
-  for (int i = 0; i < outcome_.lineCount; ++i) {
-    if (i > 0) out.push_back('\t');
-    out.append(outcome_.lines[static_cast<std::size_t>(i)]);
+  const auto count = static_cast<std::size_t>(outcome_.lineCount);  // [2, 3]
+  std::size_t length = count;  // the TABs and the line feed
+  for (std::size_t i = 0; i < count; ++i) length += outcome_.lines[i].size();
+  // One resize and plain copies: this runs for every line of a batch.
+  std::size_t at = out.size();
+  out.resize(at + length);
+  for (std::size_t i = 0; i < count; ++i) {
+    const std::string& line = outcome_.lines[i];
+    std::memcpy(out.data() + at, line.data(), line.size());
+    at += line.size();
+    out[at++] = i + 1 < count ? '\t' : '\n';
   }
-  out.push_back('\n');
 }
 
 bool WriteAll(int fd, std::string_view text) {
