@@ -14,6 +14,10 @@
 //   time        one or more blanks, h:mm or h:mm:ss, then optionally AM or
 //               PM or the regional texts (hours 1..12 with them, 0..23
 //               without)
+//   weekday     a weekday name ahead of any of these, full or regional
+//               abbreviation, then a comma or blanks, as long dates write
+//               it ("Friday, March 15, 2024"); it must be the date's own
+//               weekday
 #include <cstddef>
 #include <cstdint>
 
@@ -261,10 +265,8 @@ std::int32_t ReadTime(std::string_view s, const Regional& regional) {
   return hour * 3600 + minute * 60 + second;
 }
 
-}  // namespace
-
-std::optional<DateTime> ReadDateText(std::string_view text, const Regional& regional, int currentYear) {
-  const std::string_view s = Trim(text);
+// The date without a weekday name ahead of it.
+std::optional<DateTime> ReadDateOnly(std::string_view s, const Regional& regional, int currentYear) {
   DatePart part;
   Ymd ymd;
   if (!ReadDatePart(s, part, regional) || !ReadDate(part, regional, currentYear, ymd)) return std::nullopt;
@@ -285,6 +287,43 @@ std::optional<DateTime> ReadDateText(std::string_view text, const Regional& regi
   auto date = MakeDateTime(ymd.year, static_cast<unsigned>(ymd.month), static_cast<unsigned>(ymd.day));
   if (date) date->seconds = seconds;
   return date;
+}
+
+// The weekday [1, 7] that s's first word names, full or abbreviated, with
+// the rest of s after the comma or blanks that must follow it; 0 when the
+// first word is no weekday name.
+int LeadingWeekday(std::string_view s, const Regional& regional, std::string_view& rest) {
+  std::size_t i = 0;
+  while (i < s.size() && IsWordByte(s[i])) ++i;
+  const std::string_view word = s.substr(0, i);
+  if (i < s.size() && s[i] == '.') ++i;  // "Fri., March 15"
+  const std::size_t afterWord = i;
+  if (i < s.size() && s[i] == ',') ++i;
+  while (i < s.size() && IsBlank(s[i])) ++i;
+  if (word.empty() || i == afterWord) return 0;
+  for (int d = 0; d < 7; ++d) {
+    if (SameLetters(word, regional.dayNames[d]) || SameLetters(word, WithoutFinalDot(regional.dayAbbrevs[d]))) {
+      rest = s.substr(i);
+      return d + 1;
+    }
+  }
+  return 0;
+}
+
+}  // namespace
+
+std::optional<DateTime> ReadDateText(std::string_view text, const Regional& regional, int currentYear) {
+  const std::string_view s = Trim(text);
+  std::string_view rest;
+  if (const int weekday = LeadingWeekday(s, regional, rest); weekday != 0) {
+    // Some languages share a word between a weekday and a month (Spanish
+    // "mar"), so a text that is no date after the weekday is read whole.
+    if (auto date = ReadDateOnly(rest, regional, currentYear)) {
+      if (WeekdayOf(*date) == weekday) return date;
+      return std::nullopt;
+    }
+  }
+  return ReadDateOnly(s, regional, currentYear);
 }
 
 std::optional<DateTime> ReadDateText(std::string_view text, const Regional& regional) {

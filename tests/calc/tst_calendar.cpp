@@ -102,8 +102,8 @@ class TestCalendar : public QObject {
   void formatDate_data();
   void formatDate();
   void appendFormattedDateKeepsBuffer();
-  void shortDateReadsBack_data();
-  void shortDateReadsBack();
+  void formattedDatesReadBack_data();
+  void formattedDatesReadBack();
   void mediumDateReadsBackInWindow();
 };
 
@@ -338,6 +338,13 @@ void TestCalendar::readDateText_data() {
   row("de regional pm text", "de", "15.03.2024 1:30 NACHM.", "2024-3-15 13:30:0");
   row("de english pm text", "de", "15.03.2024 1:30 pm", "2024-3-15 13:30:0");
   row("iso with time", "de", "2024-03-15 23:59:59", "2024-3-15 23:59:59");
+  row("us long date", "us", "Friday, March 15, 2024", mar15);
+  row("us weekday abbreviation", "us", "fri 3/15/2024", mar15);
+  row("us weekday abbreviation with dot", "us", "Fri., 15 Mar 2024 10:30", "2024-3-15 10:30:0");
+  row("de long date", "de", "Freitag, 15. März 2024", mar15);
+  row("wrong weekday", "us", "Monday, March 15, 2024", "");
+  row("weekday alone", "us", "Friday", "");
+  row("weekday glued to date", "us", "Friday3/15/2024", "");
   row("30 February", "us", "2/30/2024", "");
   row("month 13", "us", "13/13/2024", "");
   row("year 10000", "us", "1/1/10000", "");
@@ -449,7 +456,7 @@ void TestCalendar::appendFormattedDateKeepsBuffer() {
   QCOMPARE(static_cast<const void*>(out.data()), static_cast<const void*>(buffer));
 }
 
-void TestCalendar::shortDateReadsBack_data() {
+void TestCalendar::formattedDatesReadBack_data() {
   QTest::addColumn<QByteArray>("regional");
   QTest::newRow("us") << QByteArray("us");
   QTest::newRow("de") << QByteArray("de");
@@ -457,8 +464,9 @@ void TestCalendar::shortDateReadsBack_data() {
   QTest::newRow("ymd") << QByteArray("ymd");
 }
 
-// Every day of the years 100..200, 1990..2030 and 9900..9999.
-void TestCalendar::shortDateReadsBack() {
+// Short and long dates of every day of the years 100..200, 1990..2030 and
+// 9900..9999 read back as the same date.
+void TestCalendar::formattedDatesReadBack() {
   QFETCH(QByteArray, regional);
   const Regional r = ByName(regional);
   const int spans[][2] = {{100, 200}, {1990, 2030}, {9900, 9999}};
@@ -466,9 +474,11 @@ void TestCalendar::shortDateReadsBack() {
   for (const auto& span : spans) {
     for (std::int32_t n = At(span[0], 1, 1).days; n <= At(span[1], 12, 31).days; ++n) {
       const DateTime d{n, 0};
-      text.clear();
-      AppendFormattedDate(text, d, "Short Date", r);
-      if (ReadDateText(text, r, kCurrentYear) != d) QFAIL(("does not read back: " + text).c_str());
+      for (const char* format : {"Short Date", "Long Date"}) {
+        text.clear();
+        AppendFormattedDate(text, d, format, r);
+        if (ReadDateText(text, r, kCurrentYear) != d) QFAIL(("does not read back: " + text).c_str());
+      }
     }
   }
 }
