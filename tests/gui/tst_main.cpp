@@ -5,6 +5,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QPointer>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -25,7 +26,7 @@ namespace {
 class WatchedRegistry : public RegistryApi {
  public:
   explicit WatchedRegistry(RegistryApi& inner) : inner_(inner) {}
-  const FrmTime* window = nullptr;
+  QPointer<FrmTime> window;  // null again once the window is gone
   int writes = 0;
   int writesWhileOpen = 0;
   int flushes = 0;
@@ -38,7 +39,7 @@ class WatchedRegistry : public RegistryApi {
   }
   std::int32_t SetString(HKey key, const std::string& name, const std::string& data) override {
     ++writes;
-    if (window != nullptr && window->isVisible()) ++writesWhileOpen;
+    if (!window.isNull() && window->isVisible()) ++writesWhileOpen;
     return inner_.SetString(key, name, data);
   }
   std::int32_t QueryString(HKey key, const std::string& name, std::string& data, std::uint32_t& size) override {
