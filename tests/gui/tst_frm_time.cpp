@@ -159,6 +159,19 @@ class TstFrmTime : public QObject {
     QVERIFY2(ink.height() <= widget->height(), qPrintable(text));
   }
 
+  // The longest weekday and month names in the long format fit line 1.
+  void longestResultLineFits() {
+    Harness h;
+    h.settings.iDateFormat = 2;
+    QVERIFY(h.Open());
+    h.Type(0, "9/25/2024");
+    h.Type(1, "0");
+    h.Calculate();
+    QCOMPARE(h.LineText(0), QString("Wednesday, September 25, 2024"));
+    const QFontMetrics metrics(h.Line(0)->font());
+    QVERIFY(metrics.horizontalAdvance(h.LineText(0)) <= h.Line(0)->width());
+  }
+
   void firstStartShowsDefaults() {
     Harness h;
     QVERIFY(h.Open());
