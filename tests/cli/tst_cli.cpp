@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTemporaryFile>
 #include <QTest>
 
 namespace {
@@ -32,12 +33,13 @@ struct Result {
 };
 
 struct RunOptions {
-  QByteArray input;
+  QByteArray input;    // written through a pipe
   QString locale;      // LC_ALL and LANG for the run, when set
   QString outputFile;  // standard output goes to this file when set
+  QString inputFile;   // standard input comes from this file when set
 };
 
-RunOptions Input(const QByteArray& input) { return {input, {}, {}}; }
+RunOptions Input(const QByteArray& input) { return {input, {}, {}, {}}; }
 
 Result RunCalc(const QStringList& args, const RunOptions& options = {}) {
   QProcess process;
@@ -48,10 +50,13 @@ Result RunCalc(const QStringList& args, const RunOptions& options = {}) {
     process.setProcessEnvironment(environment);
   }
   if (!options.outputFile.isEmpty()) process.setStandardOutputFile(options.outputFile);
+  if (!options.inputFile.isEmpty()) process.setStandardInputFile(options.inputFile);
   process.start(QStringLiteral(TOLVANE_CALC_PATH), args);
   if (!process.waitForStarted()) return {};
-  process.write(options.input);
-  process.closeWriteChannel();
+  if (options.inputFile.isEmpty()) {
+    process.write(options.input);
+    process.closeWriteChannel();
+  }
   if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit) return {};
   return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
 }
@@ -87,6 +92,7 @@ class TestCli : public QObject {
   void batchCrlfMatchesLf();
   void batchUsesLocaleAndFormat();
   void batchEmptyInput();
+  void batchAcrossBufferBoundaries_data();
   void batchAcrossBufferBoundaries();
   void batchVeryLongLine();
   void batchAnswersEachLineBeforeInputEnds();
@@ -355,7 +361,7 @@ void TestCli::defaultLocaleFollowsEnvironment() {
   QFETCH(QString, locale);
   QFETCH(QString, start);
   QFETCH(QByteArray, date);
-  const Result r = RunCalc({start, "0", "Days"}, RunOptions{{}, locale, {}});
+  const Result r = RunCalc({start, "0", "Days"}, RunOptions{{}, locale, {}, {}});
   QCOMPARE(r.exitCode, 0);
   QCOMPARE(r.out.split('\n').value(0), date);
 }
@@ -417,16 +423,27 @@ void TestCli::batchEmptyInput() {
   QCOMPARE(r.exitCode, 0);
 }
 
-// Enough lines of two kinds, alternating, that reading and writing both
-// cross their block boundaries several times; every answer must stay with
-// its own line.
+void TestCli::batchAcrossBufferBoundaries_data() {
+  QTest::addColumn<bool>("fromFile");
+  QTest::newRow("through a pipe") << false;
+  QTest::newRow("from a file") << true;
+}
+
+// Over 5 MB of lines of two kinds, alternating: reading crosses its block
+// boundaries, large blocks are answered in two halves, and every answer
+// must stay with its own line.
 void TestCli::batchAcrossBufferBoundaries() {
+  QFETCH(bool, fromFile);
   const QByteArray friday = "3/15/2024\t1\tWeekdays\n";
   const QByteArray january = "1/1/2024\t1/31/2024\r\n";
-  constexpr int kPairs = 60000;
+  constexpr int kPairs = 120000;
   QByteArray input;
   for (int i = 0; i < kPairs; ++i) input += friday + january;
-  const Result r = RunUs({"--batch"}, Input(input));
+  QTemporaryFile file;
+  QVERIFY(file.open());
+  QCOMPARE(file.write(input), input.size());
+  file.close();
+  const Result r = RunUs({"--batch"}, fromFile ? RunOptions{{}, {}, {}, file.fileName()} : Input(input));
   QCOMPARE(r.exitCode, 0);
   const QList<QByteArray> lines = r.out.split('\n');
   QCOMPARE(lines.size(), 2 * kPairs + 1);
@@ -489,7 +506,7 @@ void TestCli::failedWriteIsReported() {
   QFETCH(QStringList, args);
   QFETCH(QByteArray, input);
   if (!QFile::exists("/dev/full")) QSKIP("no /dev/full on this system");
-  const Result r = RunUs(args, RunOptions{input, {}, "/dev/full"});
+  const Result r = RunUs(args, RunOptions{input, {}, "/dev/full", {}});
   QCOMPARE(r.exitCode, 74);
   QCOMPARE(r.err, QByteArray("tolvane-calc: cannot read standard input or write standard output\n"));
 }
