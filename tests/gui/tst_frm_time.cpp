@@ -2,12 +2,14 @@
 // the calculation with its messages and focus, the fields' double-click,
 // the frame that springs back, the dialogs' buttons and the ways to close it.
 #include <QDialog>
+#include <QMessageBox>
 #include <QTimer>
 #include <QWindow>
 
 #include "gui_harness.h"
 #include "ui/dialogs/frm_guilt.h"
 #include "ui/dialogs/frm_opts.h"
+#include "ui/main/message_box_sink.h"
 
 using namespace tolvane;
 using namespace tolvane::test;
@@ -237,6 +239,51 @@ class TstFrmTime : public QObject {
     QCOMPARE(QString::fromStdString(h.messages.texts[0]), message);
     QCOMPARE(QApplication::focusWidget()->objectName(), focus);
     for (int i = 0; i < 3; ++i) QVERIFY(h.LineText(i).isEmpty());
+  }
+
+  // The program's message box: no icon, OK only, the application title,
+  // and the text shown as it stands, never as markup.
+  void messageBoxShowsPlainTextWithOkOnly() {
+    QMessageBox::Icon icon = QMessageBox::Warning;
+    QString title, text;
+    Qt::TextFormat format = Qt::RichText;
+    QMessageBox::StandardButtons buttons;
+    OnNextModal([&](QWidget* modal) {
+      auto* box = qobject_cast<QMessageBox*>(modal);
+      QVERIFY(box != nullptr);
+      icon = box->icon();
+      title = box->windowTitle();
+      text = box->text();
+      format = box->textFormat();
+      buttons = box->standardButtons();
+    });
+    MessageBoxSink sink;
+    sink.Show("<b>1 < 2</b>");
+    QCOMPARE(icon, QMessageBox::NoIcon);
+    QCOMPARE(title, QString("Tolvane?"));
+    QCOMPARE(text, QString("<b>1 < 2</b>"));
+    QCOMPARE(format, Qt::PlainText);
+    QCOMPARE(buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+  }
+
+  void enterPressesOnlyAFocusedButton_data() {
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<bool>("calculates");
+    QTest::newRow("in the start field") << "Text1(0)" << false;
+    QTest::newRow("in the count field") << "Text1(1)" << false;
+    QTest::newRow("on Calculate") << "Command1(0)" << true;
+  }
+
+  void enterPressesOnlyAFocusedButton() {
+    QFETCH(QString, focus);
+    QFETCH(bool, calculates);
+    Harness h;
+    QVERIFY(h.Open());
+    auto* widget = h.window->findChild<QWidget*>(focus);
+    widget->setFocus();
+    QTest::keyClick(widget, Qt::Key_Return);
+    QCOMPARE(!h.LineText(0).isEmpty(), calculates);
+    QVERIFY(h.window->isVisible());
   }
 
   void doubleClickPutsTodayIntoDateFields_data() {

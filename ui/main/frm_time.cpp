@@ -181,10 +181,17 @@ void FrmTime::Activate() {
   text1_[0]->setFocus(Qt::TabFocusReason);
 }
 
-// Esc presses "E&xit", the window's cancel button.
+// Esc presses "E&xit", the window's cancel button. The window has no
+// default button: Enter presses the button that has the focus and does
+// nothing in a field.
 void FrmTime::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+  const int key = event->key();
+  if (key == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
     command1_[2]->click();
+    return;
+  }
+  if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+    if (auto* button = qobject_cast<QPushButton*>(focusWidget())) button->click();
     return;
   }
   QDialog::keyPressEvent(event);

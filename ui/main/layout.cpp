@@ -83,6 +83,7 @@ void FrmTime::CreateControls() {
         break;
       case Slot::Command1:
         widget = command1_[spec.index] = new QPushButton(caption, this);
+        command1_[spec.index]->setAutoDefault(false);
         break;
       case Slot::Label4:
         widget = label4_ = MakeLabel(this, caption);
