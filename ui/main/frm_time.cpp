@@ -18,12 +18,13 @@
 #include "ui/helpers/center_form.h"
 #include "ui/helpers/twips.h"
 
-// Resources compiled into a static library must be registered by hand.
-static void InitIconResource() { Q_INIT_RESOURCE(tolvane); }
-
 namespace tolvane {
 
 namespace {
+
+// The icon is compiled in from its XPM text: read as an array it needs no
+// image reader, so start-up loads no image plugins.
+#include "res/tolvane.xpm"
 
 // Each load step runs on its own: one that fails is skipped quietly.
 template <typename Step>
@@ -63,11 +64,7 @@ FrmTime::FrmTime(Settings& settings, const ScreenMetrics& metrics, const Regiona
   Load();
 }
 
-QIcon TolvaneIcon() {
-  static const bool registered = (InitIconResource(), true);
-  (void)registered;
-  return QIcon(QStringLiteral(":/tolvane.xpm"));
-}
+QIcon TolvaneIcon() { return QIcon(QPixmap(tolvane_xpm)); }
 
 FrmTime::~FrmTime() { model_.onLinesChanged = nullptr; }
 
