@@ -7,8 +7,6 @@
 #include <array>
 #include <cerrno>
 #include <cstring>
-#include <system_error>
-#include <thread>
 #include <vector>
 
 #include "cli/arguments.h"
@@ -16,15 +14,12 @@
 namespace tolvane::cli {
 namespace {
 
-// A block smaller than this is answered on one thread: starting a thread
-// would cost more than it saves.
-constexpr std::size_t kParallelMinimum = std::size_t{64} << 10;
-
-// Hands out blocks of whole lines as views into one buffer of 4 MiB, which
-// grows only for a line longer than itself.
+// Hands out blocks of whole lines as views into one buffer, which grows
+// only for a line longer than itself. 256 KiB of input and its answers stay
+// in the processor's caches; larger blocks measured slower.
 class BlockReader {
  public:
-  explicit BlockReader(int fd) : fd_(fd), buffer_(std::size_t{4} << 20) {}
+  explicit BlockReader(int fd) : fd_(fd), buffer_(std::size_t{256} << 10) {}
 
   // The lines read so far, up to and including the last line feed; at the
   // end of the input a last line without a line feed. False at the end of
@@ -114,26 +109,6 @@ void AppendError(std::string& out, std::string_view message) {
   out.push_back('\n');
 }
 
-// Answers a block into outputs[0], or, when parallel, its first half into
-// outputs[0] and its second half into outputs[1] on a second thread.
-void RunBlock(std::string_view block, bool parallel, std::array<BatchRunner, 2>& runners,
-              std::array<std::string, 2>& outputs) {
-  outputs[0].clear();
-  outputs[1].clear();
-  const bool large = parallel && block.size() >= kParallelMinimum;
-  const std::size_t cut = large ? block.find('\n', block.size() / 2) : block.npos;
-  if (cut == block.npos) return runners[0].RunLines(block, outputs[0]);
-  const std::string_view second = block.substr(cut + 1);
-  std::thread helper;
-  try {
-    helper = std::thread([&] { runners[1].RunLines(second, outputs[1]); });
-  } catch (const std::system_error&) {
-    runners[1].RunLines(second, outputs[1]);  // no thread to be had: answer it here afterwards
-  }
-  runners[0].RunLines(block.substr(0, cut + 1), outputs[0]);
-  if (helper.joinable()) helper.join();
-}
-
 }  // namespace
 
 BatchRunner::BatchRunner(const BatchOptions& options) : options_(options) {}
@@ -211,13 +186,13 @@ bool WriteAll(int fd, std::string_view text) {
 
 bool RunBatch(const BatchOptions& options, int inFd, int outFd) {
   BlockReader reader(inFd);
-  std::array<BatchRunner, 2> runners{BatchRunner(options), BatchRunner(options)};
-  std::array<std::string, 2> outputs;
-  const bool parallel = std::thread::hardware_concurrency() >= 2;
+  BatchRunner runner(options);
+  std::string answers;  // reused: keeps its capacity from block to block
   std::string_view block;
   while (reader.Next(block)) {
-    RunBlock(block, parallel, runners, outputs);
-    if (!WriteAll(outFd, outputs[0]) || !WriteAll(outFd, outputs[1])) return false;
+    answers.clear();
+    runner.RunLines(block, answers);
+    if (!WriteAll(outFd, answers)) return false;
   }
   return !reader.Failed();
 }

@@ -1,9 +1,9 @@
 // The --batch mode of tolvane-calc: one calculation per input line and one
-// output line per input line. Input is read in large blocks of whole lines,
-// each block is answered into a reused buffer (split over two threads when
-// it is large), and the answers are written before the next read, so a
-// line costs no allocation and no system call of its own, and a program
-// feeding lines one at a time gets each answer at once.
+// output line per input line. Input is read in blocks of whole lines, each
+// block is answered into a reused buffer, and the answers are written
+// before the next read, so a line costs no allocation and no system call of
+// its own, and a program feeding lines one at a time gets each answer at
+// once.
 #pragma once
 
 #include <cstdint>
@@ -22,7 +22,7 @@ struct BatchOptions {
   int currentYear = 2000;  // for date texts without a year
 };
 
-// Answers batch lines. One runner per thread: it reuses its outcome.
+// Answers batch lines, reusing one outcome for all of them.
 class BatchRunner {
  public:
   explicit BatchRunner(const BatchOptions& options);

@@ -430,7 +430,7 @@ void TestCli::batchAcrossBufferBoundaries_data() {
 }
 
 // Over 5 MB of lines of two kinds, alternating: reading crosses its block
-// boundaries, large blocks are answered in two halves, and every answer
+// boundaries many times, cutting lines at the block ends, and every answer
 // must stay with its own line.
 void TestCli::batchAcrossBufferBoundaries() {
   QFETCH(bool, fromFile);
