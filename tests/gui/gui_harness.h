@@ -13,7 +13,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -107,5 +109,21 @@ struct Harness {
   void Calculate() const { Click("Command1(0)"); }
   QString LineText(int i) const { return Line(i)->text(); }
 };
+
+// Runs `act` on the next modal dialog over the main window once it is
+// shown, then closes it.
+inline void OnNextModal(std::function<void(QWidget*)> act) {
+  auto* poll = new QTimer;
+  poll->setInterval(10);
+  QObject::connect(poll, &QTimer::timeout, [poll, act] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal == nullptr || qobject_cast<FrmTime*>(modal) != nullptr) return;
+    poll->stop();
+    poll->deleteLater();
+    act(modal);
+    modal->close();
+  });
+  poll->start();
+}
 
 }  // namespace tolvane::test

@@ -14,25 +14,6 @@
 using namespace tolvane;
 using namespace tolvane::test;
 
-namespace {
-
-// Runs `act` on the next modal dialog once it is shown, then closes it.
-void OnNextModal(std::function<void(QWidget*)> act) {
-  auto* poll = new QTimer;
-  poll->setInterval(10);
-  QObject::connect(poll, &QTimer::timeout, [poll, act] {
-    QWidget* modal = QApplication::activeModalWidget();
-    if (modal == nullptr || qobject_cast<FrmTime*>(modal) != nullptr) return;
-    poll->stop();
-    poll->deleteLater();
-    act(modal);
-    modal->close();
-  });
-  poll->start();
-}
-
-}  // namespace
-
 class TstFrmTime : public QObject {
   Q_OBJECT
 

@@ -1,0 +1,166 @@
+// The options and about dialogs opened from the main window's buttons:
+// what they show, and how their choices reach the main window's check
+// marks, its next calculation and the browser hook.
+#include <QCheckBox>
+#include <QUrl>
+
+#include "gui_harness.h"
+#include "ui/dialogs/frm_guilt.h"
+#include "ui/dialogs/frm_opts.h"
+
+using namespace tolvane;
+using namespace tolvane::test;
+
+namespace {
+
+// What the options dialog showed when it opened.
+struct OptionsSeen {
+  QStringList startDates;
+  QStringList formats;
+  QString startDate;
+  QString format;
+  bool ticked = false;
+};
+
+QStringList Entries(const QComboBox* list) {
+  QStringList entries;
+  for (int i = 0; i < list->count(); ++i) entries << list->itemText(i);
+  return entries;
+}
+
+// Opens the options dialog with "&Options", notes what it shows, lets
+// `act` work on it, then closes it.
+OptionsSeen WithOptions(Harness& h, const std::function<void(QWidget*)>& act = {}) {
+  OptionsSeen seen;
+  OnNextModal([&](QWidget* dialog) {
+    auto* startDate = dialog->findChild<QComboBox*>("cbStartDate");
+    auto* format = dialog->findChild<QComboBox*>("cbFormat");
+    seen = {Entries(startDate), Entries(format), startDate->currentText(), format->currentText(),
+            dialog->findChild<QCheckBox*>("Check1")->isChecked()};
+    if (act) act(dialog);
+  });
+  h.Click("Command1(3)");
+  return seen;
+}
+
+void Choose(QWidget* dialog, const char* list, int index) {
+  dialog->findChild<QComboBox*>(list)->setCurrentIndex(index);
+}
+
+}  // namespace
+
+class TstDialogsFromMain : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() { QGuiApplication::clipboard()->clear(); }
+
+  void firstRunSelections() {
+    Harness h;
+    QVERIFY(h.Open());
+    const OptionsSeen seen = WithOptions(h);
+    QCOMPARE(seen.startDates, QStringList({"Current Date", "Last Selected"}));
+    QCOMPARE(seen.formats, QStringList({"Short date", "Medium date", "Long date"}));
+    QCOMPARE(seen.startDate, QString("Current Date"));
+    QCOMPARE(seen.format, QString("Short date"));
+    QVERIFY(!seen.ticked);
+  }
+
+  void reopeningDoesNotDoubleTheEntries() {
+    Harness h;
+    QVERIFY(h.Open());
+    WithOptions(h);
+    const OptionsSeen again = WithOptions(h);
+    QCOMPARE(again.startDates.size(), 2);
+    QCOMPARE(again.formats.size(), 3);
+  }
+
+  void lastSelectedMovesTheCheckMarkOnly() {
+    Harness h;
+    h.settings.initDate = "1/2/2003";
+    QVERIFY(h.Open());
+    h.Type(0, "7/4/2024");
+    WithOptions(h, [](QWidget* dialog) { Choose(dialog, "cbStartDate", 1); });
+    QCOMPARE(h.settings.DefDate, 1);
+    QVERIFY(h.Entry("mnuDefDateL")->isChecked());
+    QVERIFY(!h.Entry("mnuDefDateC")->isChecked());
+    QCOMPARE(h.Field(0)->text(), QString("7/4/2024"));
+    // The dialog's choice shows when it opens next time.
+    QCOMPARE(WithOptions(h).startDate, QString("Last Selected"));
+  }
+
+  void boxSwitchesTheCopyOfTheNextCalculation() {
+    Harness h;
+    QVERIFY(h.Open());
+    h.Type(0, "3/15/2024");
+    h.Type(1, "2");
+    WithOptions(h, [](QWidget* dialog) { dialog->findChild<QCheckBox*>("Check1")->click(); });
+    QCOMPARE(h.settings.ClipCopy, -1);
+    QVERIFY(h.Entry("mnuClipCT")->isChecked());
+    h.Calculate();
+    QCOMPARE(h.LineText(0), QString("3/15/2024"));  // two hours later, same day
+    QCOMPARE(QGuiApplication::clipboard()->text(), QString("3/15/2024"));
+
+    QGuiApplication::clipboard()->clear();
+    WithOptions(h, [](QWidget* dialog) { dialog->findChild<QCheckBox*>("Check1")->click(); });
+    QCOMPARE(h.settings.ClipCopy, 0);
+    QVERIFY(h.Entry("mnuClipCF")->isChecked());
+    h.Calculate();
+    QVERIFY(!h.LineText(0).isEmpty());
+    QVERIFY(QGuiApplication::clipboard()->text().isEmpty());
+  }
+
+  void longDateUsedByTheNextCalculation() {
+    Harness h;
+    QVERIFY(h.Open());
+    h.Type(0, "3/15/2024");
+    h.Find<QComboBox>("Combo1")->setCurrentIndex(1);  // Days
+    h.Type(1, "3");
+    h.Calculate();
+    QCOMPARE(h.LineText(0), QString("3/18/2024"));
+    WithOptions(h, [](QWidget* dialog) { Choose(dialog, "cbFormat", 2); });
+    QCOMPARE(h.settings.iDateFormat, 2);
+    QCOMPARE(h.LineText(0), QString("3/18/2024"));  // shown lines keep their text
+    QCOMPARE(h.LineText(1), QString("Week 11 of year 2024"));
+    h.Calculate();
+    QCOMPARE(h.LineText(0), QString("Monday, March 18, 2024"));
+  }
+
+  void storedClipCopyOfOneShowsTheBoxUnticked() {
+    Harness h;
+    h.settings.ClipCopy = 1;
+    QVERIFY(h.Open());
+    QVERIFY(!WithOptions(h).ticked);
+    QCOMPARE(h.settings.ClipCopy, 1);  // opening alone changes nothing
+    // The main window still copies: any value but 0 is on.
+    h.Type(0, "3/15/2024");
+    h.Calculate();
+    QCOMPARE(QGuiApplication::clipboard()->text(), QString("3/15/2024"));
+  }
+
+  void aboutOpensAddressesWhileItStaysOpen() {
+    Harness h;
+    QVERIFY(h.Open());
+    QList<QUrl> opened;
+    h.window->SetUrlOpener([&opened](const QUrl& url) {
+      opened << url;
+      return false;  // no browser: nothing may change
+    });
+    bool stayedOpen = false;
+    OnNextModal([&](QWidget* dialog) {
+      if (!QTest::qWaitForWindowActive(dialog)) return;
+      QTest::mouseClick(dialog->findChild<QWidget*>("Command1(0)"), Qt::LeftButton);
+      QTest::mouseClick(dialog->findChild<QWidget*>("Command1(2)"), Qt::LeftButton);
+      QTest::mouseClick(dialog->findChild<QWidget*>("Label1(1)"), Qt::LeftButton);
+      stayedOpen = dialog->isVisible();
+    });
+    h.Click("Command1(1)");
+    QCOMPARE(opened, QList<QUrl>({DonationPageUrl(), HomePageUrl(), HomePageUrl()}));
+    QVERIFY(stayedOpen);
+    QVERIFY(h.window->isVisible());
+    QVERIFY(h.messages.texts.empty());
+  }
+};
+
+QTEST_MAIN(TstDialogsFromMain)
+#include "tst_dialogs_from_main.moc"
