@@ -108,10 +108,7 @@ void FrmGuilt::CreateControls() {
 // The bevel goes onto the dialog's kept surface once; paintEvent only
 // copies that surface back.
 void FrmGuilt::DrawFrame() {
-  surface_ = QImage(size(), QImage::Format_RGB32);
-  surface_.fill(palette().color(QPalette::Window));
-  QPainter painter(&surface_);
-  DrawBevel(painter, *dispPic_, 1, kBevelSunken, 1, metrics_);
+  surface_ = KeptBevelSurface(*dispPic_, 1, kBevelSunken, 1, metrics_);
 }
 
 void FrmGuilt::paintEvent(QPaintEvent*) {

@@ -77,10 +77,7 @@ void FrmOpts::CreateControls() {
 // The bevel goes onto the dialog's kept surface once; paintEvent only
 // copies that surface back.
 void FrmOpts::DrawFrame() {
-  surface_ = QImage(size(), QImage::Format_RGB32);
-  surface_.fill(palette().color(QPalette::Window));
-  QPainter painter(&surface_);
-  DrawBevel(painter, *picture1_, 2, kBevelRaised, 2, metrics_);
+  surface_ = KeptBevelSurface(*picture1_, 2, kBevelRaised, 2, metrics_);
 }
 
 void FrmOpts::paintEvent(QPaintEvent*) {

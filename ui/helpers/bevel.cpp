@@ -116,4 +116,14 @@ void DrawBevel(QPainter& painter, const QWidget& control, std::int16_t gap, std:
                  metrics);
 }
 
+QImage KeptBevelSurface(const QWidget& control, std::int16_t gap, std::int16_t style, std::int16_t lines,
+                        const ScreenMetrics& metrics) {
+  const QWidget& parent = *control.parentWidget();
+  QImage surface(parent.size(), QImage::Format_RGB32);
+  surface.fill(parent.palette().color(QPalette::Window));
+  QPainter painter(&surface);
+  DrawBevel(painter, control, gap, style, lines, metrics);
+  return surface;
+}
+
 }  // namespace tolvane

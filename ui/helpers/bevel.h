@@ -6,6 +6,8 @@
 
 #include "app/startup.h"
 
+#include <QImage>
+
 class QPainter;
 class QWidget;
 
@@ -34,5 +36,10 @@ void DrawBevelLines(QPainter& painter, std::int16_t style, std::int16_t lines, B
                     const ScreenMetrics& metrics);
 void DrawBevel(QPainter& painter, const QWidget& control, std::int16_t gap, std::int16_t style, std::int16_t lines,
                const ScreenMetrics& metrics);
+// A surface the size of the control's parent, in the parent's background
+// colour, with the bevel drawn on it once: the drawing a dialog keeps and
+// only copies back on paint.
+QImage KeptBevelSurface(const QWidget& control, std::int16_t gap, std::int16_t style, std::int16_t lines,
+                        const ScreenMetrics& metrics);
 
 }  // namespace tolvane
