@@ -164,6 +164,46 @@ std::optional<double> ReadNumber(std::string_view text, std::string_view separat
   return ToDouble(big.data(), big.data() + big.size(), scan);
 }
 
+// Digits that a plain integer may have: every such value lies below 2^53,
+// so it is exact as a double.
+constexpr int kPlainDigits = 15;
+
+// The value of a plain integer at the start of text: an optional sign and
+// 1..15 digits, with blanks skipped around them when kSkipBlanks, just as
+// the scanner skips them. `end` receives the index after what was read.
+// Counts are almost always such integers, and their value is exactly what
+// the scanner and from_chars would give, for a tenth of the cost. nullopt
+// when the text does not begin so; the caller then takes the general path.
+template <bool kSkipBlanks>
+std::optional<double> PlainInteger(std::string_view text, std::size_t& end) {
+  const std::size_t size = text.size();
+  std::size_t i = 0;
+  const auto skip = [&] {
+    if constexpr (kSkipBlanks) {
+      while (i < size && IsLeadingNumberBlank(text[i])) ++i;
+    }
+  };
+  skip();
+  const bool negative = i < size && text[i] == '-';
+  if (i < size && (text[i] == '-' || text[i] == '+')) ++i;
+  long long value = 0;
+  int digits = 0;
+  for (skip(); i < size && IsDigit(text[i]); skip()) {
+    if (++digits > kPlainDigits) return std::nullopt;
+    value = value * 10 + (text[i++] - '0');
+  }
+  if (digits == 0) return std::nullopt;
+  end = i;
+  const auto magnitude = static_cast<double>(value);
+  return negative ? -magnitude : magnitude;  // "-0" gives -0.0, as from_chars does
+}
+
+// True when the text after a plain integer could continue the number with
+// a full stop or an exponent, which the general path must read.
+bool MayContinueNumber(std::string_view rest) {
+  return !rest.empty() && (rest[0] == '.' || rest[0] == 'e' || rest[0] == 'E');
+}
+
 }  // namespace
 
 std::chrono::year_month_day LocalToday() {
@@ -198,12 +238,16 @@ bool IsNumericText(std::string_view text, std::string_view decimalSeparator) {
   if (first == std::string_view::npos) return false;
   text = text.substr(first, text.find_last_not_of(' ') - first + 1);
   if (decimalSeparator.empty()) decimalSeparator = ".";
+  std::size_t end = 0;
+  if (PlainInteger<false>(text, end) && end == text.size()) return true;
   ScanResult scan;
   std::optional<double> value = ReadNumber(text, decimalSeparator, false, scan);
   return scan.hasDigits && scan.consumed == text.size() && value.has_value();
 }
 
 std::optional<double> LeadingNumber(std::string_view text) {
+  std::size_t end = 0;
+  if (auto value = PlainInteger<true>(text, end); value && !MayContinueNumber(text.substr(end))) return value;
   ScanResult scan;
   return ReadNumber(text, ".", true, scan);
 }
@@ -211,6 +255,8 @@ std::optional<double> LeadingNumber(std::string_view text) {
 std::optional<std::int16_t> RoundToInt16(double x) {
   // Anything outside (-32769, 32768) rounds outside the range; NaN fails too.
   if (!(x > -32769.0 && x < 32768.0)) return std::nullopt;
+  // A whole number in this range is its own rounding; counts mostly are.
+  if (const auto whole = static_cast<std::int32_t>(x); whole == x) return static_cast<std::int16_t>(whole);
   double low = std::floor(x);
   double fraction = x - low;  // exact: [0, 1)
   double rounded = low;

@@ -2,6 +2,8 @@
 
 #include <charconv>
 #include <cstdlib>
+#include <cstring>
+#include <system_error>
 
 #include "app/conversions.h"
 
@@ -30,13 +32,38 @@ unsigned MondayBasedWeekday(std::int64_t day) {
   return std::chrono::weekday{sys_days{std::chrono::days{day}}}.iso_encoding() - 1;
 }
 
-// Appends the plain decimal digits of n without building a string.
-void AppendDecimal(std::string& out, long long n) {
-  char digits[24];
-  auto [end, ec] = std::to_chars(digits, digits + sizeof digits, n);
-  (void)ec;  // 24 characters hold every long long
-  out.append(digits, end);
-}
+// A result line put together on the stack and handed to its string in one
+// append, since the lines are written for every calculation. 64 characters
+// hold the longest line, two 32-bit numbers and the words around them;
+// anything that would not fit is left out rather than written out of
+// bounds.
+class LineBuilder {
+ public:
+  // A string literal: its length is known here, so the copy is inlined.
+  template <std::size_t N>
+  LineBuilder& Text(const char (&text)[N]) {
+    constexpr std::size_t length = N - 1;
+    if (length <= chars_.size() - size_) {
+      std::memcpy(chars_.data() + size_, text, length);
+      size_ += length;
+    }
+    return *this;
+  }
+
+  // Plain decimal digits, '-' ahead of a negative number.
+  LineBuilder& Number(std::int32_t n) {
+    char* const last = chars_.data() + chars_.size();
+    const auto [end, ec] = std::to_chars(chars_.data() + size_, last, n);
+    if (ec == std::errc{}) size_ = static_cast<std::size_t>(end - chars_.data());
+    return *this;
+  }
+
+  void AppendTo(std::string& out) const { out.append(chars_.data(), size_); }
+
+ private:
+  std::array<char, 64> chars_;
+  std::size_t size_ = 0;
+};
 
 // Forward walk of n >= 1 weekdays from `day`, as day numbers. A Saturday or
 // Sunday start walks like the Friday before it: the first pass from any of
@@ -94,16 +121,17 @@ std::optional<std::int16_t> ReadCount(std::string_view countText, const Regional
 // Result line texts in Interval mode: the date, its week and its day of year.
 void WriteIntervalLines(const CalcInput& in, const Regional& regional, DateTime result, CalcOutcome& out) {
   AppendFormattedDate(out.lines[0], result, FormatNameFor(in.iDateFormat), regional);
-  int year = YearOf(result);
-  DateTime first = FirstOfYear(year).value_or(result);  // year is always in range here
-  out.lines[1].append("Week ");
-  AppendDecimal(out.lines[1], CalendarWeeksBetween(first, result));
-  out.lines[1].append(" of year ");
-  AppendDecimal(out.lines[1], year);
-  out.lines[2].append("Day ");
-  AppendDecimal(out.lines[2], DaysBetween(first, result));
-  out.lines[2].append(" of year ");
-  AppendDecimal(out.lines[2], year);
+  const int year = YearOf(result);
+  // 1 January of the result's own year, which is in range like the result.
+  const DateTime first{static_cast<std::int32_t>(
+                           sys_days{std::chrono::year{year} / std::chrono::January / 1}.time_since_epoch().count()),
+                       0};
+  LineBuilder week;
+  week.Text("Week ").Number(CalendarWeeksBetween(first, result)).Text(" of year ").Number(year);
+  week.AppendTo(out.lines[1]);
+  LineBuilder day;
+  day.Text("Day ").Number(DaysBetween(first, result)).Text(" of year ").Number(year);
+  day.AppendTo(out.lines[2]);
   out.lineCount = 3;
 }
 
@@ -114,12 +142,12 @@ void WriteEndDateLines(DateTime start, DateTime end, CalcOutcome& out) {
   std::int32_t days = DaysBetween(start, end);
   std::int32_t weeks = WeeksBetween(start, end);
   std::int32_t rest = days - 7 * weeks;
-  AppendDecimal(out.lines[0], days);
-  out.lines[0].append(" days");
-  AppendDecimal(out.lines[1], weeks);
-  out.lines[1].append(" weeks and ");
-  AppendDecimal(out.lines[1], std::abs(rest));
-  out.lines[1].append(" days");
+  LineBuilder dayLine;
+  dayLine.Number(days).Text(" days");
+  dayLine.AppendTo(out.lines[0]);
+  LineBuilder weekLine;
+  weekLine.Number(weeks).Text(" weeks and ").Number(std::abs(rest)).Text(" days");
+  weekLine.AppendTo(out.lines[1]);
   out.lineCount = 2;
 }
 

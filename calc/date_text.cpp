@@ -178,6 +178,34 @@ bool ReadDatePart(std::string_view s, DatePart& part, const Regional& regional) 
   return true;
 }
 
+// The numeric forms typed and pasted most ("3/15/2024", "15.03.24",
+// "2024-03-15"): two or three runs of 1..4 digits joined by single '/',
+// '-' or '.', and nothing else. Fills part in one pass exactly as
+// ReadDatePart does for such a text; false for any other text, which
+// then takes the general reader.
+bool ReadPlainNumericPart(std::string_view s, DatePart& part) {
+  std::size_t i = 0;
+  for (;;) {
+    if (part.count == kMaxFields) return false;
+    DateField& f = part.fields[part.count++];
+    const std::size_t start = i;
+    int value = 0;
+    for (; i < s.size() && IsDigit(s[i]); ++i) {
+      if (i - start == 4) return false;
+      value = value * 10 + (s[i] - '0');
+    }
+    f.value = value;
+    f.digits = static_cast<int>(i - start);
+    if (f.digits == 0) return false;
+    if (i == s.size()) break;
+    f.firstSeparator = s[i++];
+    f.separatorCount = 1;
+    if (f.firstSeparator != '/' && f.firstSeparator != '-' && f.firstSeparator != '.') return false;
+  }
+  part.end = i;
+  return part.count >= 2;
+}
+
 int WidenYear(const DateField& f) {
   if (f.digits > 2) return f.value;
   return f.value < 30 ? 2000 + f.value : 1900 + f.value;  // 1930..2029
@@ -268,8 +296,12 @@ std::int32_t ReadTime(std::string_view s, const Regional& regional) {
 // The date without a weekday name ahead of it.
 std::optional<DateTime> ReadDateOnly(std::string_view s, const Regional& regional, int currentYear) {
   DatePart part;
+  if (!ReadPlainNumericPart(s, part)) {
+    part = DatePart{};
+    if (!ReadDatePart(s, part, regional)) return std::nullopt;
+  }
   Ymd ymd;
-  if (!ReadDatePart(s, part, regional) || !ReadDate(part, regional, currentYear, ymd)) return std::nullopt;
+  if (!ReadDate(part, regional, currentYear, ymd)) return std::nullopt;
   // After the date: the end, or blanks and a time of day; either may come
   // after a full stop that closes the date ("15.3.2024.").
   const DateField& last = part.fields[part.count - 1];
