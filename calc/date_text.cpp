@@ -342,10 +342,30 @@ int LeadingWeekday(std::string_view s, const Regional& regional, std::string_vie
   return 0;
 }
 
+// The ISO form "2024-03-15" that scripts write, read at once: four digits,
+// '-', two, '-', two. Every locale reads it so, year first, so this gives
+// what the general reader gives. False for any other text.
+bool ReadIsoDate(std::string_view s, Ymd& ymd) {
+  if (s.size() != 10 || s[4] != '-' || s[7] != '-') return false;
+  for (const std::size_t at : {0, 1, 2, 3, 5, 6, 8, 9}) {
+    if (!IsDigit(s[at])) return false;
+  }
+  const auto number = [s](std::size_t at, std::size_t length) {
+    int value = 0;
+    for (std::size_t k = at; k < at + length; ++k) value = value * 10 + (s[k] - '0');
+    return value;
+  };
+  ymd = {number(0, 4), number(5, 2), number(8, 2)};
+  return true;
+}
+
 }  // namespace
 
 std::optional<DateTime> ReadDateText(std::string_view text, const Regional& regional, int currentYear) {
   const std::string_view s = Trim(text);
+  if (Ymd iso; ReadIsoDate(s, iso)) {
+    return MakeDateTime(iso.year, static_cast<unsigned>(iso.month), static_cast<unsigned>(iso.day));
+  }
   std::string_view rest;
   if (const int weekday = LeadingWeekday(s, regional, rest); weekday != 0) {
     // Some languages share a word between a weekday and a month (Spanish
