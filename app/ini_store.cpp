@@ -12,8 +12,13 @@ namespace tolvane {
 
 namespace {
 
-// The section name of a "[name]" line, blanks inside the brackets ignored.
+constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
+
+// The section name of a "[name]" line, blanks inside the brackets ignored;
+// a byte-order mark that an editor put ahead of the first line is no part
+// of it.
 std::optional<std::string_view> SectionName(std::string_view line) {
+  if (line.substr(0, kUtf8Bom.size()) == kUtf8Bom) line.remove_prefix(kUtf8Bom.size());
   line = TrimBlanks(line);
   if (line.size() < 2 || line.front() != '[') return std::nullopt;
   const std::size_t close = line.find(']');
@@ -77,7 +82,9 @@ void InsertLine(std::vector<TextLine>& lines, std::size_t index, std::string tex
 void SetKeyLine(std::vector<TextLine>& lines, const std::string& section, const std::string& key,
                 const std::string& text) {
   const std::string eol = FirstEol(lines);
-  std::string line = key + "=" + text;
+  // A text holds one line: a line break pasted into a field would start a
+  // line of its own in the file, which no read gives back.
+  std::string line = key + "=" + text.substr(0, text.find_first_of("\r\n"));
   const SectionSpan span = FindSection(lines, section);
   if (span.header == std::string::npos) {
     if (!lines.empty() && !TrimBlanks(lines.back().text).empty()) InsertLine(lines, lines.size(), "", eol);

@@ -41,6 +41,7 @@ std::string_view TrimBlanks(std::string_view text) {
 }
 
 namespace {
+bool IsContinuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
 char AsciiUpper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 }  // namespace
 
@@ -54,10 +55,17 @@ bool EqualsNoCase(std::string_view a, std::string_view b) {
 
 std::string_view Utf8Prefix(std::string_view text, std::size_t maxBytes) {
   if (text.size() <= maxBytes) return text;
-  std::size_t cut = maxBytes;
   // A byte 10xxxxxx continues the character before it: the cut may not
-  // fall just ahead of one.
-  while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+  // fall just ahead of one. A UTF-8 character has at most three such
+  // bytes after its lead byte; anything else is no UTF-8 (8-bit text of
+  // another program) and is cut where the limit says.
+  std::size_t cut = maxBytes;
+  std::size_t back = 0;
+  while (back < 3 && cut > 0 && IsContinuation(text[cut])) {
+    --cut;
+    ++back;
+  }
+  if (back > 0 && static_cast<unsigned char>(text[cut]) < 0xC0) cut = maxBytes;
   return text.substr(0, cut);
 }
 

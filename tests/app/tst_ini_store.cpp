@@ -22,6 +22,7 @@ class TstIniStore : public QObject {
   void write_data();
   void write();
   void unreadableFileIsNotOverwritten();
+  void lineBreakInTextStaysOnItsLine();
 
  private:
   QString Path() const { return dir_.path() + "/tolvane.ini"; }
@@ -46,6 +47,12 @@ void TstIniStore::read_data() {
   QTest::newRow("comment line is no key") << QByteArray("[Tolvane]\n;key=x\n") << QByteArray("dflt");
   QTest::newRow("CRLF lines") << QByteArray("[Tolvane]\r\nkey=x\r\n") << QByteArray("x");
   QTest::newRow("last line without line end") << QByteArray("[Tolvane]\nkey=x") << QByteArray("x");
+  QTest::newRow("byte-order mark ahead of the section")
+      << QByteArray("\xEF\xBB\xBF[Tolvane]\nkey=x\n") << QByteArray("x");
+  QTest::newRow("cut at 511 bytes, not inside a character")
+      << QByteArray("[Tolvane]\nkey=" + QByteArray(510, 'a') + "\xC3\xA9\n") << QByteArray(510, 'a');
+  QTest::newRow("8-bit text that is no UTF-8 cut at 511 bytes")
+      << QByteArray("[Tolvane]\nkey=" + QByteArray(600, '\xB0') + "\n") << QByteArray(511, '\xB0');
 }
 
 void TstIniStore::read() {
@@ -77,6 +84,9 @@ void TstIniStore::write_data() {
       << QByteArray("[Tolvane]\r\na=1\r\nkey=v\r\n\r\n[Other]\r\nx=1\r\n");
   QTest::newRow("last line without line end")
       << QByteArray("[Tolvane]\na=1") << QByteArray("v") << QByteArray("[Tolvane]\na=1\nkey=v\n");
+  QTest::newRow("section after a byte-order mark is found")
+      << QByteArray("\xEF\xBB\xBF[Tolvane]\nkey=old\n") << QByteArray("new")
+      << QByteArray("\xEF\xBB\xBF[Tolvane]\nkey=new\n");
   QTest::newRow("odd lines and other sections kept byte for byte")
       << QByteArray("\xEF\xBB\xBFjunk line\n[Tolvane]\n  a = 1 \t\nno equals here\n[Other]\nkey=keep\n")
       << QByteArray("v")
@@ -92,6 +102,17 @@ void TstIniStore::write() {
   QVERIFY(WriteProfileText("Tolvane", "key", text.toStdString(), Path().toStdString()));
   QCOMPARE(ReadAll(Path()), after);
   QCOMPARE(QByteArray::fromStdString(GetProfileText("Tolvane", "key", "dflt", Path().toStdString())), text);
+}
+
+// A text pasted with a line break writes no second line into the file:
+// the key keeps the text's first line, which is all a read could give.
+void TstIniStore::lineBreakInTextStaysOnItsLine() {
+  QFile::remove(Path());
+  QVERIFY(WriteAll(Path(), "[Tolvane]\nkey=old\n[Other]\nx=1\n"));
+  QVERIFY(WriteProfileText("Tolvane", "key", "12-31-2024\r\n[Other]\nkey=x", Path().toStdString()));
+  QCOMPARE(ReadAll(Path()), QByteArray("[Tolvane]\nkey=12-31-2024\n[Other]\nx=1\n"));
+  QVERIFY(WriteProfileText("Tolvane", "key", "\nrest", Path().toStdString()));
+  QCOMPARE(ReadAll(Path()), QByteArray("[Tolvane]\nkey=\n[Other]\nx=1\n"));
 }
 
 void TstIniStore::unreadableFileIsNotOverwritten() {
