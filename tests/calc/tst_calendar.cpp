@@ -3,7 +3,9 @@
 // and year-first settings, and the named formats.
 #include <QtTest>
 
+#include <chrono>
 #include <climits>
+#include <cstdio>
 #include <string>
 
 #include "app/conversions.h"
@@ -99,9 +101,12 @@ class TestCalendar : public QObject {
   void readDateText_data();
   void readDateText();
   void readDateTextTakesYearFromClock();
+  void isoDatesOverFourHundredYears();
   void formatDate_data();
   void formatDate();
   void appendFormattedDateKeepsBuffer();
+  void longFormattedDates_data();
+  void longFormattedDates();
   void formattedDatesReadBack_data();
   void formattedDatesReadBack();
   void mediumDateReadsBackInWindow();
@@ -338,6 +343,22 @@ void TestCalendar::readDateText_data() {
   row("de regional pm text", "de", "15.03.2024 1:30 NACHM.", "2024-3-15 13:30:0");
   row("de english pm text", "de", "15.03.2024 1:30 pm", "2024-3-15 13:30:0");
   row("iso with time", "de", "2024-03-15 23:59:59", "2024-3-15 23:59:59");
+  row("iso first day", "us", "0100-01-01", "100-1-1 0:0:0");
+  row("iso last day", "de", "9999-12-31", "9999-12-31 0:0:0");
+  row("iso blanks around", "us", " 2024-03-15\t", mar15);
+  row("iso without zeros", "de", "2024-3-15", mar15);
+  row("iso slashes", "us", "2024/03/15", mar15);
+  row("iso closing dot", "de", "2024-03-15.", mar15);
+  row("iso leap day", "us", "2024-02-29", "2024-2-29 0:0:0");
+  row("iso 29 February common year", "us", "2023-02-29", "");
+  row("iso month 13", "us", "2024-13-01", "");
+  row("iso day 00", "us", "2024-03-00", "");
+  row("iso year 0099", "us", "0099-12-31", "");
+  row("iso letter in day", "us", "2024-03-1x", "");
+  row("iso five-digit year", "us", "12024-03-15", "");
+  row("iso sign ahead", "us", "+2024-03-15", "");
+  row("numbers five-digit field", "de", "15.03.20245", "");
+  row("numbers two separators", "us", "3//15/2024", "");
   row("us long date", "us", "Friday, March 15, 2024", mar15);
   row("us weekday abbreviation", "us", "fri 3/15/2024", mar15);
   row("us weekday abbreviation with dot", "us", "Fri., 15 Mar 2024 10:30", "2024-3-15 10:30:0");
@@ -405,6 +426,20 @@ void TestCalendar::readDateTextTakesYearFromClock() {
   QCOMPARE(ReadDateText("2/29/2024 1:00 pm", Regional{}), MakeDateTime(2024, 2, 29, 13));
 }
 
+// Every day of a 400-year cycle written as YYYY-MM-DD by the standard
+// library reads back as its own day number, under every numeric order.
+void TestCalendar::isoDatesOverFourHundredYears() {
+  const Regional regionals[] = {Regional{}, German(), YearFirst()};
+  char text[16];
+  for (std::int32_t n = At(1600, 1, 1).days; n <= At(1999, 12, 31).days; ++n) {
+    const std::chrono::year_month_day ymd{std::chrono::sys_days{std::chrono::days{n}}};
+    std::snprintf(text, sizeof text, "%04d-%02u-%02u", int(ymd.year()), unsigned(ymd.month()), unsigned(ymd.day()));
+    for (const Regional& r : regionals) {
+      if (ReadDateText(text, r, kCurrentYear) != DateTime{n, 0}) QFAIL(text);
+    }
+  }
+}
+
 void TestCalendar::formatDate_data() {
   QTest::addColumn<QByteArray>("regional");
   QTest::addColumn<QString>("date");
@@ -454,6 +489,32 @@ void TestCalendar::appendFormattedDateKeepsBuffer() {
   AppendFormattedDate(out, At(2024, 3, 5), "Medium Date", r);
   QCOMPARE(QByteArray::fromStdString(out), QByteArray("Due: Tue 05 5 Mar 03 3 24 day's ' 2024 d M y05-Mar-24"));
   QCOMPARE(static_cast<const void*>(out.data()), static_cast<const void*>(buffer));
+}
+
+// Texts longer than the formatter's stack buffer, whole or pieced
+// together from many fields, come out complete and in order.
+void TestCalendar::longFormattedDates_data() {
+  QTest::addColumn<QByteArray>("pattern");
+  QTest::addColumn<QByteArray>("fridayName");
+  QTest::addColumn<QByteArray>("expected");
+  const QByteArray xs(70, 'x'), name(100, 'F');
+  QTest::newRow("long literal") << "'" + xs + "' d" << QByteArray("Friday") << xs + " 15";
+  QTest::newRow("long day name") << QByteArray("d dddd yyyy") << name << "15 " + name + " 2024";
+  QTest::newRow("literal then long name") << "'" + xs + "' dddd" << name << xs + " " + name;
+  QTest::newRow("many short fields") << QByteArray("MM/dd/yyyy ").repeated(12) << QByteArray("Friday")
+                                     << QByteArray("03/15/2024 ").repeated(12);
+}
+
+void TestCalendar::longFormattedDates() {
+  QFETCH(QByteArray, pattern);
+  QFETCH(QByteArray, fridayName);
+  QFETCH(QByteArray, expected);
+  Regional r;
+  r.longDatePattern = pattern.toStdString();
+  r.dayNames[5] = fridayName.toStdString();
+  std::string out = "> ";
+  AppendFormattedDate(out, At(2024, 3, 15), "Long Date", r);
+  QCOMPARE(QByteArray::fromStdString(out), "> " + expected);
 }
 
 void TestCalendar::formattedDatesReadBack_data() {

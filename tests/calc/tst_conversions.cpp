@@ -25,6 +25,9 @@ class TestConversions : public QObject {
   void leadingNumber();
   void leadingNumberBeyondDoubleRangeFails();
   void numberLongerThanTheStackBuffer();
+  void integersAndWhatFollowsThem_data();
+  void integersAndWhatFollowsThem();
+  void everyCountReadsAsItself();
   void roundToInt16_data();
   void roundToInt16();
   void decimalText_data();
@@ -161,6 +164,58 @@ void TestConversions::numberLongerThanTheStackBuffer() {
   QVERIFY(!IsNumericText(longNumber + "0000000000e+10"));
 }
 
+// Whole numbers are read on a short path; these rows sit on both sides of
+// where it hands over to the general reader: digit counts around the 15
+// that a double holds exactly, and a separator, exponent or blank after
+// the digits.
+void TestConversions::integersAndWhatFollowsThem_data() {
+  QTest::addColumn<std::string>("text");
+  QTest::addColumn<std::string>("separator");
+  QTest::addColumn<bool>("numeric");
+  QTest::addColumn<double>("leading");
+  const std::string dot = ".", comma = ",";
+  QTest::newRow("plain") << std::string("10") << dot << true << 10.0;
+  QTest::newRow("blanks and sign") << std::string("  -42 ") << dot << true << -42.0;
+  QTest::newRow("plus sign") << std::string("+7") << dot << true << 7.0;
+  QTest::newRow("leading zeros") << std::string("00010") << dot << true << 10.0;
+  QTest::newRow("15 digits") << std::string("999999999999999") << dot << true << 999999999999999.0;
+  QTest::newRow("16 digits round") << std::string("9999999999999999") << dot << true << 1e16;
+  QTest::newRow("20 digits") << std::string("12345678901234567890") << dot << true << 12345678901234567890.0;
+  QTest::newRow("fraction follows") << std::string("12.5") << dot << true << 12.5;
+  QTest::newRow("exponent follows") << std::string("12e2") << dot << true << 1200.0;
+  QTest::newRow("blank before exponent") << std::string("12 e2") << dot << false << 1200.0;
+  QTest::newRow("blank before fraction") << std::string("5 .5") << dot << false << 5.5;
+  QTest::newRow("blank between digits") << std::string("1 2") << dot << false << 12.0;
+  QTest::newRow("regional separator follows") << std::string("12,5") << comma << true << 12.0;
+  QTest::newRow("trailing regional separator") << std::string("12,") << comma << true << 12.0;
+  QTest::newRow("letter follows") << std::string("12x") << dot << false << 12.0;
+  QTest::newRow("tab ahead") << std::string("\t12") << dot << false << 12.0;
+  QTest::newRow("sign without digits") << std::string("-x") << dot << false << 0.0;
+}
+
+void TestConversions::integersAndWhatFollowsThem() {
+  QFETCH(std::string, text);
+  QFETCH(std::string, separator);
+  QFETCH(bool, numeric);
+  QFETCH(double, leading);
+  QCOMPARE(IsNumericText(text, separator), numeric);
+  QCOMPARE(LeadingNumber(text), std::optional<double>(leading));
+}
+
+// Every count the calculator accepts, bare and between blanks, reads as
+// its own value; "-0" keeps its sign, as the general reader gives it.
+void TestConversions::everyCountReadsAsItself() {
+  for (int n = -10000; n <= 10000; ++n) {
+    const std::string text = std::to_string(n);
+    if (!IsNumericText(text) || !IsNumericText(" " + text + " ")) QFAIL(("not numeric: " + text).c_str());
+    if (LeadingNumber(text) != double(n) || LeadingNumber(" " + text + " ") != double(n)) {
+      QFAIL(("wrong value: " + text).c_str());
+    }
+  }
+  QVERIFY(std::signbit(LeadingNumber("-0").value()));
+  QVERIFY(!std::signbit(LeadingNumber("0").value()));
+}
+
 void TestConversions::roundToInt16_data() {
   QTest::addColumn<double>("x");
   QTest::addColumn<bool>("ok");
@@ -175,6 +230,10 @@ void TestConversions::roundToInt16_data() {
   QTest::newRow("below half") << 2.4999 << true << 2;
   QTest::newRow("above half") << 2.5001 << true << 3;
   QTest::newRow("negative above half") << -2.6 << true << -3;
+  QTest::newRow("whole number") << 12.0 << true << 12;
+  QTest::newRow("negative zero") << -0.0 << true << 0;
+  QTest::newRow("largest whole") << 32767.0 << true << 32767;
+  QTest::newRow("smallest whole") << -32768.0 << true << -32768;
   QTest::newRow("largest") << 32767.4 << true << 32767;
   QTest::newRow("smallest") << -32768.5 << true << -32768;
   QTest::newRow("32767.5 rounds out") << 32767.5 << false << 0;
