@@ -88,7 +88,14 @@ class BlockReader {
   bool failed_ = false;
 };
 
-bool IsBlank(std::string_view line) { return line.find_first_not_of(" \t") == std::string_view::npos; }
+// A plain loop: find_first_not_of calls memchr for every character, and
+// this runs for every line of a batch, mostly stopping at the first.
+bool IsBlank(std::string_view line) {
+  for (const char c : line) {
+    if (c != ' ' && c != '\t') return false;
+  }
+  return true;
+}
 
 // Splits at TABs into at most three fields; returns the number of fields,
 // or 4 for more than three.
