@@ -109,9 +109,31 @@ void Reject(CalcOutcome& out, Message message, Field focus) {
   out.focus = focus;
 }
 
+// A count as it is mostly typed: blanks, an optional sign, one to four
+// digits and blanks. Such a text is numeric under any decimal separator,
+// both readers in ReadCount give its own value, and it is inside the
+// range, so it needs neither of them. nullopt for any other text.
+std::optional<std::int16_t> PlainCount(std::string_view text) {
+  std::size_t i = 0;
+  while (i < text.size() && text[i] == ' ') ++i;
+  const bool negative = i < text.size() && text[i] == '-';
+  if (i < text.size() && (text[i] == '-' || text[i] == '+')) ++i;
+  const std::size_t firstDigit = i;
+  int value = 0;
+  for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+    if (i - firstDigit == 4) return std::nullopt;
+    value = value * 10 + (text[i] - '0');
+  }
+  if (i == firstDigit) return std::nullopt;
+  while (i < text.size() && text[i] == ' ') ++i;
+  if (i != text.size()) return std::nullopt;
+  return static_cast<std::int16_t>(negative ? -value : value);
+}
+
 // The count text rounded to a whole number, or nullopt when it is rejected:
 // not numeric, unreadable or not strictly between -10000 and 10000.
 std::optional<std::int16_t> ReadCount(std::string_view countText, const Regional& regional) {
+  if (auto plain = PlainCount(countText)) return plain;
   if (!IsNumericText(countText, regional.decimalSeparator)) return std::nullopt;
   std::optional<double> value = LeadingNumber(countText);
   if (!value || !(*value > -kCountLimit && *value < kCountLimit)) return std::nullopt;

@@ -129,6 +129,8 @@ class TestCalculation : public QObject {
   void countRejected_data();
   void countRejected();
   void countUsesRegionalDecimalSeparator();
+  void countsAsTyped_data();
+  void countsAsTyped();
   void outOfRange_data();
   void outOfRange();
 
@@ -391,6 +393,36 @@ void TestCalculation::countRejected() {
   QCOMPARE(out.initDate, std::string("3/15/2024"));
   QVERIFY(!out.intervalWritten);
   QVERIFY(!out.copyToClipboard);
+}
+
+// Whole counts as they are typed take a short path; these rows sit on
+// both sides of it: signs, blanks, leading zeros, digit counts around
+// four, and what the general readers reject. An empty date: rejected.
+void TestCalculation::countsAsTyped_data() {
+  QTest::addColumn<QString>("count");
+  QTest::addColumn<QString>("date");
+  QTest::newRow("largest") << "9999" << "5/18/2027";
+  QTest::newRow("smallest") << "-9999" << "8/16/1972";
+  QTest::newRow("plus sign") << "+5" << "1/6/2000";
+  QTest::newRow("negative zero between blanks") << "  -0  " << "1/1/2000";
+  QTest::newRow("leading zeros, four digits") << "0009" << "1/10/2000";
+  QTest::newRow("leading zeros, five digits") << "00009" << "1/10/2000";
+  QTest::newRow("blank after sign") << "- 5" << "";
+  QTest::newRow("blank between digits") << "5 5" << "";
+  QTest::newRow("tab ahead") << "\t5" << "";
+  QTest::newRow("tab after") << "5\t" << "";
+  QTest::newRow("two signs") << "--5" << "";
+  QTest::newRow("sign alone") << " + " << "";
+}
+
+void TestCalculation::countsAsTyped() {
+  QFETCH(QString, count);
+  QFETCH(QString, date);
+  const std::string c = count.toStdString();
+  const CalcOutcome out = Calculate(Interval("1/1/2000", c, "d"));
+  QCOMPARE(out.ok, !date.isEmpty());
+  if (out.ok) QCOMPARE(Line(out, 0), date);
+  else QCOMPARE(out.message, Message::Number);
 }
 
 void TestCalculation::countUsesRegionalDecimalSeparator() {
