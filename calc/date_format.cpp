@@ -72,17 +72,20 @@ class DateWriter {
 };
 
 struct DateParts {
-  unsigned year;     // [100, 9999]
-  unsigned month;    // [1, 12]
-  unsigned day;      // [1, 31]
-  unsigned weekday;  // [0, 6], 0 Sunday
+  DateTime date;   // for the weekday, which only names need
+  unsigned year;   // [100, 9999]
+  unsigned month;  // [1, 12]
+  unsigned day;    // [1, 31]
 };
+
+// Sunday 0 .. Saturday 6, the index of the regional day names.
+std::size_t DayIndex(const DateParts& p) { return static_cast<std::size_t>(WeekdayOf(p.date) - 1); }
 
 void AppendField(DateWriter& out, char letter, std::size_t run, const DateParts& p, const Regional& regional) {
   switch (letter) {
     case 'd':
       if (run <= 2) out.Number(p.day, run);
-      else out.Put(run == 3 ? regional.dayAbbrevs[p.weekday] : regional.dayNames[p.weekday]);
+      else out.Put(run == 3 ? regional.dayAbbrevs[DayIndex(p)] : regional.dayNames[DayIndex(p)]);
       break;
     case 'M':
       if (run <= 2) out.Number(p.month, run);
@@ -140,8 +143,7 @@ void AppendPattern(DateWriter& out, std::string_view pattern, const DateParts& p
 
 void AppendFormattedDate(std::string& out, DateTime d, std::string_view formatName, const Regional& regional) {
   const std::chrono::year_month_day ymd = DateOf(d);
-  const DateParts parts{static_cast<unsigned>(int(ymd.year())), unsigned(ymd.month()), unsigned(ymd.day()),
-                        static_cast<unsigned>(WeekdayOf(d) - 1)};
+  const DateParts parts{d, static_cast<unsigned>(int(ymd.year())), unsigned(ymd.month()), unsigned(ymd.day())};
   std::string_view pattern = regional.shortDatePattern;
   if (formatName == "Medium Date") pattern = kMediumPattern;
   else if (formatName == "Long Date") pattern = regional.longDatePattern;
