@@ -172,7 +172,7 @@ constexpr int kPlainDigits = 15;
 // 1..15 digits, with blanks skipped around them when kSkipBlanks, just as
 // the scanner skips them. `end` receives the index after what was read.
 // Counts are almost always such integers, and their value is exactly what
-// the scanner and from_chars would give, for a tenth of the cost. nullopt
+// the scanner and from_chars would give, at a fraction of the cost. nullopt
 // when the text does not begin so; the caller then takes the general path.
 template <bool kSkipBlanks>
 std::optional<double> PlainInteger(std::string_view text, std::size_t& end) {

@@ -140,14 +140,18 @@ std::optional<std::int16_t> ReadCount(std::string_view countText, const Regional
   return RoundToInt16(*value);
 }
 
+// Day number of 1 January of a year in the range: a date of that year is
+// in range, so is its first day, and the check FirstOfYear makes is moot.
+std::int32_t FirstJanuary(int year) {
+  const sys_days first{std::chrono::year{year} / std::chrono::January / 1};
+  return static_cast<std::int32_t>(first.time_since_epoch().count());
+}
+
 // Result line texts in Interval mode: the date, its week and its day of year.
 void WriteIntervalLines(const CalcInput& in, const Regional& regional, DateTime result, CalcOutcome& out) {
   AppendFormattedDate(out.lines[0], result, FormatNameFor(in.iDateFormat), regional);
   const int year = YearOf(result);
-  // 1 January of the result's own year, which is in range like the result.
-  const DateTime first{static_cast<std::int32_t>(
-                           sys_days{std::chrono::year{year} / std::chrono::January / 1}.time_since_epoch().count()),
-                       0};
+  const DateTime first{FirstJanuary(year), 0};
   LineBuilder week;
   week.Text("Week ").Number(CalendarWeeksBetween(first, result)).Text(" of year ").Number(year);
   week.AppendTo(out.lines[1]);

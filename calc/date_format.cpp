@@ -59,7 +59,8 @@ class DateWriter {
     if (n == 1) *--digit = static_cast<char>('0' + value % 10);
   }
 
-  // Appends what is collected; call once at the end.
+  // Hands what is collected to the string; the owner calls it once more
+  // at the end.
   void Flush() {
     out_.append(chars_.data(), size_);
     size_ = 0;
