@@ -80,7 +80,12 @@ class TstDialogsFromMain : public QObject {
     h.settings.initDate = "1/2/2003";
     QVERIFY(h.Open());
     h.Type(0, "7/4/2024");
-    WithOptions(h, [](QWidget* dialog) { Choose(dialog, "cbStartDate", 1); });
+    bool markedWhileOpen = false;
+    WithOptions(h, [&](QWidget* dialog) {
+      Choose(dialog, "cbStartDate", 1);
+      markedWhileOpen = h.Entry("mnuDefDateL")->isChecked() && !h.Entry("mnuDefDateC")->isChecked();
+    });
+    QVERIFY(markedWhileOpen);  // at once, not only when the dialog closes
     QCOMPARE(h.settings.DefDate, 1);
     QVERIFY(h.Entry("mnuDefDateL")->isChecked());
     QVERIFY(!h.Entry("mnuDefDateC")->isChecked());
@@ -94,7 +99,12 @@ class TstDialogsFromMain : public QObject {
     QVERIFY(h.Open());
     h.Type(0, "3/15/2024");
     h.Type(1, "2");
-    WithOptions(h, [](QWidget* dialog) { dialog->findChild<QCheckBox*>("Check1")->click(); });
+    bool markedWhileOpen = false;
+    WithOptions(h, [&](QWidget* dialog) {
+      dialog->findChild<QCheckBox*>("Check1")->click();
+      markedWhileOpen = h.Entry("mnuClipCT")->isChecked() && !h.Entry("mnuClipCF")->isChecked();
+    });
+    QVERIFY(markedWhileOpen);
     QCOMPARE(h.settings.ClipCopy, -1);
     QVERIFY(h.Entry("mnuClipCT")->isChecked());
     h.Calculate();

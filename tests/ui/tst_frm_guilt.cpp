@@ -48,7 +48,9 @@ class TstFrmGuilt : public QObject {
   void pictureShownOnActivation();
   void clicks_data();
   void clicks();
+  void labelDoubleClickOpensOnce();
   void closeButtonCloses();
+  void ownFrameEdge();
   void linkColourFollowsPointer();
   void reopenedDialogStartsBlack();
   void defaultOpenerRefuses_data();
@@ -166,6 +168,41 @@ void TstFrmGuilt::clicks() {
   QVERIFY(dialog.isVisible());
   QTest::mouseClick(Find(dialog, target), Qt::RightButton);
   QCOMPARE(recorder.opened.size(), 1);  // only the left button clicks
+}
+
+// The second click of a double click is no second click.
+void TstFrmGuilt::labelDoubleClickOpensOnce() {
+  Recorder recorder;
+  FrmGuilt dialog(ScreenMetrics{}, nullptr, recorder.Opener());
+  dialog.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+  // What the window system sends for a double click: press, release, the
+  // second press as a double click, release.
+  QWidget* label = Find(dialog, "Label1(1)");
+  QTest::mousePress(label, Qt::LeftButton);
+  QTest::mouseRelease(label, Qt::LeftButton);
+  QTest::mouseDClick(label, Qt::LeftButton);
+  QTest::mouseRelease(label, Qt::LeftButton);
+  QCOMPARE(recorder.opened, QList<QUrl>{HomePageUrl()});
+  QTest::mouseClick(Find(dialog, "Label1(1)"), Qt::LeftButton);
+  QCOMPARE(recorder.opened.size(), 2);  // and the next single click counts again
+}
+
+// With no title bar the window system draws no frame: the dialog's own
+// surface carries a raised edge, light at the top left, dark at the bottom
+// right.
+void TstFrmGuilt::ownFrameEdge() {
+  FrmGuilt dialog(ScreenMetrics{}, nullptr, [](const QUrl&) { return true; });
+  const QImage image = dialog.grab().toImage();
+  const QPalette palette = dialog.palette();
+  const QRgb light = palette.color(QPalette::Light).rgb();
+  const QRgb shadow = palette.color(QPalette::Shadow).rgb();
+  QCOMPARE(image.pixel(0, 0), light);
+  QCOMPARE(image.pixel(image.width() / 2, 0), light);
+  QCOMPARE(image.pixel(0, image.height() / 2), light);
+  QCOMPARE(image.pixel(image.width() - 1, image.height() - 1), shadow);
+  QCOMPARE(image.pixel(image.width() / 2, image.height() - 1), shadow);
+  QCOMPARE(image.pixel(image.width() - 1, image.height() / 2), shadow);
 }
 
 void TstFrmGuilt::closeButtonCloses() {

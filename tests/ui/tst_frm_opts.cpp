@@ -40,6 +40,7 @@ class TstFrmOpts : public QObject {
   void choicesWrittenAtOnce();
   void closingKeepsChanges_data();
   void closingKeepsChanges();
+  void enterPressesOnlyTheFocusedButton();
   void reopeningRefillsOnce();
   void bevelKeptOnSurface();
 };
@@ -55,7 +56,7 @@ void TstFrmOpts::layout_data() {
   QTest::newRow("Label1(2)") << "Label1(2)" << "Results date format" << QRect(12, 40, 221, 21);
   QTest::newRow("cbFormat") << "cbFormat" << QString() << QRect(128, 37, 105, 21);
   QTest::newRow("Check1") << "Check1" << "Copy results to clipboard" << QRect(12, 72, 177, 17);
-  QTest::newRow("cmdClose") << "cmdClose" << "&OK" << QRect(203, 116, 49, 20);
+  QTest::newRow("cmdClose(2)") << "cmdClose(2)" << "&OK" << QRect(203, 116, 49, 20);
 }
 
 void TstFrmOpts::layout() {
@@ -66,7 +67,7 @@ void TstFrmOpts::layout() {
   FrmOpts dialog(settings, ScreenMetrics{}, nullptr);
   QWidget* widget = Find<QWidget>(dialog, name.toLatin1().constData());
   QCOMPARE(widget->geometry(), pixels);
-  const bool insidePanel = name != "Picture1" && name != "cmdClose";
+  const bool insidePanel = name != "Picture1" && name != "cmdClose(2)";
   QCOMPARE(widget->parentWidget()->objectName(), insidePanel ? QString("Picture1") : QString("frmOpts"));
   if (auto* label = qobject_cast<QLabel*>(widget)) QCOMPARE(label->text(), caption);
   if (auto* button = qobject_cast<QAbstractButton*>(widget)) QCOMPARE(button->text(), caption);
@@ -182,13 +183,30 @@ void TstFrmOpts::closingKeepsChanges() {
   QVERIFY(QTest::qWaitForWindowActive(&dialog));
   Find<QComboBox>(dialog, "cbFormat")->setCurrentIndex(1);
   Find<QCheckBox>(dialog, "Check1")->setChecked(true);
-  if (how == "click") QTest::mouseClick(Find<QPushButton>(dialog, "cmdClose"), Qt::LeftButton);
+  if (how == "click") QTest::mouseClick(Find<QPushButton>(dialog, "cmdClose(2)"), Qt::LeftButton);
   if (how == "alt") QTest::keyClick(dialog.focusWidget(), Qt::Key_O, Qt::AltModifier);
   if (how == "esc") QTest::keyClick(&dialog, Qt::Key_Escape);
   if (how == "close") QVERIFY(dialog.close());
   QTRY_VERIFY(!dialog.isVisible());  // an access key presses the button after a short animation
   QCOMPARE(settings.iDateFormat, 1);
   QCOMPARE(settings.ClipCopy, -1);
+}
+
+// No default button: Enter in a list leaves the dialog open; Enter on the
+// focused "&OK" closes it.
+void TstFrmOpts::enterPressesOnlyTheFocusedButton() {
+  Settings settings;
+  FrmOpts dialog(settings, ScreenMetrics{}, nullptr);
+  dialog.show();
+  QVERIFY(QTest::qWaitForWindowActive(&dialog));
+  auto* ok = Find<QPushButton>(dialog, "cmdClose(2)");
+  QVERIFY(!ok->isDefault());
+  Find<QComboBox>(dialog, "cbStartDate")->setFocus();
+  QTest::keyClick(dialog.focusWidget(), Qt::Key_Return);
+  QVERIFY(dialog.isVisible());
+  ok->setFocus();
+  QTest::keyClick(ok, Qt::Key_Return);
+  QTRY_VERIFY(!dialog.isVisible());
 }
 
 // Each opening is a new dialog over the same settings: the lists hold

@@ -7,10 +7,12 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
+#include <qdrawutil.h>
 #include <utility>
 
 #include "ui/helpers/bevel.h"
 #include "ui/helpers/center_form.h"
+#include "ui/helpers/dialog_keys.h"
 #include "ui/helpers/twips.h"
 
 namespace tolvane {
@@ -65,6 +67,7 @@ FrmGuilt::FrmGuilt(const ScreenMetrics& metrics, QWidget* mainWindow, UrlOpener 
   setFixedSize(TwipsToPixelsX(kClientWidth, metrics_), TwipsToPixelsY(kClientHeight, metrics_));
   setMouseTracking(true);
   CreateControls();
+  RemoveDefaultButtons(*this);
   DrawFrame();
   CenterForm(*this, mainWindow != nullptr ? *mainWindow->window() : static_cast<QWidget&>(*this), metrics_);
 }
@@ -109,6 +112,14 @@ void FrmGuilt::CreateControls() {
 // copies that surface back.
 void FrmGuilt::DrawFrame() {
   surface_ = KeptBevelSurface(*dispPic_, 1, kBevelSunken, 1, metrics_);
+  // Without a title bar the window system draws no frame around the
+  // dialog, so it edges its own surface with the raised frame of a dialog.
+  QPainter painter(&surface_);
+  qDrawWinPanel(&painter, surface_.rect(), palette(), false);
+}
+
+void FrmGuilt::keyPressEvent(QKeyEvent* event) {
+  if (!PressFocusedButton(*this, *event)) QDialog::keyPressEvent(event);
 }
 
 void FrmGuilt::paintEvent(QPaintEvent*) {
@@ -141,10 +152,15 @@ bool FrmGuilt::eventFilter(QObject* watched, QEvent* event) {
     SetLinkColour(isLabel ? kLinkBlue : kLinkBlack);
     return isLabel && type == QEvent::MouseMove;
   }
+  if (isLabel && type == QEvent::MouseButtonDblClick) {
+    labelDoubleClicked_ = true;
+    return true;
+  }
   if (isLabel && type == QEvent::MouseButtonRelease) {
     const auto* mouse = static_cast<QMouseEvent*>(event);
     const auto* label = static_cast<QLabel*>(watched);
-    if (mouse->button() == Qt::LeftButton && label->rect().contains(mouse->position().toPoint())) {
+    const bool click = !std::exchange(labelDoubleClicked_, false);
+    if (click && mouse->button() == Qt::LeftButton && label->rect().contains(mouse->position().toPoint())) {
       CommandClicked(kWebSite);
     }
     return true;

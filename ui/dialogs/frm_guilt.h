@@ -36,6 +36,7 @@ class FrmGuilt : public QDialog {
   bool event(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void CreateControls();
@@ -50,6 +51,7 @@ class FrmGuilt : public QDialog {
   QLabel* dispPic_ = nullptr;
   std::array<QPushButton*, 3> command1_{};
   std::array<QLabel*, 2> label1_{};
+  bool labelDoubleClicked_ = false;  // the release that ends a double click is no second click
 };
 
 }  // namespace tolvane

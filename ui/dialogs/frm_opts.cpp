@@ -8,6 +8,7 @@
 
 #include "ui/helpers/bevel.h"
 #include "ui/helpers/center_form.h"
+#include "ui/helpers/dialog_keys.h"
 #include "ui/helpers/twips.h"
 
 namespace tolvane {
@@ -44,6 +45,7 @@ FrmOpts::FrmOpts(Settings& settings, const ScreenMetrics& metrics, QWidget* main
   setFont(DialogFont());
   setFixedSize(TwipsToPixelsX(kClientWidth, metrics_), TwipsToPixelsY(kClientHeight, metrics_));
   CreateControls();
+  RemoveDefaultButtons(*this);
   DrawFrame();
   CenterForm(*this, mainWindow != nullptr ? *mainWindow->window() : static_cast<QWidget&>(*this), metrics_);
   FillLists();
@@ -64,7 +66,7 @@ void FrmOpts::CreateControls() {
   SetTwipsGeometry(*check1_, 180, 1080, 2655, 255, metrics_);
 
   auto* cmdClose = new QPushButton("&OK", this);
-  cmdClose->setObjectName("cmdClose");
+  cmdClose->setObjectName("cmdClose(2)");
   SetTwipsGeometry(*cmdClose, 3050, 1740, 740, 300, metrics_);
   connect(cmdClose, &QPushButton::clicked, this, &QDialog::accept);  // Esc and the close box reject: the same close
 
@@ -78,6 +80,10 @@ void FrmOpts::CreateControls() {
 // copies that surface back.
 void FrmOpts::DrawFrame() {
   surface_ = KeptBevelSurface(*picture1_, 2, kBevelRaised, 2, metrics_);
+}
+
+void FrmOpts::keyPressEvent(QKeyEvent* event) {
+  if (!PressFocusedButton(*this, *event)) QDialog::keyPressEvent(event);
 }
 
 void FrmOpts::paintEvent(QPaintEvent*) {

@@ -14,6 +14,7 @@
 #include <exception>
 
 #include "ui/dialogs/frm_opts.h"
+#include "ui/helpers/dialog_keys.h"
 #include "ui/helpers/bevel.h"
 #include "ui/helpers/center_form.h"
 #include "ui/helpers/twips.h"
@@ -187,10 +188,7 @@ void FrmTime::keyPressEvent(QKeyEvent* event) {
     command1_[2]->click();
     return;
   }
-  if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-    if (auto* button = qobject_cast<QPushButton*>(focusWidget())) button->click();
-    return;
-  }
+  if (PressFocusedButton(*this, *event)) return;
   QDialog::keyPressEvent(event);
 }
 
