@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
-"""Draws the Tolvane logo shown in the about dialog and writes res/logo.bmp.
+"""Draws the maker's logo shown in the about dialog and writes res/logo.bmp.
 
 The picture is 190 x 110 pixels, 8 bits per pixel with a 256-colour
 palette, stored as an uncompressed bottom-up BMP: a calendar page on the
-left and the word "Tolvane" in a small pixel font on the right. Only the
+left and the maker's name, Marrok Software, in a small pixel font on the
+right. Only the
 standard library is used; run it again after changing a shape.
 """
 
@@ -34,6 +35,9 @@ for i in range(RAMP_LENGTH):
 
 # 5 x 7 glyphs of the word, one string per row, '#' set.
 BIG_GLYPHS = {
+    "M": ["#...#", "##.##", "#.#.#", "#.#.#", "#...#", "#...#", "#...#"],
+    "r": [".....", ".....", "#.##.", "##..#", "#....", "#....", "#...."],
+    "k": ["#....", "#....", "#..#.", "#.#..", "##...", "#.#..", "#..#."],
     "T": ["#####", "..#..", "..#..", "..#..", "..#..", "..#..", "..#.."],
     "o": [".....", ".....", ".###.", "#...#", "#...#", "#...#", ".###."],
     "l": [".##..", "..#..", "..#..", "..#..", "..#..", "..#..", ".###."],
@@ -54,6 +58,9 @@ SMALL_GLYPHS = {
     "U": ["#.#", "#.#", "#.#", "#.#", "###"],
     "O": [".#.", "#.#", "#.#", "#.#", ".#."],
     "R": ["##.", "#.#", "##.", "#.#", "#.#"],
+    "S": [".##", "#..", ".#.", "..#", "##."],
+    "F": ["###", "#..", "##.", "#..", "#.."],
+    "W": ["#.#", "#.#", "#.#", "###", "#.#"],
     " ": ["...", "...", "...", "...", "..."],
 }
 
@@ -137,8 +144,8 @@ def main():
     assert len(PALETTE) == 256
     canvas = new_canvas()
     draw_calendar(canvas)
-    draw_word(canvas, "Tolvane", 84, 36, 2)
-    draw_tagline(canvas, "DATE CALCULATOR", 86, 60)
+    draw_word(canvas, "Marrok", 86, 36, 2)
+    draw_tagline(canvas, "SOFTWARE", 104, 60)
     path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "logo.bmp")
     with open(path, "wb") as out:
         out.write(bmp_bytes(canvas))
