@@ -4,6 +4,7 @@
 #include "app/regional_locale.h"
 
 #include <QString>
+#include <QtGlobal>
 
 #include <string_view>
 
@@ -149,6 +150,33 @@ Regional RegionalFromLocale(const QLocale& locale) {
   return r;
 }
 
+#ifdef Q_OS_UNIX
+namespace {
+
+// The locale of the user's date settings: LC_ALL, else LC_TIME, else LANG,
+// without its codeset and modifier ("de_DE.UTF-8@euro" is de_DE). Empty
+// when none is set.
+QString TimeLocaleName() {
+  for (const char* variable : {"LC_ALL", "LC_TIME", "LANG"}) {
+    const QString value = qEnvironmentVariable(variable);
+    if (!value.isEmpty()) return value.section(QLatin1Char('.'), 0, 0).section(QLatin1Char('@'), 0, 0);
+  }
+  return {};
+}
+
+}  // namespace
+
+// Dates follow the time locale, which may differ from the language of the
+// rest of the system (LANG=C.UTF-8 with LC_TIME=en_GB.UTF-8 writes dates
+// day first); the decimal separator follows the numbers' locale.
+Regional SystemRegional() {
+  const QString timeLocale = TimeLocaleName();
+  Regional r = timeLocale.isEmpty() ? RegionalFromLocale(QLocale::system()) : RegionalFromLocale(QLocale(timeLocale));
+  if (QLocale::system().language() != QLocale::C) r.decimalSeparator = QLocale::system().decimalPoint().toStdString();
+  return r;
+}
+#else
 Regional SystemRegional() { return RegionalFromLocale(QLocale::system()); }
+#endif
 
 }  // namespace tolvane

@@ -38,6 +38,8 @@ class TestRegionalLocale : public QObject {
   void patterns();
   void germanNamesAndTexts();
   void everyLocaleReadsBack();
+  void systemDatesFollowTheTimeLocale_data();
+  void systemDatesFollowTheTimeLocale();
 };
 
 // main() runs the test with LC_ALL=POSIX, so the system locale is POSIX.
@@ -114,6 +116,40 @@ void TestRegionalLocale::everyLocaleReadsBack() {
         QFAIL(qPrintable(locale.name() + ": " + QString::fromStdString(text) + " does not read back"));
     }
   }
+}
+
+void TestRegionalLocale::systemDatesFollowTheTimeLocale_data() {
+  QTest::addColumn<QByteArray>("lcAll");
+  QTest::addColumn<QByteArray>("lcTime");
+  QTest::addColumn<QByteArray>("lang");
+  QTest::addColumn<QString>("shortPattern");
+  QTest::newRow("time locale beside a C language") << QByteArray() << QByteArray("en_GB.UTF-8")
+                                                   << QByteArray("C.UTF-8") << "dd/MM/yyyy";
+  QTest::newRow("C time locale beside another language") << QByteArray() << QByteArray("C") << QByteArray("de_DE")
+                                                         << "M/d/yyyy";
+  QTest::newRow("LC_ALL wins") << QByteArray("de_DE.UTF-8@euro") << QByteArray("en_GB") << QByteArray("en_US")
+                               << "dd.MM.yyyy";
+  QTest::newRow("LANG alone") << QByteArray() << QByteArray() << QByteArray("en_GB.UTF-8") << "dd/MM/yyyy";
+}
+
+// The date settings come from the time locale; every variable is put back
+// to POSIX for the other tests.
+void TestRegionalLocale::systemDatesFollowTheTimeLocale() {
+  QFETCH(QByteArray, lcAll);
+  QFETCH(QByteArray, lcTime);
+  QFETCH(QByteArray, lang);
+  QFETCH(QString, shortPattern);
+  const auto set = [](const char* name, const QByteArray& value) {
+    if (value.isEmpty()) qunsetenv(name); else qputenv(name, value);
+  };
+  set("LC_ALL", lcAll);
+  set("LC_TIME", lcTime);
+  set("LANG", lang);
+  const Regional r = SystemRegional();
+  set("LC_ALL", "POSIX");
+  qunsetenv("LC_TIME");
+  qunsetenv("LANG");
+  QCOMPARE(QString::fromStdString(r.shortDatePattern), shortPattern);
 }
 
 int main(int argc, char** argv) {
