@@ -227,7 +227,12 @@ bool NumericDate(const DatePart& part, const Regional& regional, int currentYear
     const char sep = f[k].firstSeparator;
     if ((sep != '/' && sep != '-' && sep != '.') || !f[k].restBlanks) return false;
   }
-  const bool yearFirst = part.count == 3 && (f[0].digits == 4 || regional.order == DateOrder::YearMonthDay);
+  // Under a year-first order, a four-digit last number after a short
+  // first one can only be a year: such a text is month, day, year, the
+  // form of today's date text that fills the date fields by default.
+  const bool yearLast = f[0].digits <= 2 && f[part.count - 1].digits == 4;
+  const bool yearFirst =
+      part.count == 3 && (f[0].digits == 4 || (regional.order == DateOrder::YearMonthDay && !yearLast));
   const int yearAt = part.count == 2 ? -1 : (yearFirst ? 0 : 2);
   for (int k = 0; k < part.count; ++k) {
     if (k != yearAt && f[k].digits > 2) return false;

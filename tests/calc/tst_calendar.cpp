@@ -334,6 +334,9 @@ void TestCalendar::readDateText_data() {
   row("fr accented full name", "fr", "1 FÉVRIER 2024", "2024-2-1 0:0:0");
   row("ru upper-case Cyrillic", "ru", "15 МАРТА 2024", mar15);
   row("ymd year first", "ymd", "24/3/15", mar15);
+  row("ymd today's date text", "ymd", "03-15-2024", mar15);
+  row("ymd four-digit year last, slashes", "ymd", "3/15/2024", mar15);
+  row("ymd two-digit year stays first", "ymd", "03-05-24", "2003-5-24 0:0:0");
   row("time 24-hour", "us", "3/15/2024 13:05", "2024-3-15 13:5:0");
   row("time with seconds", "us", "3/15/2024 1:02:03", "2024-3-15 1:2:3");
   row("12 AM is midnight", "us", "3/15/2024 12:00 AM", mar15);
