@@ -291,6 +291,7 @@ class TstFrmTime : public QObject {
     const QString before = h.Field(field)->text();
     QTest::mouseDClick(h.Field(field), Qt::LeftButton);
     QCOMPARE(h.Field(field)->text(), changes ? QString(kToday) : before);
+    if (changes) QVERIFY(!h.Field(field)->hasSelectedText());  // today's date, no word of it selected
     QCOMPARE(h.LineText(0).isEmpty(), changes);
     if (field == 2 && changes) QCOMPARE(h.settings.endDate, std::string(kToday));
   }

@@ -239,15 +239,25 @@ class TstPopupMenus : public QObject {
   }
 
   // In End Date mode line 3 is hidden and a press there reaches nothing.
+  // The presses go through the window, which hands them to whatever lies
+  // under the point: first the visible line of Interval mode opens its menu.
   void hiddenThirdLineCannotBePressed() {
     Harness h;
-    h.settings.intMode = 1;
     QVERIFY(h.Open());
+    h.Calculate();
+    const QPoint where = h.Line(2)->geometry().center();
+    QTest::mousePress(h.window->windowHandle(), Qt::LeftButton, {}, where);
+    QTest::mouseRelease(h.window->windowHandle(), Qt::LeftButton, {}, where);
+    QCOMPARE(h.chooser.opened, QStringList{"mnuCopyClip"});
+
+    h.chooser.opened.clear();
+    QGuiApplication::clipboard()->setText("untouched");
+    h.Click("Option1(1)");
     h.Calculate();
     QVERIFY(!h.LineText(0).isEmpty());
     QVERIFY(!h.Line(2)->isVisible());
-    const QPoint where = h.Line(2)->geometry().center();
-    QTest::mousePress(h.window.get(), Qt::LeftButton, {}, where);
+    QTest::mousePress(h.window->windowHandle(), Qt::LeftButton, {}, where);
+    QTest::mouseRelease(h.window->windowHandle(), Qt::LeftButton, {}, where);
     QVERIFY(h.chooser.opened.isEmpty());
     QCOMPARE(QGuiApplication::clipboard()->text(), QString("untouched"));
   }

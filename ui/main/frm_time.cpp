@@ -169,6 +169,16 @@ void FrmTime::changeEvent(QEvent* event) {
   if (event->type() == QEvent::ActivationChange && isActiveWindow()) Activate();
 }
 
+// A window manager need not activate a new window by itself; the first
+// showing asks for it and runs the activation step, so the fields never
+// stay hidden behind their frames.
+void FrmTime::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (activated_) return;
+  activateWindow();
+  Activate();
+}
+
 // The first activation also puts the focus into the start field with its
 // text selected, so a date can be typed at once.
 void FrmTime::Activate() {

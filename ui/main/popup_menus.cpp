@@ -136,8 +136,11 @@ void FrmTime::SetLineColor(int index, QRgb color) {
 bool FrmTime::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();
   if (type == QEvent::MouseButtonDblClick) {
-    for (int i = 0; i < 3; ++i) {
-      if (text1_[i] == watched) FieldDoubleClicked(i);
+    // A date field takes today's date and nothing else: the field's own
+    // double click would then select a word of it.
+    if (watched == text1_[0] || watched == text1_[2]) {
+      FieldDoubleClicked(watched == text1_[0] ? 0 : 2);
+      return true;
     }
     return QDialog::eventFilter(watched, event);
   }

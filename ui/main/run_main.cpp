@@ -25,9 +25,13 @@ ScreenMetrics MetricsOfPrimaryScreen() {
   return InitScreenMetrics(1440.0 / (dpiX > 0 ? dpiX : 96.0), 1440.0 / (dpiY > 0 ? dpiY : 96.0));
 }
 
-// The text after the program's name, arguments joined by blanks.
-std::string CommandLine() {
-  return QCoreApplication::arguments().mid(1).join(QLatin1Char(' ')).toStdString();
+// The text after the program's name, arguments joined by blanks, as given:
+// read before Qt sees them, and Qt is handed none of them, so that none of
+// Qt's own options ("-style /USEINI") can take a word away.
+std::string CommandLine(int argc, char** argv) {
+  QStringList words;
+  for (int i = 1; i < argc; ++i) words << QString::fromLocal8Bit(argv[i]);
+  return words.join(QLatin1Char(' ')).toStdString();
 }
 
 }  // namespace
@@ -47,12 +51,14 @@ int RunMain(int argc, char** argv) {
   InstanceGuard guard;
   if (!guard.Acquired()) return 0;
 
-  QApplication app(argc, argv);
+  const std::string commandLine = CommandLine(argc, argv);
+  int qtArgc = 1;
+  QApplication app(qtArgc, argv);
   app.setWindowIcon(TolvaneIcon());
   const ScreenMetrics metrics = MetricsOfPrimaryScreen();
   Settings settings;
   settings.AppDir = AppDirFrom(QCoreApplication::applicationDirPath().toStdString());
-  settings.UseIni = UseIniSwitch(CommandLine());
+  settings.UseIni = UseIniSwitch(commandLine);
   app.setProperty("helpFile", QString::fromLatin1(kHelpFileName));
 
   const Regional regional = SystemRegional();
