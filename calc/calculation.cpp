@@ -12,12 +12,6 @@ namespace {
 
 using std::chrono::sys_days;
 
-// Day numbers (days since 1970-01-01) of the first and last day of the range.
-constexpr std::int64_t kFirstDay =
-    sys_days{std::chrono::year{100} / std::chrono::January / 1}.time_since_epoch().count();
-constexpr std::int64_t kLastDay =
-    sys_days{std::chrono::year{9999} / std::chrono::December / 31}.time_since_epoch().count();
-
 // The count is accepted strictly inside (-10000, 10000): 9999.5 passes and
 // rounds to 10000, although the message words the range as -9999..9999.
 constexpr double kCountLimit = 10000.0;
@@ -200,15 +194,13 @@ std::string_view FormatNameFor(std::int16_t iDateFormat) {
 }
 
 std::optional<DateTime> WeekdayWalk(std::int32_t count, DateTime start) {
-  std::int64_t day = start.days;
-  if (day < kFirstDay || day > kLastDay) return std::nullopt;
+  if (!DateFromDays(start.days)) return std::nullopt;
   if (count == 0) return start;
   // Every pass moves the date the same way, so the last date reached is the
   // farthest: the walk leaves the range exactly when its end lies outside.
   std::int64_t n = count;
-  std::int64_t end = n > 0 ? WalkForward(day, n) : WalkBackward(day, -n);
-  if (end < kFirstDay || end > kLastDay) return std::nullopt;
-  return DateTime{static_cast<std::int32_t>(end), start.seconds};
+  std::int64_t end = n > 0 ? WalkForward(start.days, n) : WalkBackward(start.days, -n);
+  return DateFromDays(end, start.seconds);
 }
 
 void Calculate(const CalcInput& in, CalcOutcome& out) {

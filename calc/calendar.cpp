@@ -26,12 +26,6 @@ constexpr std::int64_t kMaxDay = sys_days{year{kMaxYear} / 12 / 31}.time_since_e
 
 constexpr sys_days DayOf(DateTime d) { return sys_days{days{d.days}}; }
 
-// nullopt unless dayNumber lies in the range; seconds is already [0, 86399].
-std::optional<DateTime> InRange(std::int64_t dayNumber, std::int64_t seconds) {
-  if (dayNumber < kMinDay || dayNumber > kMaxDay) return std::nullopt;
-  return DateTime{static_cast<std::int32_t>(dayNumber), static_cast<std::int32_t>(seconds)};
-}
-
 std::optional<DateTime> AddSeconds(DateTime d, std::int64_t delta) {
   // |delta| <= 2^31 * 3600, far inside int64; floor division keeps the
   // seconds of the day in [0, 86399] for results before midnight.
@@ -42,7 +36,7 @@ std::optional<DateTime> AddSeconds(DateTime d, std::int64_t delta) {
     seconds += kSecondsPerDay;
     --dayNumber;
   }
-  return InRange(dayNumber, seconds);
+  return DateFromDays(dayNumber, static_cast<std::int32_t>(seconds));
 }
 
 std::optional<DateTime> AddMonths(DateTime d, std::int64_t delta) {
@@ -56,7 +50,7 @@ std::optional<DateTime> AddMonths(DateTime d, std::int64_t delta) {
   // A day past the end of the new month becomes its last day.
   const day last = (y / m / std::chrono::last).day();
   const day dd = ymd.day() > last ? last : ymd.day();
-  return InRange(sys_days{y / m / dd}.time_since_epoch().count(), d.seconds);
+  return DateFromDays(sys_days{y / m / dd}.time_since_epoch().count(), d.seconds);
 }
 
 }  // namespace
@@ -72,11 +66,16 @@ std::optional<DateTime> MakeDateTime(int y, unsigned m, unsigned d, int hour, in
 
 year_month_day DateOf(DateTime d) { return year_month_day{DayOf(d)}; }
 
+std::optional<DateTime> DateFromDays(std::int64_t dayNumber, std::int32_t seconds) {
+  if (dayNumber < kMinDay || dayNumber > kMaxDay) return std::nullopt;
+  return DateTime{static_cast<std::int32_t>(dayNumber), seconds};
+}
+
 std::optional<DateTime> AddToDate(std::string_view unitCode, std::int32_t count, DateTime d) {
   const std::int64_t n = count;
   if (unitCode == "h") return AddSeconds(d, n * 3600);
-  if (unitCode == "d") return InRange(d.days + n, d.seconds);
-  if (unitCode == "ww") return InRange(d.days + 7 * n, d.seconds);
+  if (unitCode == "d") return DateFromDays(d.days + n, d.seconds);
+  if (unitCode == "ww") return DateFromDays(d.days + 7 * n, d.seconds);
   if (unitCode == "m") return AddMonths(d, n);
   if (unitCode == "q") return AddMonths(d, 3 * n);
   if (unitCode == "yyyy") return AddMonths(d, 12 * n);

@@ -24,6 +24,9 @@ struct DateTime {
 std::optional<DateTime> MakeDateTime(int year, unsigned month, unsigned day, int hour = 0, int minute = 0,
                                      int second = 0);
 std::chrono::year_month_day DateOf(DateTime d);
+// The date of a day number (days since 1970-01-01) at seconds [0, 86399]
+// after midnight; nullopt when the day lies outside the range.
+std::optional<DateTime> DateFromDays(std::int64_t dayNumber, std::int32_t seconds = 0);
 
 // Reads a date text under the regional settings: numeric dates in the
 // regional order or ISO year-first order, month names full or three
