@@ -1,8 +1,8 @@
 #include "cli/arguments.h"
 
-#include <algorithm>
 #include <array>
 
+#include "app/text_lines.h"
 #include "calc/calculation.h"
 
 namespace tolvane::cli {
@@ -25,13 +25,6 @@ bool IsCount(std::string_view arg) {
 }
 
 bool IsOption(std::string_view arg) { return !arg.empty() && arg[0] == '-' && !IsCount(arg); }
-
-char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
-  return a.size() == b.size() &&
-         std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return LowerAscii(x) == LowerAscii(y); });
-}
 
 std::string_view TrimBlanks(std::string_view s) {
   while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
@@ -124,7 +117,7 @@ ParsedArguments ParseArguments(std::span<const char* const> args) {
 std::optional<std::string_view> UnitCodeFor(std::string_view unit) {
   unit = TrimBlanks(unit);
   for (std::size_t i = 0; i < kUnitCodes.size(); ++i) {
-    if (EqualsIgnoringCase(unit, kUnitEntries[i]) || EqualsIgnoringCase(unit, kUnitCodes[i])) return kUnitCodes[i];
+    if (EqualsNoCase(unit, kUnitEntries[i]) || EqualsNoCase(unit, kUnitCodes[i])) return kUnitCodes[i];
   }
   return std::nullopt;
 }
