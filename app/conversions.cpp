@@ -265,6 +265,12 @@ std::optional<std::int16_t> RoundToInt16(double x) {
   return static_cast<std::int16_t>(rounded);
 }
 
+std::optional<std::int16_t> WholeNumber(std::string_view text) {
+  const std::optional<double> number = LeadingNumber(text);
+  if (!number) return std::nullopt;
+  return RoundToInt16(*number);
+}
+
 std::string DecimalText(long long n) {
   std::array<char, 24> digits{};
   auto [end, ec] = std::to_chars(digits.data(), digits.data() + digits.size(), n);

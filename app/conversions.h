@@ -37,6 +37,10 @@ std::optional<double> LeadingNumber(std::string_view text);
 // Nearest whole number, halves to even; nullopt outside -32768..32767.
 std::optional<std::int16_t> RoundToInt16(double x);
 
+// The whole number a stored text stands for: LeadingNumber, then
+// RoundToInt16 ("1.5" gives 2, "abc" gives 0); nullopt when either fails.
+std::optional<std::int16_t> WholeNumber(std::string_view text);
+
 // Plain decimal digits, "-" ahead of a negative number.
 std::string DecimalText(long long n);
 

@@ -59,9 +59,7 @@ void StoreField(Settings& settings, const PersistedKey& entry, const std::string
     settings.*entry.text = text;
     return;
   }
-  const std::optional<double> number = LeadingNumber(text);
-  if (!number) return;
-  if (const std::optional<std::int16_t> rounded = RoundToInt16(*number)) settings.*entry.number = *rounded;
+  if (const std::optional<std::int16_t> number = WholeNumber(text)) settings.*entry.number = *number;
 }
 
 // The stored bytes less their last (the zero byte); zero bytes is a fault.

@@ -101,9 +101,7 @@ void FrmTime::Load() {
 // Step 6: -1 leaves the list without a selection; any other index
 // outside 0..6, or a text that is no number, skips the step.
 void FrmTime::SelectStoredUnit() {
-  const std::optional<double> number = LeadingNumber(settings_.increment);
-  if (!number) return;
-  const std::optional<std::int16_t> index = RoundToInt16(*number);
+  const std::optional<std::int16_t> index = WholeNumber(settings_.increment);
   if (!index || *index < -1 || *index >= combo1_->count()) return;
   combo1_->setCurrentIndex(*index);
 }
