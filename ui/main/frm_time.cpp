@@ -240,7 +240,6 @@ void FrmTime::ShowOptions() {
   FrmOpts options(settings_, metrics_, this);
   connect(&options, &FrmOpts::settingsChanged, this, &FrmTime::UpdateCheckMarks);
   options.exec();
-  UpdateCheckMarks();
 }
 
 void FrmTime::ShowAbout() {

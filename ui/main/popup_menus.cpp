@@ -85,16 +85,14 @@ void FrmTime::UpdateCheckMarks() {
 
 void FrmTime::SetDefDate(std::int16_t value) {
   settings_.DefDate = value;
-  mnuDefDateC_->setChecked(value == 0);
-  mnuDefDateL_->setChecked(value != 0);
+  UpdateCheckMarks();
   const std::string text = value == 0 ? TodayText(today_()) : settings_.initDate;
   SetFieldText(0, QString::fromStdString(text));
 }
 
 void FrmTime::SetClipCopy(std::int16_t value) {
   settings_.ClipCopy = value;
-  mnuClipCT_->setChecked(value != 0);
-  mnuClipCF_->setChecked(value == 0);
+  UpdateCheckMarks();
 }
 
 void FrmTime::OpenPopup(QMenu& menu, const QPoint& globalPos) {
