@@ -7,7 +7,6 @@ namespace tolvane {
 
 namespace {
 
-constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
 
 // A quoted text from pos (at the opening quote) to just past the closing
 // one. \\ and \" are escapes; a backslash before anything else is kept as
@@ -142,8 +141,7 @@ bool HiveText::ParseLines() {
   std::size_t i = 0;
   while (i < lines_.size() && TrimBlanks(lines_[i].text).empty()) ++i;
   if (i == lines_.size()) return true;
-  std::string_view header = lines_[i].text;
-  if (header.starts_with(kUtf8Bom)) header.remove_prefix(kUtf8Bom.size());
+  const std::string_view header = WithoutBom(lines_[i].text);
   if (TrimBlanks(header) != kHiveHeader) return false;
   for (++i; i < lines_.size();) {
     const std::string_view text = TrimBlanks(lines_[i].text);

@@ -12,14 +12,11 @@ namespace tolvane {
 
 namespace {
 
-constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
-
 // The section name of a "[name]" line, blanks inside the brackets ignored;
 // a byte-order mark that an editor put ahead of the first line is no part
 // of it.
 std::optional<std::string_view> SectionName(std::string_view line) {
-  if (line.substr(0, kUtf8Bom.size()) == kUtf8Bom) line.remove_prefix(kUtf8Bom.size());
-  line = TrimBlanks(line);
+  line = TrimBlanks(WithoutBom(line));
   if (line.size() < 2 || line.front() != '[') return std::nullopt;
   const std::size_t close = line.find(']');
   if (close == std::string_view::npos) return std::nullopt;

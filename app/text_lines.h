@@ -32,8 +32,17 @@ std::string_view TrimBlanks(std::string_view text);
 bool EqualsNoCase(std::string_view a, std::string_view b);
 
 // The longest prefix of at most maxBytes bytes that does not end inside a
-// UTF-8 multi-byte character. Text that is not UTF-8 is cut the same way
-// (a run of continuation bytes is never split).
+// UTF-8 multi-byte character. Text that is not UTF-8 (8-bit text of
+// another program) is cut at maxBytes.
 std::string_view Utf8Prefix(std::string_view text, std::size_t maxBytes);
+
+// The byte-order mark some editors put ahead of a UTF-8 file's first line;
+// no part of that line's text.
+inline constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
+
+// The line without a leading byte-order mark.
+inline std::string_view WithoutBom(std::string_view line) {
+  return line.starts_with(kUtf8Bom) ? line.substr(kUtf8Bom.size()) : line;
+}
 
 }  // namespace tolvane
