@@ -5,8 +5,9 @@
 #include <array>
 #include <string_view>
 
-#include "calc/calculation.h"
-#include "calc/calendar.h"
+#include "core/calculation.h"
+#include "core/calendar.h"
+#include "core/date_text.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "app/text_lines.h"
-#include "calc/calculation.h"
+#include "core/conversions.h"
+#include "core/calculation.h"
 
 namespace tolvane::cli {
 namespace {
@@ -26,7 +26,8 @@ bool IsCount(std::string_view arg) {
 
 bool IsOption(std::string_view arg) { return !arg.empty() && arg[0] == '-' && !IsCount(arg); }
 
-std::string_view TrimBlanks(std::string_view s) {
+// Spaces at both ends of an argument.
+std::string_view TrimSpaces(std::string_view s) {
   while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
   while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
   return s;
@@ -115,7 +116,7 @@ ParsedArguments ParseArguments(std::span<const char* const> args) {
 }
 
 std::optional<std::string_view> UnitCodeFor(std::string_view unit) {
-  unit = TrimBlanks(unit);
+  unit = TrimSpaces(unit);
   for (std::size_t i = 0; i < kUnitCodes.size(); ++i) {
     if (EqualsNoCase(unit, kUnitEntries[i]) || EqualsNoCase(unit, kUnitCodes[i])) return kUnitCodes[i];
   }

@@ -11,8 +11,8 @@
 #include <string>
 #include <string_view>
 
-#include "calc/calculation.h"
-#include "calc/regional.h"
+#include "core/calculation.h"
+#include "core/regional.h"
 
 namespace tolvane::cli {
 

@@ -3,15 +3,14 @@
 // user's locale, the current year from the clock.
 #include <unistd.h>
 
-#include <QLocale>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 
-#include "app/conversions.h"
-#include "app/regional_locale.h"
-#include "calc/calculation.h"
+#include "platform/clock.h"
+#include "platform/regional_locale.h"
+#include "core/calculation.h"
 #include "cli/arguments.h"
 #include "cli/batch.h"
 
@@ -26,17 +25,6 @@ int UsageError(std::string_view reason) {
 int IoError() {
   WriteAll(STDERR_FILENO, "tolvane-calc: cannot read standard input or write standard output\n");
   return kExitIoError;
-}
-
-// nullopt for a name that QLocale does not know: it would silently give the
-// C locale, and with it US English dates the user did not ask for.
-std::optional<Regional> RegionalFor(const std::optional<std::string>& localeName) {
-  if (!localeName) return SystemRegional();
-  const QLocale locale(QString::fromStdString(*localeName));
-  const std::string base = localeName->substr(0, localeName->find_first_of(".@"));
-  const bool asksForC = base == "C" || base == "POSIX";
-  if (locale.language() == QLocale::C && !asksForC) return std::nullopt;
-  return RegionalFromLocale(locale);
 }
 
 int RunOne(const Arguments& args, const Regional& regional, int currentYear) {
@@ -70,7 +58,7 @@ int Run(std::span<const char* const> argList) {
   if (args.mode == Mode::Version) {
     return WriteAll(STDOUT_FILENO, "tolvane-calc " TOLVANE_VERSION "\n") ? kExitOk : IoError();
   }
-  const std::optional<Regional> regional = RegionalFor(args.localeName);
+  const std::optional<Regional> regional = args.localeName ? RegionalForName(*args.localeName) : SystemRegional();
   if (!regional) return UsageError("unknown locale: " + *args.localeName);
   const int currentYear = static_cast<int>(LocalToday().year());
   if (args.mode != Mode::Batch) return RunOne(args, *regional, currentYear);

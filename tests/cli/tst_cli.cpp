@@ -69,7 +69,7 @@ QByteArray Lines(const QStringList& lines) { return lines.join('\n').toUtf8() + 
 
 }  // namespace
 
-class TestCli : public QObject {
+class TstCli : public QObject {
   Q_OBJECT
 
  private slots:
@@ -101,7 +101,7 @@ class TestCli : public QObject {
   void failedWriteIsReported();
 };
 
-void TestCli::interval_data() {
+void TstCli::interval_data() {
   QTest::addColumn<QStringList>("args");
   QTest::addColumn<QStringList>("lines");
   const QStringList mar18{"3/18/2024", "Week 11 of year 2024", "Day 77 of year 2024"};
@@ -186,7 +186,7 @@ void TestCli::interval_data() {
       << QStringList{"3/15/1930", "Week 10 of year 1930", "Day 73 of year 1930"};
 }
 
-void TestCli::interval() {
+void TstCli::interval() {
   QFETCH(QStringList, args);
   QFETCH(QStringList, lines);
   const Result r = RunUs(args);
@@ -195,7 +195,7 @@ void TestCli::interval() {
   QCOMPARE(r.exitCode, 0);
 }
 
-void TestCli::unitNames_data() {
+void TstCli::unitNames_data() {
   QTest::addColumn<QString>("unit");
   QTest::addColumn<QString>("date");
   // 30 of each unit from Friday 15 March 2024.
@@ -216,7 +216,7 @@ void TestCli::unitNames_data() {
   QTest::newRow("code yyyy") << "yyyy" << "3/15/2054";
 }
 
-void TestCli::unitNames() {
+void TstCli::unitNames() {
   QFETCH(QString, unit);
   QFETCH(QString, date);
   const Result r = RunUs({"3/15/2024", "30", unit});
@@ -224,7 +224,7 @@ void TestCli::unitNames() {
   QCOMPARE(r.out.split('\n').value(0), date.toUtf8());
 }
 
-void TestCli::endDate_data() {
+void TstCli::endDate_data() {
   QTest::addColumn<QString>("start");
   QTest::addColumn<QString>("end");
   QTest::addColumn<QStringList>("lines");
@@ -238,7 +238,7 @@ void TestCli::endDate_data() {
       << "1/1/100" << "12/31/9999" << QStringList{"3615899 days", "516557 weeks and 0 days"};
 }
 
-void TestCli::endDate() {
+void TstCli::endDate() {
   QFETCH(QString, start);
   QFETCH(QString, end);
   QFETCH(QStringList, lines);
@@ -248,7 +248,7 @@ void TestCli::endDate() {
   QCOMPARE(r.exitCode, 0);
 }
 
-void TestCli::rejected_data() {
+void TstCli::rejected_data() {
   QTest::addColumn<QStringList>("args");
   QTest::addColumn<int>("exitCode");
   QTest::addColumn<QByteArray>("message");
@@ -271,7 +271,7 @@ void TestCli::rejected_data() {
   QTest::newRow("end: bad start date") << QStringList{"--end", "someday", "1/1/2024"} << 2 << kDateMessage;
 }
 
-void TestCli::rejected() {
+void TstCli::rejected() {
   QFETCH(QStringList, args);
   QFETCH(int, exitCode);
   QFETCH(QByteArray, message);
@@ -281,7 +281,7 @@ void TestCli::rejected() {
   QCOMPARE(r.exitCode, exitCode);
 }
 
-void TestCli::usageErrors_data() {
+void TstCli::usageErrors_data() {
   QTest::addColumn<QStringList>("args");
   QTest::addColumn<QByteArray>("reason");
   QTest::newRow("no arguments") << QStringList{} << QByteArray("expected START COUNT UNIT");
@@ -311,7 +311,7 @@ void TestCli::usageErrors_data() {
                                         << QByteArray("--batch reads its calculations from standard input");
 }
 
-void TestCli::usageErrors() {
+void TstCli::usageErrors() {
   QFETCH(QStringList, args);
   QFETCH(QByteArray, reason);
   const Result r = RunCalc(args);
@@ -320,7 +320,7 @@ void TestCli::usageErrors() {
   QCOMPARE(r.exitCode, 64);
 }
 
-void TestCli::formats_data() {
+void TstCli::formats_data() {
   QTest::addColumn<QStringList>("formatArgs");
   QTest::addColumn<QByteArray>("date");
   QTest::newRow("default is short") << QStringList{} << QByteArray("3/15/2024");
@@ -329,7 +329,7 @@ void TestCli::formats_data() {
   QTest::newRow("long") << QStringList{"--format", "long"} << QByteArray("Friday, March 15, 2024");
 }
 
-void TestCli::formats() {
+void TstCli::formats() {
   QFETCH(QStringList, formatArgs);
   QFETCH(QByteArray, date);
   const Result r = RunUs(formatArgs + QStringList{"3/14/2024", "1", "Days"});
@@ -337,7 +337,7 @@ void TestCli::formats() {
   QCOMPARE(r.out, date + "\nWeek 10 of year 2024\nDay 74 of year 2024\n");
 }
 
-void TestCli::germanLocale() {
+void TstCli::germanLocale() {
   const Result longDate = RunCalc({"--locale", "de_DE", "--format", "long", "15.03.2024", "1", "Weekdays"});
   QCOMPARE(longDate.exitCode, 0);
   QCOMPARE(QString::fromUtf8(longDate.out),
@@ -348,7 +348,7 @@ void TestCli::germanLocale() {
   QCOMPARE(distance.out, QByteArray("17 days\n2 weeks and 3 days\n"));
 }
 
-void TestCli::defaultLocaleFollowsEnvironment_data() {
+void TstCli::defaultLocaleFollowsEnvironment_data() {
   QTest::addColumn<QString>("locale");
   QTest::addColumn<QString>("start");
   QTest::addColumn<QByteArray>("date");
@@ -357,7 +357,7 @@ void TestCli::defaultLocaleFollowsEnvironment_data() {
   QTest::newRow("C means US English") << "C" << "4/3/2024" << QByteArray("4/3/2024");
 }
 
-void TestCli::defaultLocaleFollowsEnvironment() {
+void TstCli::defaultLocaleFollowsEnvironment() {
   QFETCH(QString, locale);
   QFETCH(QString, start);
   QFETCH(QByteArray, date);
@@ -366,7 +366,7 @@ void TestCli::defaultLocaleFollowsEnvironment() {
   QCOMPARE(r.out.split('\n').value(0), date);
 }
 
-void TestCli::batchMixedLines() {
+void TstCli::batchMixedLines() {
   const QByteArray input =
       "3/15/2024\t1\tWeekdays\n"
       "\n"
@@ -396,7 +396,7 @@ void TestCli::batchMixedLines() {
   QCOMPARE(r.exitCode, 0);
 }
 
-void TestCli::batchCrlfMatchesLf() {
+void TstCli::batchCrlfMatchesLf() {
   const QByteArray lf = "3/15/2024\t10\tWeekdays\n\n1/10/2024\t1/1/2024\n3/15/2024\n2/30/2024\t1\tDays\n";
   QByteArray crlf = lf;
   crlf.replace("\n", "\r\n");
@@ -408,7 +408,7 @@ void TestCli::batchCrlfMatchesLf() {
                              kFieldsError + "\nerror\t" + kDateMessage + "\n");
 }
 
-void TestCli::batchUsesLocaleAndFormat() {
+void TstCli::batchUsesLocaleAndFormat() {
   const Result r = RunCalc({"--locale", "de_DE", "--format", "long", "--batch"},
                            Input("15.03.2024\t1\tw\n15.03.2024\t1.4.2024\n"));
   QCOMPARE(r.exitCode, 0);
@@ -416,14 +416,14 @@ void TestCli::batchUsesLocaleAndFormat() {
                                                        "2024\n17 days\t2 weeks and 3 days\n"));
 }
 
-void TestCli::batchEmptyInput() {
+void TstCli::batchEmptyInput() {
   const Result r = RunUs({"--batch"});
   QCOMPARE(r.out, QByteArray());
   QCOMPARE(r.err, QByteArray());
   QCOMPARE(r.exitCode, 0);
 }
 
-void TestCli::batchAcrossBufferBoundaries_data() {
+void TstCli::batchAcrossBufferBoundaries_data() {
   QTest::addColumn<bool>("fromFile");
   QTest::newRow("through a pipe") << false;
   QTest::newRow("from a file") << true;
@@ -432,7 +432,7 @@ void TestCli::batchAcrossBufferBoundaries_data() {
 // Over 5 MB of lines of two kinds, alternating: reading crosses its block
 // boundaries many times, cutting lines at the block ends, and every answer
 // must stay with its own line.
-void TestCli::batchAcrossBufferBoundaries() {
+void TstCli::batchAcrossBufferBoundaries() {
   QFETCH(bool, fromFile);
   const QByteArray friday = "3/15/2024\t1\tWeekdays\n";
   const QByteArray january = "1/1/2024\t1/31/2024\r\n";
@@ -454,7 +454,7 @@ void TestCli::batchAcrossBufferBoundaries() {
   QCOMPARE(lines.last(), QByteArray());
 }
 
-void TestCli::batchVeryLongLine() {
+void TstCli::batchVeryLongLine() {
   const QByteArray input = QByteArray(3 << 20, 'x') + "\t1\tDays\n3/15/2024\t0\tDays\n";
   const Result r = RunUs({"--batch"}, Input(input));
   QCOMPARE(r.exitCode, 0);
@@ -463,7 +463,7 @@ void TestCli::batchVeryLongLine() {
 
 // A program that writes one line and waits for its answer must get it
 // while standard input is still open.
-void TestCli::batchAnswersEachLineBeforeInputEnds() {
+void TstCli::batchAnswersEachLineBeforeInputEnds() {
   QProcess process;
   process.start(QStringLiteral(TOLVANE_CALC_PATH), {"--locale", "en_US", "--batch"});
   QVERIFY(process.waitForStarted());
@@ -481,7 +481,7 @@ void TestCli::batchAnswersEachLineBeforeInputEnds() {
   QCOMPARE(process.exitCode(), 0);
 }
 
-void TestCli::helpAndVersion() {
+void TstCli::helpAndVersion() {
   const Result help = RunCalc({"--help"});
   QCOMPARE(help.exitCode, 0);
   QCOMPARE(help.err, QByteArray());
@@ -494,7 +494,7 @@ void TestCli::helpAndVersion() {
            version.out.constData());
 }
 
-void TestCli::failedWriteIsReported_data() {
+void TstCli::failedWriteIsReported_data() {
   QTest::addColumn<QStringList>("args");
   QTest::addColumn<QByteArray>("input");
   QTest::newRow("one calculation") << QStringList{"3/15/2024", "1", "Days"} << QByteArray();
@@ -502,7 +502,7 @@ void TestCli::failedWriteIsReported_data() {
 }
 
 // A full disk must not pass for success.
-void TestCli::failedWriteIsReported() {
+void TstCli::failedWriteIsReported() {
   QFETCH(QStringList, args);
   QFETCH(QByteArray, input);
   if (!QFile::exists("/dev/full")) QSKIP("no /dev/full on this system");
@@ -511,5 +511,5 @@ void TestCli::failedWriteIsReported() {
   QCOMPARE(r.err, QByteArray("tolvane-calc: cannot read standard input or write standard output\n"));
 }
 
-QTEST_GUILESS_MAIN(TestCli)
+QTEST_GUILESS_MAIN(TstCli)
 #include "tst_cli.moc"

@@ -7,7 +7,7 @@
 #include <array>
 #include <functional>
 
-#include "app/startup.h"
+#include "platform/screen_metrics.h"
 
 class QLabel;
 class QPushButton;

@@ -4,8 +4,8 @@
 #include <QDialog>
 #include <QImage>
 
-#include "app/settings.h"
-#include "app/startup.h"
+#include "platform/settings.h"
+#include "platform/screen_metrics.h"
 
 class QCheckBox;
 class QComboBox;

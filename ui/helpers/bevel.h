@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "app/startup.h"
+#include "platform/screen_metrics.h"
 
 #include <QImage>
 

@@ -5,7 +5,7 @@
 #include <optional>
 #include <utility>
 
-#include "app/startup.h"
+#include "platform/screen_metrics.h"
 
 class QWidget;
 

@@ -5,7 +5,7 @@
 #include <QRect>
 #include <QRectF>
 
-#include "app/startup.h"
+#include "platform/screen_metrics.h"
 
 class QWidget;
 

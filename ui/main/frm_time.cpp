@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "core/conversions.h"
 #include "ui/dialogs/frm_opts.h"
 #include "ui/helpers/dialog_keys.h"
 #include "ui/helpers/bevel.h"
@@ -22,10 +23,6 @@
 namespace tolvane {
 
 namespace {
-
-// The icon is compiled in from its XPM text: read as an array it needs no
-// image reader, so start-up loads no image plugins.
-#include "res/tolvane.xpm"
 
 // Each load step runs on its own: one that fails is skipped quietly.
 template <typename Step>
@@ -65,7 +62,9 @@ FrmTime::FrmTime(Settings& settings, const ScreenMetrics& metrics, const Regiona
   Load();
 }
 
-QIcon TolvaneIcon() { return QIcon(QPixmap(tolvane_xpm)); }
+// The window icon is a compiled-in resource; XPM is one of the formats Qt
+// Gui reads itself, so no image plugin is loaded for it.
+QIcon TolvaneIcon() { return QIcon(QPixmap(QStringLiteral(":/res/tolvane.xpm"), "XPM")); }
 
 FrmTime::~FrmTime() { model_.onLinesChanged = nullptr; }
 
@@ -121,7 +120,7 @@ void FrmTime::ApplyStoredDefaultDate() {
 void FrmTime::SetFieldText(int index, const QString& text) {
   QLineEdit* field = text1_[index];
   if (field->text() == text) {
-    model_.TextChanged(index, text.toStdString());
+    model_.FieldTextChanged(static_cast<Field>(index), text.toStdString());
   } else {
     field->setText(text);
   }

@@ -6,7 +6,7 @@
 // frm_time.cpp holds the load, mode, paint, resize and activation steps
 // and the buttons; popup_menus.cpp the three popup menus, the result-line
 // highlight and the clipboard commands. The working copies and the
-// calculation live in CalcModel; this window only forwards notifications
+// calculation live in MainModel (main_model.h); this window only forwards notifications
 // to it and applies what comes back.
 #pragma once
 
@@ -18,12 +18,12 @@
 #include <cstdint>
 #include <functional>
 
-#include "app/conversions.h"
-#include "app/messages.h"
-#include "app/settings.h"
-#include "app/startup.h"
-#include "calc/calc_model.h"
-#include "calc/regional.h"
+#include "platform/clock.h"
+#include "platform/messages.h"
+#include "platform/settings.h"
+#include "platform/screen_metrics.h"
+#include "ui/main/main_model.h"
+#include "core/regional.h"
 #include "ui/dialogs/frm_guilt.h"
 
 class QAction;
@@ -63,7 +63,7 @@ class FrmTime : public QDialog {
   std::int16_t FixedHeight() const { return fixedHeight_; }
   // The result line last pressed while it held text, 0..2.
   std::int16_t CopyIndex() const { return copyIndex_; }
-  const CalcModel& Model() const { return model_; }
+  const MainModel& Model() const { return model_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -109,7 +109,7 @@ class FrmTime : public QDialog {
   const ScreenMetrics& metrics_;
   MessageSink& messages_;
   TodayFn today_;
-  CalcModel model_;
+  MainModel model_;
   PopupOpener popupOpener_;
   UrlOpener urlOpener_;
 

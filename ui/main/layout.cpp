@@ -111,12 +111,12 @@ void FrmTime::CreateControls() {
 void FrmTime::ConnectControls() {
   for (int i = 0; i < 3; ++i) {
     connect(text1_[i], &QLineEdit::textChanged, this,
-            [this, i](const QString& text) { model_.TextChanged(i, text.toStdString()); });
+            [this, i](const QString& text) { model_.FieldTextChanged(static_cast<Field>(i), text.toStdString()); });
     text1_[i]->installEventFilter(this);
     label1_[i]->installEventFilter(this);
     label2_[i]->installEventFilter(this);
   }
-  connect(combo1_, &QComboBox::currentIndexChanged, this, [this](int index) { model_.UnitClicked(index); });
+  connect(combo1_, &QComboBox::currentIndexChanged, this, [this](int index) { model_.UnitChosen(index); });
   for (QRadioButton* option : option1_) {
     connect(option, &QAbstractButton::toggled, this, [this](bool checked) {
       if (checked) ModeStep();

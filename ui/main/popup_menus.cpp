@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 
+#include "core/conversions.h"
 #include "ui/helpers/twips.h"
 #include "ui/main/frm_time.h"
 

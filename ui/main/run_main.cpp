@@ -5,8 +5,8 @@
 #include <QScreen>
 #include <QStringList>
 
-#include "app/registry_api.h"
-#include "app/regional_locale.h"
+#include "platform/registry_api.h"
+#include "platform/regional_locale.h"
 #include "ui/main/frm_time.h"
 #include "ui/main/message_box_sink.h"
 

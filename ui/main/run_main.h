@@ -4,10 +4,11 @@
 
 #include <functional>
 
-#include "app/settings.h"
-#include "app/settings_store.h"
-#include "app/startup.h"
-#include "calc/regional.h"
+#include "platform/settings.h"
+#include "platform/settings_store.h"
+#include "platform/screen_metrics.h"
+#include "platform/startup.h"
+#include "core/regional.h"
 
 namespace tolvane {
 

@@ -1,0 +1,239 @@
+#include "core/calculation.h"
+
+#include <charconv>
+#include <cstdlib>
+#include <cstring>
+#include <system_error>
+
+#include "core/conversions.h"
+#include "core/date_format.h"
+#include "core/date_text.h"
+
+namespace tolvane {
+namespace {
+
+using std::chrono::sys_days;
+
+// The count is accepted strictly inside (-10000, 10000): 9999.5 passes and
+// rounds to 10000, although the message words the range as -9999..9999.
+constexpr double kCountLimit = 10000.0;
+
+const Regional& UsEnglish() {
+  static const Regional regional;
+  return regional;
+}
+
+// 0 Monday .. 6 Sunday.
+unsigned MondayBasedWeekday(std::int64_t day) {
+  return std::chrono::weekday{sys_days{std::chrono::days{day}}}.iso_encoding() - 1;
+}
+
+// A result line put together on the stack and handed to its string in one
+// append, since the lines are written for every calculation. 64 characters
+// hold the longest line, two 32-bit numbers and the words around them;
+// anything that would not fit is left out rather than written out of
+// bounds.
+class LineBuilder {
+ public:
+  // A string literal: its length is known here, so the copy is inlined.
+  template <std::size_t N>
+  LineBuilder& Text(const char (&text)[N]) {
+    constexpr std::size_t length = N - 1;
+    if (length <= chars_.size() - size_) {
+      std::memcpy(chars_.data() + size_, text, length);
+      size_ += length;
+    }
+    return *this;
+  }
+
+  // Plain decimal digits, '-' ahead of a negative number.
+  LineBuilder& Number(std::int32_t n) {
+    char* const last = chars_.data() + chars_.size();
+    const auto [end, ec] = std::to_chars(chars_.data() + size_, last, n);
+    if (ec == std::errc{}) size_ = static_cast<std::size_t>(end - chars_.data());
+    return *this;
+  }
+
+  void AppendTo(std::string& out) const { out.append(chars_.data(), size_); }
+
+ private:
+  std::array<char, 64> chars_;
+  std::size_t size_ = 0;
+};
+
+// Forward walk of n >= 1 weekdays from `day`, as day numbers. A Saturday or
+// Sunday start walks like the Friday before it: the first pass from any of
+// the three lands on Monday.
+std::int64_t WalkForward(std::int64_t day, std::int64_t n) {
+  unsigned weekday = MondayBasedWeekday(day);  // [0, 6]
+  if (weekday > 4) {
+    day -= weekday - 4;
+    weekday = 4;
+  }
+  std::int64_t rest = n % 5;  // [0, 4]
+  std::int64_t moved = 7 * (n / 5) + rest + (weekday + rest > 4 ? 2 : 0);
+  return day + moved;
+}
+
+// Backward walk of n >= 1 weekdays: the mirror image, a weekend start walks
+// like the Monday after it.
+std::int64_t WalkBackward(std::int64_t day, std::int64_t n) {
+  unsigned weekday = MondayBasedWeekday(day);  // [0, 6]
+  if (weekday > 4) {
+    day += 7 - weekday;
+    weekday = 0;
+  }
+  unsigned fromFriday = 4 - weekday;  // [0, 4]
+  std::int64_t rest = n % 5;          // [0, 4]
+  std::int64_t moved = 7 * (n / 5) + rest + (fromFriday + rest > 4 ? 2 : 0);
+  return day - moved;
+}
+
+void ResetOutcome(CalcOutcome& out) {
+  out.ok = false;
+  out.lineCount = 0;
+  for (std::string& line : out.lines) line.clear();
+  out.message = Message::None;
+  out.focus = Field::None;
+  out.copyToClipboard = false;
+  out.initDateWritten = false;
+  out.intervalWritten = false;
+}
+
+void Reject(CalcOutcome& out, Message message, Field focus) {
+  out.message = message;
+  out.focus = focus;
+}
+
+// A count as it is mostly typed: blanks, an optional sign, one to four
+// digits and blanks. Such a text is numeric under any decimal separator,
+// both readers in ReadCount give its own value, and it is inside the
+// range, so it needs neither of them. nullopt for any other text.
+std::optional<std::int16_t> PlainCount(std::string_view text) {
+  std::size_t i = 0;
+  while (i < text.size() && text[i] == ' ') ++i;
+  const bool negative = i < text.size() && text[i] == '-';
+  if (i < text.size() && (text[i] == '-' || text[i] == '+')) ++i;
+  const std::size_t firstDigit = i;
+  int value = 0;
+  for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+    if (i - firstDigit == 4) return std::nullopt;
+    value = value * 10 + (text[i] - '0');
+  }
+  if (i == firstDigit) return std::nullopt;
+  while (i < text.size() && text[i] == ' ') ++i;
+  if (i != text.size()) return std::nullopt;
+  return static_cast<std::int16_t>(negative ? -value : value);
+}
+
+// The count text rounded to a whole number, or nullopt when it is rejected:
+// not numeric, unreadable or not strictly between -10000 and 10000.
+std::optional<std::int16_t> ReadCount(std::string_view countText, const Regional& regional) {
+  if (auto plain = PlainCount(countText)) return plain;
+  if (!IsNumericText(countText, regional.decimalSeparator)) return std::nullopt;
+  std::optional<double> value = LeadingNumber(countText);
+  if (!value || !(*value > -kCountLimit && *value < kCountLimit)) return std::nullopt;
+  return RoundToInt16(*value);
+}
+
+// Day number of 1 January of a year in the range: a date of that year is
+// in range, so is its first day, and the check FirstOfYear makes is moot.
+std::int32_t FirstJanuary(int year) {
+  const sys_days first{std::chrono::year{year} / std::chrono::January / 1};
+  return static_cast<std::int32_t>(first.time_since_epoch().count());
+}
+
+// Result line texts in Interval mode: the date, its week and its day of year.
+void WriteIntervalLines(const CalcInput& in, const Regional& regional, DateTime result, CalcOutcome& out) {
+  AppendFormattedDate(out.lines[0], result, FormatNameFor(in.iDateFormat), regional);
+  const int year = YearOf(result);
+  const DateTime first{FirstJanuary(year), 0};
+  LineBuilder week;
+  week.Text("Week ").Number(CalendarWeeksBetween(first, result)).Text(" of year ").Number(year);
+  week.AppendTo(out.lines[1]);
+  LineBuilder day;
+  day.Text("Day ").Number(DaysBetween(first, result)).Text(" of year ").Number(year);
+  day.AppendTo(out.lines[2]);
+  out.lineCount = 3;
+}
+
+// Result line texts in End Date mode: signed days, then signed weeks and
+// unsigned remaining days. The remainder is the days from the start to the
+// end moved back by the whole weeks, which is the distance less 7 per week.
+void WriteEndDateLines(DateTime start, DateTime end, CalcOutcome& out) {
+  std::int32_t days = DaysBetween(start, end);
+  std::int32_t weeks = WeeksBetween(start, end);
+  std::int32_t rest = days - 7 * weeks;
+  LineBuilder dayLine;
+  dayLine.Number(days).Text(" days");
+  dayLine.AppendTo(out.lines[0]);
+  LineBuilder weekLine;
+  weekLine.Number(weeks).Text(" weeks and ").Number(std::abs(rest)).Text(" days");
+  weekLine.AppendTo(out.lines[1]);
+  out.lineCount = 2;
+}
+
+}  // namespace
+
+std::string_view MessageText(Message m) {
+  switch (m) {
+    case Message::Date:
+      return kDateMessage;
+    case Message::Number:
+      return kNumberMessage;
+    case Message::Range:
+      return kRangeMessage;
+    case Message::None:
+      break;
+  }
+  return {};
+}
+
+std::string_view FormatNameFor(std::int16_t iDateFormat) {
+  if (iDateFormat == 0) return "Short Date";
+  if (iDateFormat == 1) return "Medium Date";
+  return "Long Date";
+}
+
+std::optional<DateTime> WeekdayWalk(std::int32_t count, DateTime start) {
+  if (!DateFromDays(start.days)) return std::nullopt;
+  if (count == 0) return start;
+  // Every pass moves the date the same way, so the last date reached is the
+  // farthest: the walk leaves the range exactly when its end lies outside.
+  std::int64_t n = count;
+  std::int64_t end = n > 0 ? WalkForward(start.days, n) : WalkBackward(start.days, -n);
+  return DateFromDays(end, start.seconds);
+}
+
+void Calculate(const CalcInput& in, CalcOutcome& out) {
+  ResetOutcome(out);
+  const Regional& regional = in.regional != nullptr ? *in.regional : UsEnglish();
+  std::optional<DateTime> start = ReadDateText(in.startText, regional, in.currentYear);
+  if (!start) return Reject(out, Message::Date, Field::Start);
+  out.initDateWritten = true;
+  out.initDate.assign(in.startText);
+  if (in.intMode != 0) {
+    std::optional<DateTime> end = ReadDateText(in.endDate, regional, in.currentYear);
+    if (!end) return Reject(out, Message::Date, Field::End);
+    WriteEndDateLines(*start, *end, out);
+  } else {
+    std::optional<std::int16_t> count = ReadCount(in.countText, regional);
+    if (!count) return Reject(out, Message::Number, Field::Count);
+    out.intervalWritten = true;
+    out.interval.assign(in.countText);
+    std::optional<DateTime> result =
+        in.unitCode == "w" ? WeekdayWalk(*count, *start) : AddToDate(in.unitCode, *count, *start);
+    if (!result) return Reject(out, Message::Range, Field::None);
+    WriteIntervalLines(in, regional, *result, out);
+  }
+  out.ok = true;
+  out.copyToClipboard = in.clipCopy != 0;
+}
+
+CalcOutcome Calculate(const CalcInput& in) {
+  CalcOutcome out;
+  Calculate(in, out);
+  return out;
+}
+
+}  // namespace tolvane

@@ -1,0 +1,102 @@
+// Date values and arithmetic on std::chrono's proleptic Gregorian
+// calendar. A DateTime holds a day number (days since 1970-01-01, the
+// count of sys_days) and the seconds since midnight; reading and
+// formatting texts live in date_text.cpp and date_format.cpp.
+#include "core/calendar.h"
+
+#include <cstdint>
+
+namespace tolvane {
+
+namespace {
+
+using std::chrono::day;
+using std::chrono::days;
+using std::chrono::month;
+using std::chrono::sys_days;
+using std::chrono::year;
+using std::chrono::year_month_day;
+
+constexpr int kMinYear = 100;
+constexpr int kMaxYear = 9999;
+constexpr std::int64_t kSecondsPerDay = 86400;
+// Day numbers of 1 January 100 and 31 December 9999.
+constexpr std::int64_t kMinDay = sys_days{year{kMinYear} / 1 / 1}.time_since_epoch().count();
+constexpr std::int64_t kMaxDay = sys_days{year{kMaxYear} / 12 / 31}.time_since_epoch().count();
+
+constexpr sys_days DayOf(DateTime d) { return sys_days{days{d.days}}; }
+
+std::optional<DateTime> AddSeconds(DateTime d, std::int64_t delta) {
+  // |delta| <= 2^31 * 3600, far inside int64; floor division keeps the
+  // seconds of the day in [0, 86399] for results before midnight.
+  const std::int64_t total = std::int64_t{d.days} * kSecondsPerDay + d.seconds + delta;
+  std::int64_t dayNumber = total / kSecondsPerDay;
+  std::int64_t seconds = total % kSecondsPerDay;
+  if (seconds < 0) {
+    seconds += kSecondsPerDay;
+    --dayNumber;
+  }
+  return DateFromDays(dayNumber, static_cast<std::int32_t>(seconds));
+}
+
+std::optional<DateTime> AddMonths(DateTime d, std::int64_t delta) {
+  const year_month_day ymd = DateOf(d);
+  // The month count year * 12 + month - 1: [1200, 119999] before the
+  // addition; |delta| <= 12 * 2^31 keeps it far inside int64.
+  const std::int64_t count = std::int64_t{int(ymd.year())} * 12 + unsigned(ymd.month()) - 1 + delta;
+  if (count < std::int64_t{kMinYear} * 12 || count > std::int64_t{kMaxYear} * 12 + 11) return std::nullopt;
+  const year y{static_cast<int>(count / 12)};
+  const month m{static_cast<unsigned>(count % 12 + 1)};
+  // A day past the end of the new month becomes its last day.
+  const day last = (y / m / std::chrono::last).day();
+  const day dd = ymd.day() > last ? last : ymd.day();
+  return DateFromDays(sys_days{y / m / dd}.time_since_epoch().count(), d.seconds);
+}
+
+}  // namespace
+
+std::optional<DateTime> MakeDateTime(int y, unsigned m, unsigned d, int hour, int minute, int second) {
+  if (y < kMinYear || y > kMaxYear) return std::nullopt;
+  if (hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59) return std::nullopt;
+  const year_month_day ymd{year{y}, month{m}, day{d}};
+  if (!ymd.ok()) return std::nullopt;
+  return DateTime{static_cast<std::int32_t>(sys_days{ymd}.time_since_epoch().count()),
+                  hour * 3600 + minute * 60 + second};
+}
+
+year_month_day DateOf(DateTime d) { return year_month_day{DayOf(d)}; }
+
+std::optional<DateTime> DateFromDays(std::int64_t dayNumber, std::int32_t seconds) {
+  if (dayNumber < kMinDay || dayNumber > kMaxDay) return std::nullopt;
+  return DateTime{static_cast<std::int32_t>(dayNumber), seconds};
+}
+
+std::optional<DateTime> AddToDate(std::string_view unitCode, std::int32_t count, DateTime d) {
+  const std::int64_t n = count;
+  if (unitCode == "h") return AddSeconds(d, n * 3600);
+  if (unitCode == "d") return DateFromDays(d.days + n, d.seconds);
+  if (unitCode == "ww") return DateFromDays(d.days + 7 * n, d.seconds);
+  if (unitCode == "m") return AddMonths(d, n);
+  if (unitCode == "q") return AddMonths(d, 3 * n);
+  if (unitCode == "yyyy") return AddMonths(d, 12 * n);
+  return std::nullopt;
+}
+
+std::int32_t DaysBetween(DateTime a, DateTime b) { return b.days - a.days; }
+
+std::int32_t WeeksBetween(DateTime a, DateTime b) { return DaysBetween(a, b) / 7; }
+
+std::int32_t CalendarWeeksBetween(DateTime a, DateTime b) {
+  // The Sunday on or before each date; their distance is whole weeks.
+  const std::int32_t sundayA = a.days - (WeekdayOf(a) - 1);
+  const std::int32_t sundayB = b.days - (WeekdayOf(b) - 1);
+  return (sundayB - sundayA) / 7;
+}
+
+int WeekdayOf(DateTime d) { return static_cast<int>(std::chrono::weekday{DayOf(d)}.c_encoding()) + 1; }
+
+int YearOf(DateTime d) { return int(DateOf(d).year()); }
+
+std::optional<DateTime> FirstOfYear(int y) { return MakeDateTime(y, 1, 1); }
+
+}  // namespace tolvane

@@ -1,0 +1,162 @@
+// The three named date formats, written from a date pattern of the
+// letters d, M and y (see regional.h) straight into the caller's string.
+#include <array>
+#include <cstddef>
+#include <cstring>
+
+#include "core/date_format.h"
+
+namespace tolvane {
+
+namespace {
+
+constexpr std::string_view kMediumPattern = "dd-MMM-yy";
+
+// "00", "01", .. "99" back to back.
+constexpr std::array<char, 200> kDigitPairs = [] {
+  std::array<char, 200> pairs{};
+  for (std::size_t k = 0; k < 100; ++k) {
+    pairs[2 * k] = static_cast<char>('0' + k / 10);
+    pairs[2 * k + 1] = static_cast<char>('0' + k % 10);
+  }
+  return pairs;
+}();
+
+// Collects the formatted text on the stack and hands it to the string in
+// one append for a date of ordinary length, instead of a call per
+// character; longer texts (long names, long literals) go out in pieces.
+class DateWriter {
+ public:
+  explicit DateWriter(std::string& out) : out_(out) {}
+
+  void Put(char c) {
+    if (size_ == chars_.size()) Flush();
+    chars_[size_++] = c;
+  }
+
+  void Put(std::string_view text) {
+    if (text.size() > chars_.size() - size_) {
+      Flush();
+      if (text.size() > chars_.size()) return void(out_.append(text));
+    }
+    std::memcpy(chars_.data() + size_, text.data(), text.size());
+    size_ += text.size();
+  }
+
+  // value in decimal, zero-padded to at least width digits; value is
+  // [0, 99999] and width [1, 4], so five places suffice. Two digits at a
+  // time: a date's numbers are mostly one or two pairs.
+  void Number(unsigned value, std::size_t width) {
+    std::size_t n = value >= 10000 ? 5 : value >= 1000 ? 4 : value >= 100 ? 3 : value >= 10 ? 2 : 1;
+    if (n < width) n = width;
+    if (chars_.size() - size_ < n) Flush();
+    size_ += n;
+    char* digit = chars_.data() + size_;
+    for (; n >= 2; n -= 2, value /= 100) {
+      digit -= 2;
+      std::memcpy(digit, &kDigitPairs[2 * (value % 100)], 2);
+    }
+    if (n == 1) *--digit = static_cast<char>('0' + value % 10);
+  }
+
+  // Hands what is collected to the string; the owner calls it once more
+  // at the end.
+  void Flush() {
+    out_.append(chars_.data(), size_);
+    size_ = 0;
+  }
+
+ private:
+  std::string& out_;
+  std::array<char, 64> chars_;
+  std::size_t size_ = 0;
+};
+
+struct DateParts {
+  DateTime date;   // for the weekday, which only names need
+  unsigned year;   // [100, 9999]
+  unsigned month;  // [1, 12]
+  unsigned day;    // [1, 31]
+};
+
+// Sunday 0 .. Saturday 6, the index of the regional day names.
+std::size_t DayIndex(const DateParts& p) { return static_cast<std::size_t>(WeekdayOf(p.date) - 1); }
+
+void AppendField(DateWriter& out, char letter, std::size_t run, const DateParts& p, const Regional& regional) {
+  switch (letter) {
+    case 'd':
+      if (run <= 2) out.Number(p.day, run);
+      else out.Put(run == 3 ? regional.dayAbbrevs[DayIndex(p)] : regional.dayNames[DayIndex(p)]);
+      break;
+    case 'M':
+      if (run <= 2) out.Number(p.month, run);
+      else out.Put(run == 3 ? regional.monthAbbrevs[p.month - 1] : regional.monthNames[p.month - 1]);
+      break;
+    default:  // 'y': one or two letters give the last two digits, more the whole year
+      if (run <= 2) out.Number(p.year % 100, 2);
+      else out.Number(p.year, 4);
+      break;
+  }
+}
+
+// Copies a quoted literal starting after its opening quote; '' inside it
+// is one quote. Returns the index after the closing quote (or the end,
+// for an unterminated literal).
+std::size_t AppendQuoted(DateWriter& out, std::string_view pattern, std::size_t i) {
+  while (i < pattern.size()) {
+    if (pattern[i] != '\'') {
+      out.Put(pattern[i++]);
+    } else if (i + 1 < pattern.size() && pattern[i + 1] == '\'') {
+      out.Put('\'');
+      i += 2;
+    } else {
+      return i + 1;
+    }
+  }
+  return i;
+}
+
+void AppendPattern(DateWriter& out, std::string_view pattern, const DateParts& p, const Regional& regional) {
+  std::size_t i = 0;
+  while (i < pattern.size()) {
+    const char c = pattern[i];
+    if (c == 'd' || c == 'M' || c == 'y') {
+      std::size_t run = 1;
+      while (i + run < pattern.size() && pattern[i + run] == c) ++run;
+      // Runs longer than four read as the longest form.
+      AppendField(out, c, c == 'y' ? run : (run > 4 ? 4 : run), p, regional);
+      i += run;
+    } else if (c == '\'') {
+      if (i + 1 < pattern.size() && pattern[i + 1] == '\'') {
+        out.Put('\'');
+        i += 2;
+      } else {
+        i = AppendQuoted(out, pattern, i + 1);
+      }
+    } else {
+      out.Put(c);
+      ++i;
+    }
+  }
+}
+
+}  // namespace
+
+void AppendFormattedDate(std::string& out, DateTime d, std::string_view formatName, const Regional& regional) {
+  const std::chrono::year_month_day ymd = DateOf(d);
+  const DateParts parts{d, static_cast<unsigned>(int(ymd.year())), unsigned(ymd.month()), unsigned(ymd.day())};
+  std::string_view pattern = regional.shortDatePattern;
+  if (formatName == "Medium Date") pattern = kMediumPattern;
+  else if (formatName == "Long Date") pattern = regional.longDatePattern;
+  DateWriter writer(out);
+  AppendPattern(writer, pattern, parts, regional);
+  writer.Flush();
+}
+
+std::string FormatDate(DateTime d, std::string_view formatName, const Regional& regional) {
+  std::string out;
+  AppendFormattedDate(out, d, formatName, regional);
+  return out;
+}
+
+}  // namespace tolvane

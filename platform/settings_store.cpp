@@ -1,0 +1,166 @@
+#include "platform/settings_store.h"
+
+#include <array>
+#include <exception>
+
+#include "platform/ini_store.h"
+#include "platform/text_lines.h"
+
+namespace tolvane {
+
+namespace {
+
+// The registry read buffer: at most 254 characters and the zero byte.
+constexpr std::uint32_t kRegistryReadLimit = 255;
+
+// The fault GetRegvalue raises itself when stored data are zero bytes long,
+// so that no text can be cut from them.
+const RegistryFault kEmptyDataFault{5, "Invalid procedure call or argument"};
+
+// A fault of another kind than RegistryFault, e.g. out of memory.
+constexpr std::int32_t kInternalFaultNumber = 51;
+
+// The eight persisted settings in load and save order. Exactly one of
+// text and number is set.
+struct PersistedKey {
+  const char* key;
+  std::string Settings::*text;
+  std::int16_t Settings::*number;
+  const char* defaultText;  // nullptr: today's date text
+};
+
+constexpr std::array<PersistedKey, 8> kPersistedKeys{{
+    {"initDate", &Settings::initDate, nullptr, nullptr},
+    {"endDate", &Settings::endDate, nullptr, nullptr},
+    {"interval", &Settings::interval, nullptr, "1"},
+    {"increment", &Settings::increment, nullptr, "0"},
+    {"DefDate", nullptr, &Settings::DefDate, "0"},
+    {"iDateFormat", nullptr, &Settings::iDateFormat, "0"},
+    {"ClipCopy", nullptr, &Settings::ClipCopy, "0"},
+    {"intMode", nullptr, &Settings::intMode, "0"},
+}};
+
+// " 5", "-5": a blank stands where a minus would.
+std::string FaultNumberText(std::int32_t number) {
+  return (number >= 0 ? " " : "") + DecimalText(number);
+}
+
+std::string ReadStoredText(const Settings& settings, SettingsEnv& env, const PersistedKey& entry) {
+  const std::string defaultText = entry.defaultText ? entry.defaultText : TodayText(env.today());
+  if (settings.UseIni) {
+    return GetProfileText(kIniSection, entry.key, defaultText, settings.AppDir + kIniFileName);
+  }
+  return GetRegvalue(env.registry, env.messages, kHKeyCurrentUser, kRegistryPath, entry.key, defaultText);
+}
+
+// A text that is no whole number in range leaves the field as it was.
+void StoreField(Settings& settings, const PersistedKey& entry, const std::string& text) {
+  if (entry.text) {
+    settings.*entry.text = text;
+    return;
+  }
+  if (const std::optional<std::int16_t> number = WholeNumber(text)) settings.*entry.number = *number;
+}
+
+// The stored bytes less their last (the zero byte); zero bytes is a fault.
+std::string TextOfData(const std::string& data, std::uint32_t size) {
+  if (size == 0) throw kEmptyDataFault;
+  return std::string(Utf8Prefix(std::string_view(data).substr(0, size), size - 1));
+}
+
+// Closes a key that a fault left open; a fault in closing it changes
+// nothing more.
+struct OpenKeyGuard {
+  explicit OpenKeyGuard(RegistryApi& registry) : api(registry) {}
+  ~OpenKeyGuard() {
+    try {
+      Close();
+    } catch (...) {
+    }
+  }
+  OpenKeyGuard(const OpenKeyGuard&) = delete;
+  OpenKeyGuard& operator=(const OpenKeyGuard&) = delete;
+  void Close() {
+    if (handle == 0) return;
+    const HKey key = handle;
+    handle = 0;
+    api.Close(key);
+  }
+  RegistryApi& api;
+  HKey handle = 0;
+};
+
+}  // namespace
+
+void LoadSettings(Settings& settings, SettingsEnv& env) {
+  for (const PersistedKey& entry : kPersistedKeys) {
+    try {
+      StoreField(settings, entry, ReadStoredText(settings, env, entry));
+    } catch (...) {
+      // One setting that cannot be read never stops the others.
+    }
+  }
+}
+
+void SaveSettings(const Settings& settings, SettingsEnv& env) {
+  for (std::size_t i = 0; i < kPersistedKeys.size(); ++i) {
+    const PersistedKey& entry = kPersistedKeys[i];
+    try {
+      const std::string text = entry.text ? settings.*entry.text : DecimalText(settings.*entry.number);
+      if (settings.UseIni) {
+        WriteProfileText(kIniSection, entry.key, text, settings.AppDir + kIniFileName);
+      } else {
+        const bool flush = i + 1 == kPersistedKeys.size();  // intMode, the last write
+        SetRegvalue(env.registry, env.messages, kHKeyCurrentUser, kRegistryPath, entry.key, text, flush);
+      }
+    } catch (...) {
+      // A write that fails is skipped; the others still take place.
+    }
+  }
+}
+
+std::string GetRegvalue(RegistryApi& api, MessageSink& messages, HKey root, const std::string& path,
+                        const std::string& name, const std::string& defaultText) {
+  RegistryFault fault;
+  OpenKeyGuard key(api);
+  try {
+    api.OpenKey(root, path, key.handle);  // not examined: a failed open fails the query
+    std::string data;
+    std::uint32_t size = kRegistryReadLimit;
+    const std::int32_t result = api.QueryString(key.handle, name, data, size);
+    key.Close();
+    const std::string text = result == kErrorSuccess ? TextOfData(data, size) : defaultText;
+    return text == "None" ? std::string() : text;
+  } catch (const RegistryFault& raised) {
+    fault = raised;
+  } catch (const std::exception& raised) {
+    fault = {kInternalFaultNumber, raised.what()};
+  }
+  messages.Show("ERROR #" + FaultNumberText(fault.number) + " : " + fault.description + ".");
+  return {};
+}
+
+std::int32_t SetRegvalue(RegistryApi& api, MessageSink& messages, HKey root, const std::string& path,
+                         const std::string& name, const std::string& value, bool flush) {
+  RegistryFault fault;
+  OpenKeyGuard key(api);
+  try {
+    const std::int32_t created = api.CreateKey(root, path, key.handle);
+    if (created != kErrorSuccess) {
+      key.handle = 0;
+      return created;
+    }
+    const std::int32_t result = api.SetString(key.handle, name, value.empty() ? "None" : value);
+    if (flush) api.Flush(key.handle);
+    key.Close();
+    return result;
+  } catch (const RegistryFault& raised) {
+    fault = raised;
+  } catch (const std::exception& raised) {
+    fault = {kInternalFaultNumber, raised.what()};
+  }
+  messages.Show("ERROR (in SetRegvalue)  #" + FaultNumberText(fault.number) + " : " + fault.description);
+  return kSetRegvalueFault;
+}
+
+}  // namespace tolvane

@@ -1,0 +1,46 @@
+// Loading and saving the settings record in the registry store or the INI
+// store, and the registry value helpers.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "core/conversions.h"
+#include "platform/clock.h"
+#include "platform/messages.h"
+#include "platform/registry_api.h"
+#include "platform/settings.h"
+
+namespace tolvane {
+
+inline constexpr const char* kRegistryPath = "SOFTWARE\\Marrok Software\\Tolvane";
+inline constexpr const char* kIniFileName = "tolvane.ini";
+inline constexpr const char* kIniSection = "Tolvane";
+
+// What loading and saving reach outside the record.
+struct SettingsEnv {
+  RegistryApi& registry;
+  MessageSink& messages;
+  TodayFn today = LocalToday;
+};
+
+// Fills the eight persisted fields from the store UseIni selects (the INI
+// file is AppDir + "tolvane.ini"). Each key is read on its own.
+void LoadSettings(Settings& settings, SettingsEnv& env);
+// Writes the eight persisted fields; only the last registry write flushes.
+void SaveSettings(const Settings& settings, SettingsEnv& env);
+
+// One registry string value of root\path, or defaultText when the key or
+// the value is missing or longer than 254 bytes. A stored "None" (exact
+// case) gives the empty text. A fault of the registry layer, or stored
+// data of zero bytes, shows "ERROR # n : description." and gives "".
+std::string GetRegvalue(RegistryApi& api, MessageSink& messages, HKey root, const std::string& path,
+                        const std::string& name, const std::string& defaultText);
+// Stores value (the empty text as "None"), flushing the key when asked.
+// The registry's result code; -1 (kSetRegvalueFault) after a fault of the
+// layer, which shows "ERROR (in SetRegvalue)  # n : description".
+inline constexpr std::int32_t kSetRegvalueFault = -1;
+std::int32_t SetRegvalue(RegistryApi& api, MessageSink& messages, HKey root, const std::string& path,
+                         const std::string& name, const std::string& value, bool flush);
+
+}  // namespace tolvane

@@ -1,0 +1,45 @@
+// Byte-level helpers shared by the two text stores: lines that keep their
+// own terminators and cutting UTF-8 text to a byte budget without
+// splitting a character. Blank trimming and letter-case-blind names come
+// from the core's text conversions.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/conversions.h"
+
+namespace tolvane {
+
+// One line of a text file: its bytes without the terminator, and the
+// terminator it had ("\r\n", "\n", or "" for a last line without one).
+struct TextLine {
+  std::string text;
+  std::string eol;
+};
+
+// Splits at every "\n"; a "\r" just before it belongs to the terminator.
+// Joining the lines again gives the input byte for byte.
+std::vector<TextLine> SplitLines(std::string_view bytes);
+std::string JoinLines(const std::vector<TextLine>& lines);
+
+// The terminator of the first terminated line; platformEol when none is.
+std::string FirstEol(const std::vector<TextLine>& lines, std::string_view platformEol = "\n");
+
+// The longest prefix of at most maxBytes bytes that does not end inside a
+// UTF-8 multi-byte character. Text that is not UTF-8 (8-bit text of
+// another program) is cut at maxBytes.
+std::string_view Utf8Prefix(std::string_view text, std::size_t maxBytes);
+
+// The byte-order mark some editors put ahead of a UTF-8 file's first line;
+// no part of that line's text.
+inline constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
+
+// The line without a leading byte-order mark.
+inline std::string_view WithoutBom(std::string_view line) {
+  return line.starts_with(kUtf8Bom) ? line.substr(kUtf8Bom.size()) : line;
+}
+
+}  // namespace tolvane

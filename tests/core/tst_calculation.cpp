@@ -1,0 +1,603 @@
+#include <QtTest>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+#include <optional>
+#include <random>
+#include <string>
+
+#include "core/calculation.h"
+
+using namespace tolvane;
+
+// Counts heap allocations while gCounting is set, to show that a warmed-up
+// loop of calculations allocates nothing.
+namespace {
+std::atomic<long> gAllocations{0};
+std::atomic<bool> gCounting{false};
+}  // namespace
+
+void* operator new(std::size_t size) {
+  if (gCounting) ++gAllocations;
+  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+DateTime Date(int y, unsigned m, unsigned d, int seconds = 0) {
+  DateTime date = MakeDateTime(y, m, d).value();
+  date.seconds = seconds;
+  return date;
+}
+
+// The weekday walk exactly as its steps are written: one day at a time,
+// every step through AddToDate, stopping at the first step that fails.
+std::optional<DateTime> StepByStepWalk(int count, DateTime d) {
+  const int step = count < 1 ? -1 : 1;
+  const int firstTested = count < 1 ? 7 : 1;
+  const int secondTested = count < 1 ? 1 : 7;
+  for (int pass = 0; pass < std::abs(count); ++pass) {
+    std::optional<DateTime> next = AddToDate("d", step, d);
+    if (!next) return std::nullopt;
+    if (WeekdayOf(*next) == firstTested) {
+      next = AddToDate("d", step, *next);
+    } else if (WeekdayOf(*next) == secondTested) {
+      next = AddToDate("d", 2 * step, *next);
+    }
+    if (!next) return std::nullopt;
+    d = *next;
+  }
+  return d;
+}
+
+QString Describe(const std::optional<DateTime>& d) {
+  if (!d) return QStringLiteral("out of range");
+  auto ymd = DateOf(*d);
+  return QStringLiteral("%1-%2-%3 +%4s")
+      .arg(int(ymd.year()))
+      .arg(unsigned(ymd.month()))
+      .arg(unsigned(ymd.day()))
+      .arg(d->seconds);
+}
+
+// Compares the walk with the step-by-step one; counts mismatches and keeps
+// the first for the failure message.
+struct WalkComparison {
+  int compared = 0;
+  int mismatches = 0;
+  QString first;
+  void Check(DateTime start, int count) {
+    ++compared;
+    std::optional<DateTime> expected = StepByStepWalk(count, start);
+    std::optional<DateTime> actual = WeekdayWalk(count, start);
+    if (expected == actual) return;
+    if (mismatches++ == 0) {
+      first = QStringLiteral("start %1 count %2: walk gives %3, step by step %4")
+                  .arg(Describe(start))
+                  .arg(count)
+                  .arg(Describe(actual), Describe(expected));
+    }
+  }
+};
+
+const int kBigCounts[] = {9999, -9999, 10000, -10000, 5003, -5003, 1234, -1234, 32767, -32768};
+
+CalcInput Interval(std::string_view start, std::string_view count, std::string_view unit) {
+  CalcInput in;
+  in.startText = start;
+  in.countText = count;
+  in.unitCode = unit;
+  return in;
+}
+
+CalcInput EndDate(std::string_view start, std::string_view end) {
+  CalcInput in;
+  in.startText = start;
+  in.endDate = end;
+  in.intMode = 1;
+  return in;
+}
+
+QString Line(const CalcOutcome& out, int k) { return QString::fromStdString(out.lines[std::size_t(k)]); }
+
+}  // namespace
+
+class TstCalculation : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void weekdayWalkExamples_data();
+  void weekdayWalkExamples();
+  void weekdayWalkMatchesStepByStepMidRange();
+  void weekdayWalkMatchesStepByStepNearRangeEnds();
+  void weekdayWalkMatchesStepByStepRandom();
+  void weekdayWalkKeepsTimeOfDay();
+
+  void intervalResults_data();
+  void intervalResults();
+  void resultFormatAndClipboard_data();
+  void resultFormatAndClipboard();
+  void formatNameFor_data();
+  void formatNameFor();
+
+  void startRejectedFirst_data();
+  void startRejectedFirst();
+  void countRejected_data();
+  void countRejected();
+  void countUsesRegionalDecimalSeparator();
+  void countsAsTyped_data();
+  void countsAsTyped();
+  void outOfRange_data();
+  void outOfRange();
+
+  void endDateResults_data();
+  void endDateResults();
+  void endDateRejectedIgnoresCount();
+  void endDateModeForAnyNonZeroMode();
+  void endDateClipboardHoldsFirstLine();
+
+  void messageTexts();
+  void warmLoopAllocatesNothing_data();
+  void warmLoopAllocatesNothing();
+};
+
+void TstCalculation::weekdayWalkExamples_data() {
+  QTest::addColumn<int>("startDay");  // days from Friday 15 March 2024
+  QTest::addColumn<int>("count");
+  QTest::addColumn<int>("endDay");
+  QTest::newRow("Friday plus 1 is Monday") << 0 << 1 << 3;
+  QTest::newRow("Saturday plus 1 is Monday") << 1 << 1 << 3;
+  QTest::newRow("Sunday plus 1 is Monday") << 2 << 1 << 3;
+  QTest::newRow("Monday minus 1 is Friday") << 3 << -1 << 0;
+  QTest::newRow("Sunday minus 1 is Friday") << 2 << -1 << 0;
+  QTest::newRow("Saturday minus 1 is Friday") << 1 << -1 << 0;
+  QTest::newRow("Saturday plus 0 stays") << 1 << 0 << 1;
+  QTest::newRow("Wednesday plus 10") << -2 << 10 << 12;
+  QTest::newRow("Saturday plus 5 is Friday") << 1 << 5 << 7;
+  QTest::newRow("Sunday minus 5 is Monday") << 2 << -5 << -4;
+  QTest::newRow("Friday plus 5 is Friday") << 0 << 5 << 7;
+  QTest::newRow("Monday plus 4 is Friday") << 3 << 4 << 7;
+  QTest::newRow("Monday minus 5 is Monday") << 3 << -5 << -4;
+}
+
+void TstCalculation::weekdayWalkExamples() {
+  QFETCH(int, startDay);
+  QFETCH(int, count);
+  QFETCH(int, endDay);
+  DateTime friday = Date(2024, 3, 15);
+  std::optional<DateTime> end = WeekdayWalk(count, DateTime{friday.days + startDay, 0});
+  QCOMPARE(Describe(end), Describe(DateTime{friday.days + endDay, 0}));
+}
+
+void TstCalculation::weekdayWalkMatchesStepByStepMidRange() {
+  WalkComparison cmp;
+  DateTime monday = Date(2024, 3, 4);
+  for (int offset = 0; offset < 14; ++offset) {
+    DateTime start{monday.days + offset, 0};
+    for (int count = -30; count <= 30; ++count) cmp.Check(start, count);
+    for (int count : kBigCounts) cmp.Check(start, count);
+  }
+  QVERIFY2(cmp.mismatches == 0, qPrintable(cmp.first));
+  QCOMPARE(cmp.compared, 14 * (61 + 10));
+}
+
+// 1 January 100 and 31 December 9999 are both Fridays: walks that end on,
+// pass or just miss either end.
+void TstCalculation::weekdayWalkMatchesStepByStepNearRangeEnds() {
+  WalkComparison cmp;
+  int failures = 0;
+  DateTime first = Date(100, 1, 1);
+  DateTime last = Date(9999, 12, 31);
+  for (int offset = 0; offset < 21; ++offset) {
+    for (DateTime start : {DateTime{first.days + offset, 0}, DateTime{last.days - offset, 0}}) {
+      for (int count = -30; count <= 30; ++count) {
+        cmp.Check(start, count);
+        failures += WeekdayWalk(count, start) ? 0 : 1;
+      }
+      for (int count : kBigCounts) cmp.Check(start, count);
+    }
+  }
+  QVERIFY2(cmp.mismatches == 0, qPrintable(cmp.first));
+  QVERIFY(failures > 0);  // the sweep does reach past both ends
+  QVERIFY(!WeekdayWalk(1, last));
+  QVERIFY(!WeekdayWalk(-1, first));
+  QCOMPARE(Describe(WeekdayWalk(-1, Date(100, 1, 4))), Describe(first));
+  QCOMPARE(Describe(WeekdayWalk(-1, Date(100, 1, 3))), Describe(first));
+  QCOMPARE(Describe(WeekdayWalk(5, Date(9999, 12, 25))), Describe(last));
+  QVERIFY(!WeekdayWalk(6, Date(9999, 12, 25)));
+}
+
+void TstCalculation::weekdayWalkMatchesStepByStepRandom() {
+  WalkComparison cmp;
+  std::mt19937 random(20240315);
+  DateTime first = Date(100, 1, 1);
+  DateTime last = Date(9999, 12, 31);
+  std::uniform_int_distribution<int> day(first.days, last.days);
+  std::uniform_int_distribution<int> count(-10000, 10000);
+  for (int k = 0; k < 300; ++k) cmp.Check(DateTime{day(random), 0}, count(random));
+  QVERIFY2(cmp.mismatches == 0, qPrintable(cmp.first));
+}
+
+void TstCalculation::weekdayWalkKeepsTimeOfDay() {
+  std::optional<DateTime> end = WeekdayWalk(1, Date(2024, 3, 16, 45296));
+  QCOMPARE(Describe(end), Describe(Date(2024, 3, 18, 45296)));
+  QCOMPARE(Describe(WeekdayWalk(0, Date(2024, 3, 16, 45296))), Describe(Date(2024, 3, 16, 45296)));
+}
+
+void TstCalculation::intervalResults_data() {
+  QTest::addColumn<QString>("start");
+  QTest::addColumn<QString>("count");
+  QTest::addColumn<QString>("unit");
+  QTest::addColumn<QString>("line0");
+  QTest::addColumn<QString>("line1");
+  QTest::addColumn<QString>("line2");
+  auto row = [](const char* name, const char* start, const char* count, const char* unit, const char* l0,
+                const char* l1, const char* l2) {
+    QTest::newRow(name) << QString(start) << QString(count) << QString(unit) << QString(l0) << QString(l1)
+                        << QString(l2);
+  };
+  row("1 weekday from Friday", "3/15/2024", "1", "w", "3/18/2024", "Week 11 of year 2024", "Day 77 of year 2024");
+  row("10 weekdays from Wednesday", "3/13/2024", "10", "w", "3/27/2024", "Week 12 of year 2024",
+      "Day 86 of year 2024");
+  row("25 hours from 1 March", "3/1/2024", "25", "h", "3/2/2024", "Week 8 of year 2024", "Day 61 of year 2024");
+  row("23 hours from 1 March", "3/1/2024", "23", "h", "3/1/2024", "Week 8 of year 2024", "Day 60 of year 2024");
+  row("31 January plus 1 month", "1/31/2024", "1", "m", "2/29/2024", "Week 8 of year 2024", "Day 59 of year 2024");
+  row("30 November plus 1 quarter", "11/30/2023", "1", "q", "2/29/2024", "Week 8 of year 2024",
+      "Day 59 of year 2024");
+  row("leap day plus 1 year", "2/29/2024", "1", "yyyy", "2/28/2025", "Week 8 of year 2025", "Day 58 of year 2025");
+  row("1 week onto 1 January", "12/25/2023", "1", "ww", "1/1/2024", "Week 0 of year 2024", "Day 0 of year 2024");
+  row("count 9999.5 is 10000", "1/1/2000", "9999.5", "d", "5/19/2027", "Week 20 of year 2027",
+      "Day 138 of year 2027");
+  row("count -9999.5 is -10000", "1/1/2000", "-9999.5", "d", "8/15/1972", "Week 33 of year 1972",
+      "Day 227 of year 1972");
+  row("count 2.5 is 2", "1/1/2000", "2.5", "d", "1/3/2000", "Week 1 of year 2000", "Day 2 of year 2000");
+  row("count 1e3 is 1000", "1/1/2000", "1e3", "d", "9/27/2002", "Week 38 of year 2002", "Day 269 of year 2002");
+  row("count with blanks around", "1/1/2000", " 12 ", "d", "1/13/2000", "Week 2 of year 2000",
+      "Day 12 of year 2000");
+  row("6 January 2024 Saturday", "1/6/2024", "0", "d", "1/6/2024", "Week 0 of year 2024", "Day 5 of year 2024");
+  row("7 January 2024 Sunday", "1/7/2024", "0", "d", "1/7/2024", "Week 1 of year 2024", "Day 6 of year 2024");
+  row("31 December 2024", "12/31/2024", "0", "d", "12/31/2024", "Week 52 of year 2024", "Day 365 of year 2024");
+  row("31 December 2023", "12/31/2023", "0", "d", "12/31/2023", "Week 52 of year 2023", "Day 364 of year 2023");
+  row("31 December 2000", "12/31/2000", "0", "d", "12/31/2000", "Week 53 of year 2000", "Day 365 of year 2000");
+  row("weekday walk back onto 1 January 100", "1/4/100", "-1", "w", "1/1/0100", "Week 0 of year 100",
+      "Day 0 of year 100");
+  row("weekday walk onto 31 December 9999", "12/30/9999", "1", "w", "12/31/9999", "Week 52 of year 9999",
+      "Day 364 of year 9999");
+  for (const char* unit : {"h", "d", "ww", "w", "m", "q", "yyyy"}) {
+    QTest::newRow(qPrintable(QStringLiteral("zero %1 keeps Saturday start").arg(unit)))
+        << QString("3/16/2024") << QString("0") << QString(unit) << QString("3/16/2024")
+        << QString("Week 10 of year 2024") << QString("Day 75 of year 2024");
+  }
+}
+
+void TstCalculation::intervalResults() {
+  QFETCH(QString, start);
+  QFETCH(QString, count);
+  QFETCH(QString, unit);
+  QFETCH(QString, line0);
+  QFETCH(QString, line1);
+  QFETCH(QString, line2);
+  std::string s = start.toStdString(), c = count.toStdString(), u = unit.toStdString();
+  CalcOutcome out = Calculate(Interval(s, c, u));
+  QCOMPARE(MessageText(out.message), std::string_view());
+  QVERIFY(out.ok);
+  QCOMPARE(out.lineCount, 3);
+  QCOMPARE(Line(out, 0), line0);
+  QCOMPARE(Line(out, 1), line1);
+  QCOMPARE(Line(out, 2), line2);
+  QVERIFY(out.initDateWritten);
+  QCOMPARE(out.initDate, s);
+  QVERIFY(out.intervalWritten);
+  QCOMPARE(out.interval, c);  // as typed, not as rounded
+  QVERIFY(!out.copyToClipboard);
+}
+
+void TstCalculation::resultFormatAndClipboard_data() {
+  QTest::addColumn<int>("iDateFormat");
+  QTest::addColumn<QString>("line0");
+  QTest::newRow("0 short") << 0 << "3/18/2024";
+  QTest::newRow("1 medium") << 1 << "18-Mar-24";
+  QTest::newRow("2 long") << 2 << "Monday, March 18, 2024";
+  QTest::newRow("7 long") << 7 << "Monday, March 18, 2024";
+  QTest::newRow("-1 long") << -1 << "Monday, March 18, 2024";
+}
+
+void TstCalculation::resultFormatAndClipboard() {
+  QFETCH(int, iDateFormat);
+  QFETCH(QString, line0);
+  for (std::int16_t clipCopy : {std::int16_t{0}, std::int16_t{-1}, std::int16_t{1}}) {
+    CalcInput in = Interval("3/15/2024", "1", "w");
+    in.iDateFormat = static_cast<std::int16_t>(iDateFormat);
+    in.clipCopy = clipCopy;
+    CalcOutcome out = Calculate(in);
+    QVERIFY(out.ok);
+    QCOMPARE(Line(out, 0), line0);
+    QCOMPARE(out.copyToClipboard, clipCopy != 0);
+  }
+}
+
+void TstCalculation::formatNameFor_data() {
+  QTest::addColumn<int>("iDateFormat");
+  QTest::addColumn<QString>("name");
+  QTest::newRow("0") << 0 << "Short Date";
+  QTest::newRow("1") << 1 << "Medium Date";
+  QTest::newRow("2") << 2 << "Long Date";
+  QTest::newRow("-1") << -1 << "Long Date";
+  QTest::newRow("32767") << 32767 << "Long Date";
+}
+
+void TstCalculation::formatNameFor() {
+  QFETCH(int, iDateFormat);
+  QFETCH(QString, name);
+  std::string_view actual = FormatNameFor(static_cast<std::int16_t>(iDateFormat));
+  QCOMPARE(QString::fromUtf8(actual.data(), qsizetype(actual.size())), name);
+}
+
+void TstCalculation::startRejectedFirst_data() {
+  QTest::addColumn<QString>("start");
+  QTest::addColumn<int>("intMode");
+  QTest::newRow("empty, Interval") << "" << 0;
+  QTest::newRow("words, Interval") << "not a date" << 0;
+  QTest::newRow("30 February, Interval") << "2/30/2024" << 0;
+  QTest::newRow("year 10000, Interval") << "1/1/10000" << 0;
+  QTest::newRow("empty, End Date") << "" << 1;
+  QTest::newRow("words, End Date") << "tomorrow" << 1;
+}
+
+// Start checked before the count and the end date, both also bad here.
+void TstCalculation::startRejectedFirst() {
+  QFETCH(QString, start);
+  QFETCH(int, intMode);
+  std::string s = start.toStdString();
+  CalcInput in = Interval(s, "abc", "d");
+  in.endDate = "garbage";
+  in.intMode = static_cast<std::int16_t>(intMode);
+  in.clipCopy = -1;
+  CalcOutcome out = Calculate(in);
+  QVERIFY(!out.ok);
+  QCOMPARE(MessageText(out.message), kDateMessage);
+  QCOMPARE(out.focus, Field::Start);
+  QVERIFY(!out.initDateWritten);
+  QVERIFY(!out.intervalWritten);
+  QVERIFY(!out.copyToClipboard);
+}
+
+void TstCalculation::countRejected_data() {
+  QTest::addColumn<QString>("count");
+  QTest::newRow("10000") << "10000";
+  QTest::newRow("-10000") << "-10000";
+  QTest::newRow("10000.4 rounds inside but is too large") << "10000.4";
+  QTest::newRow("1e4") << "1e4";
+  QTest::newRow("empty") << "";
+  QTest::newRow("blanks") << "   ";
+  QTest::newRow("abc") << "abc";
+  QTest::newRow("12abc") << "12abc";
+  QTest::newRow("beyond double range") << "1e999";
+  QTest::newRow("comma under full stop locale") << "2,5";
+}
+
+void TstCalculation::countRejected() {
+  QFETCH(QString, count);
+  std::string c = count.toStdString();
+  CalcInput in = Interval("3/15/2024", c, "d");
+  in.clipCopy = -1;
+  CalcOutcome out = Calculate(in);
+  QVERIFY(!out.ok);
+  QCOMPARE(MessageText(out.message), kNumberMessage);
+  QCOMPARE(out.focus, Field::Count);
+  QVERIFY(out.initDateWritten);
+  QCOMPARE(out.initDate, std::string("3/15/2024"));
+  QVERIFY(!out.intervalWritten);
+  QVERIFY(!out.copyToClipboard);
+}
+
+// Whole counts as they are typed take a short path; these rows sit on
+// both sides of it: signs, blanks, leading zeros, digit counts around
+// four, and what the general readers reject. An empty date: rejected.
+void TstCalculation::countsAsTyped_data() {
+  QTest::addColumn<QString>("count");
+  QTest::addColumn<QString>("date");
+  QTest::newRow("largest") << "9999" << "5/18/2027";
+  QTest::newRow("smallest") << "-9999" << "8/16/1972";
+  QTest::newRow("plus sign") << "+5" << "1/6/2000";
+  QTest::newRow("negative zero between blanks") << "  -0  " << "1/1/2000";
+  QTest::newRow("leading zeros, four digits") << "0009" << "1/10/2000";
+  QTest::newRow("leading zeros, five digits") << "00009" << "1/10/2000";
+  QTest::newRow("blank after sign") << "- 5" << "";
+  QTest::newRow("blank between digits") << "5 5" << "";
+  QTest::newRow("tab ahead") << "\t5" << "";
+  QTest::newRow("tab after") << "5\t" << "";
+  QTest::newRow("two signs") << "--5" << "";
+  QTest::newRow("sign alone") << " + " << "";
+}
+
+void TstCalculation::countsAsTyped() {
+  QFETCH(QString, count);
+  QFETCH(QString, date);
+  const std::string c = count.toStdString();
+  const CalcOutcome out = Calculate(Interval("1/1/2000", c, "d"));
+  QCOMPARE(out.ok, !date.isEmpty());
+  if (out.ok) QCOMPARE(Line(out, 0), date);
+  else QCOMPARE(out.message, Message::Number);
+}
+
+void TstCalculation::countUsesRegionalDecimalSeparator() {
+  Regional regional;
+  regional.decimalSeparator.assign(1, ',');
+  CalcInput in = Interval("1/1/2000", "2,5", "d");
+  in.regional = &regional;
+  CalcOutcome out = Calculate(in);
+  QVERIFY(out.ok);
+  QCOMPARE(Line(out, 0), QString("1/3/2000"));  // the leading number reads only up to the comma
+  in.countText = "2.5";
+  out = Calculate(in);
+  QCOMPARE(out.message, Message::Number);
+}
+
+void TstCalculation::outOfRange_data() {
+  QTest::addColumn<QString>("start");
+  QTest::addColumn<QString>("count");
+  QTest::addColumn<QString>("unit");
+  QTest::newRow("31 December 9999 plus 1 day") << "12/31/9999" << "1" << "d";
+  QTest::newRow("1 January 100 minus 1 day") << "1/1/100" << "-1" << "d";
+  QTest::newRow("31 December 9999 plus 1 week") << "12/31/9999" << "1" << "ww";
+  QTest::newRow("Friday 31 December 9999 plus 1 weekday") << "12/31/9999" << "1" << "w";
+  QTest::newRow("Friday 1 January 100 minus 1 weekday") << "1/1/100" << "-1" << "w";
+  QTest::newRow("Monday 4 January 100 minus 2 weekdays") << "1/4/100" << "-2" << "w";
+  QTest::newRow("1 December 9999 plus 1 month") << "12/1/9999" << "1" << "m";
+  QTest::newRow("1 October 9999 plus 1 quarter") << "10/1/9999" << "1" << "q";
+  QTest::newRow("1 January 100 minus 1 year") << "1/1/100" << "-1" << "yyyy";
+  QTest::newRow("last hour plus 1 hour") << "12/31/9999 11:00 PM" << "1" << "h";
+  QTest::newRow("9999.5 years is 10000 years") << "1/1/100" << "9999.5" << "yyyy";
+  QTest::newRow("no unit chosen") << "3/15/2024" << "1" << "";
+  QTest::newRow("unknown unit code") << "3/15/2024" << "1" << "x";
+  QTest::newRow("no unit chosen even for count 0") << "3/15/2024" << "0" << "";
+}
+
+void TstCalculation::outOfRange() {
+  QFETCH(QString, start);
+  QFETCH(QString, count);
+  QFETCH(QString, unit);
+  std::string s = start.toStdString(), c = count.toStdString(), u = unit.toStdString();
+  CalcInput in = Interval(s, c, u);
+  in.clipCopy = -1;
+  CalcOutcome out = Calculate(in);
+  QVERIFY(!out.ok);
+  QCOMPARE(MessageText(out.message), kRangeMessage);
+  QCOMPARE(out.focus, Field::None);
+  QVERIFY(out.initDateWritten);
+  QCOMPARE(out.initDate, s);
+  QVERIFY(out.intervalWritten);
+  QCOMPARE(out.interval, c);
+  QVERIFY(!out.copyToClipboard);
+}
+
+void TstCalculation::endDateResults_data() {
+  QTest::addColumn<QString>("start");
+  QTest::addColumn<QString>("end");
+  QTest::addColumn<QString>("line0");
+  QTest::addColumn<QString>("line1");
+  QTest::newRow("January 2024") << "1/1/2024" << "1/31/2024" << "30 days" << "4 weeks and 2 days";
+  QTest::newRow("back 9 days") << "1/10/2024" << "1/1/2024" << "-9 days" << "-1 weeks and 2 days";
+  QTest::newRow("back 5 days") << "1/6/2024" << "1/1/2024" << "-5 days" << "0 weeks and 5 days";
+  QTest::newRow("same date") << "1/1/2024" << "1/1/2024" << "0 days" << "0 weeks and 0 days";
+  QTest::newRow("one day, no singular") << "1/1/2024" << "1/2/2024" << "1 days" << "0 weeks and 1 days";
+  QTest::newRow("exactly one week") << "1/1/2024" << "1/8/2024" << "7 days" << "1 weeks and 0 days";
+  QTest::newRow("times of day ignored") << "1/1/2024 11:00 PM" << "1/2/2024 1:00 AM" << "1 days"
+                                       << "0 weeks and 1 days";
+  QTest::newRow("whole range") << "1/1/100" << "12/31/9999" << "3615899 days" << "516557 weeks and 0 days";
+  QTest::newRow("whole range backwards") << "12/31/9999" << "1/1/100" << "-3615899 days"
+                                         << "-516557 weeks and 0 days";
+}
+
+void TstCalculation::endDateResults() {
+  QFETCH(QString, start);
+  QFETCH(QString, end);
+  QFETCH(QString, line0);
+  QFETCH(QString, line1);
+  std::string s = start.toStdString(), e = end.toStdString();
+  CalcOutcome out = Calculate(EndDate(s, e));
+  QVERIFY(out.ok);
+  QCOMPARE(out.lineCount, 2);
+  QCOMPARE(Line(out, 0), line0);
+  QCOMPARE(Line(out, 1), line1);
+  QVERIFY(out.initDateWritten);
+  QCOMPARE(out.initDate, s);
+  QVERIFY(!out.intervalWritten);
+}
+
+void TstCalculation::endDateRejectedIgnoresCount() {
+  CalcInput in = EndDate("1/1/2024", "1/32/2024");
+  in.countText = "garbage";
+  in.clipCopy = -1;
+  CalcOutcome out = Calculate(in);
+  QVERIFY(!out.ok);
+  QCOMPARE(MessageText(out.message), kDateMessage);
+  QCOMPARE(out.focus, Field::End);
+  QVERIFY(out.initDateWritten);
+  QCOMPARE(out.initDate, std::string("1/1/2024"));
+  QVERIFY(!out.intervalWritten);
+  QVERIFY(!out.copyToClipboard);
+
+  in.endDate = "1/31/2024";
+  out = Calculate(in);
+  QVERIFY(out.ok);  // the count field is not looked at in this mode
+  QVERIFY(!out.intervalWritten);
+}
+
+void TstCalculation::endDateModeForAnyNonZeroMode() {
+  for (std::int16_t mode : {std::int16_t{1}, std::int16_t{2}, std::int16_t{-1}}) {
+    CalcInput in = EndDate("1/1/2024", "1/31/2024");
+    in.intMode = mode;
+    in.unitCode = "d";
+    in.countText = "5";
+    CalcOutcome out = Calculate(in);
+    QCOMPARE(Line(out, 0), QString("30 days"));
+  }
+}
+
+void TstCalculation::endDateClipboardHoldsFirstLine() {
+  CalcInput in = EndDate("1/1/2024", "1/31/2024");
+  in.clipCopy = -1;
+  in.iDateFormat = 2;  // no effect on a distance
+  CalcOutcome out = Calculate(in);
+  QVERIFY(out.copyToClipboard);
+  QCOMPARE(Line(out, 0), QString("30 days"));
+}
+
+void TstCalculation::messageTexts() {
+  QCOMPARE(MessageText(Message::Date),
+           std::string_view("Please enter a valid date between January 1, 100 A.D. and December 31, 9999 A.D."));
+  QCOMPARE(MessageText(Message::Number), std::string_view("Please enter a number between -9999 and 9999"));
+  QCOMPARE(MessageText(Message::Range),
+           std::string_view("Sorry, the resulting date is out of range.  I can only calculate dates between "
+                            "January 1, 100 A.D. and December 31, 9999 A.D."));
+  QVERIFY(MessageText(Message::None).empty());
+}
+
+void TstCalculation::warmLoopAllocatesNothing_data() {
+  QTest::addColumn<int>("intMode");
+  QTest::addColumn<int>("iDateFormat");
+  QTest::addColumn<QString>("unit");
+  QTest::newRow("weekdays, long date") << 0 << 2 << "w";
+  QTest::newRow("hours, short date") << 0 << 0 << "h";
+  QTest::newRow("months, medium date") << 0 << 1 << "m";
+  QTest::newRow("end date") << 1 << 0 << "d";
+}
+
+void TstCalculation::warmLoopAllocatesNothing() {
+  QFETCH(int, intMode);
+  QFETCH(int, iDateFormat);
+  QFETCH(QString, unit);
+  std::string u = unit.toStdString();
+  std::string starts[] = {"September 27, 2023 10:30 PM", "3/15/2024", "12/31/2000", "1/1/100"};
+  CalcInput in = Interval(starts[0], "9999.5", u);
+  in.endDate = "2/29/2024";
+  in.intMode = static_cast<std::int16_t>(intMode);
+  in.iDateFormat = static_cast<std::int16_t>(iDateFormat);
+  in.clipCopy = -1;
+  CalcOutcome out;
+  for (const std::string& s : starts) {
+    in.startText = s;
+    Calculate(in, out);
+    QVERIFY(out.ok);
+  }
+  gAllocations = 0;
+  gCounting = true;
+  for (int round = 0; round < 50; ++round) {
+    for (const std::string& s : starts) {
+      in.startText = s;
+      Calculate(in, out);
+    }
+  }
+  gCounting = false;
+  QCOMPARE(gAllocations.load(), 0L);
+  QVERIFY(out.ok);
+}
+
+QTEST_APPLESS_MAIN(TstCalculation)
+#include "tst_calculation.moc"

@@ -1,0 +1,243 @@
+#include <QtTest>
+
+#include <string>
+
+#include "ui/main/main_model.h"
+
+using namespace tolvane;
+using namespace std::chrono;
+
+namespace {
+
+// A model on its own settings, a fixed today and a count of line changes.
+struct Fixture {
+  Settings settings;
+  Regional regional;
+  MainModel model{settings, regional, [] { return year{2031} / June / 1; }};
+  int lineChanges = 0;
+
+  Fixture() { model.onLinesChanged = [this] { ++lineChanges; }; }
+
+  // Types the fields and picks the unit as a user would.
+  void Enter(std::string_view start, std::string_view count, int unitIndex) {
+    model.FieldTextChanged(Field::Start, start);
+    model.FieldTextChanged(Field::Count, count);
+    model.UnitChosen(unitIndex);
+  }
+  QString Line(int k) const { return QString::fromStdString(model.Lines()[std::size_t(k)]); }
+  bool LinesEmpty() const {
+    for (const std::string& line : model.Lines()) {
+      if (!line.empty()) return false;
+    }
+    return true;
+  }
+};
+
+}  // namespace
+
+class TstMainModel : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void textChangedCopiesAndClears_data();
+  void textChangedCopiesAndClears();
+  void unitClicked_data();
+  void unitClicked();
+  void noUnitChosenIsOutOfRange();
+  void intervalWritesLinesAndSettings();
+  void endDateLeavesThirdLine();
+  void rejectionKeepsLines();
+  void invalidStartChangesNoSetting();
+  void invalidCountUpdatesInitDateOnly();
+  void outOfRangeUpdatesBoth();
+  void yearlessStartTakesTodaysYear();
+  void regionalOrderAndFormatApply();
+};
+
+void TstMainModel::textChangedCopiesAndClears_data() {
+  QTest::addColumn<int>("index");
+  QTest::addColumn<QString>("start");
+  QTest::addColumn<QString>("count");
+  QTest::addColumn<QString>("endDate");
+  QTest::newRow("0 start field") << 0 << "new text" << "1" << "";
+  QTest::newRow("1 count field") << 1 << "3/15/2024" << "new text" << "";
+  QTest::newRow("2 end-date field") << 2 << "3/15/2024" << "1" << "new text";
+  QTest::newRow("no field copies nothing") << -1 << "3/15/2024" << "1" << "";
+}
+
+void TstMainModel::textChangedCopiesAndClears() {
+  QFETCH(int, index);
+  QFETCH(QString, start);
+  QFETCH(QString, count);
+  QFETCH(QString, endDate);
+  Fixture f;
+  f.Enter("3/15/2024", "1", 1);
+  QVERIFY(f.model.Calculate().ok);
+  QCOMPARE(f.Line(0), QString("3/16/2024"));
+  int before = f.lineChanges;
+
+  f.model.FieldTextChanged(static_cast<Field>(index), "new text");
+  QCOMPARE(QString::fromStdString(f.model.StartText()), start);
+  QCOMPARE(QString::fromStdString(f.model.CountText()), count);
+  QCOMPARE(QString::fromStdString(f.settings.endDate), endDate);
+  QVERIFY(f.LinesEmpty());
+  QCOMPARE(f.lineChanges, before + 1);
+}
+
+void TstMainModel::unitClicked_data() {
+  QTest::addColumn<int>("index");
+  QTest::addColumn<QString>("increment");
+  QTest::addColumn<QString>("unitCode");
+  QTest::newRow("0 Hours") << 0 << "0" << "h";
+  QTest::newRow("1 Days") << 1 << "1" << "d";
+  QTest::newRow("2 Weeks") << 2 << "2" << "ww";
+  QTest::newRow("3 Weekdays") << 3 << "3" << "w";
+  QTest::newRow("4 Months") << 4 << "4" << "m";
+  QTest::newRow("5 Quarters") << 5 << "5" << "q";
+  QTest::newRow("6 Years") << 6 << "6" << "yyyy";
+  QTest::newRow("-1 none chosen keeps the code") << -1 << "-1" << "q";
+  QTest::newRow("7 keeps the code") << 7 << "7" << "q";
+}
+
+void TstMainModel::unitClicked() {
+  QFETCH(int, index);
+  QFETCH(QString, increment);
+  QFETCH(QString, unitCode);
+  Fixture f;
+  f.Enter("3/15/2024", "1", 5);
+  QVERIFY(f.model.Calculate().ok);
+  int before = f.lineChanges;
+
+  f.model.UnitChosen(index);
+  QCOMPARE(QString::fromStdString(f.settings.increment), increment);
+  QCOMPARE(QString::fromStdString(f.model.UnitCode()), unitCode);
+  QVERIFY(f.LinesEmpty());
+  QCOMPARE(f.lineChanges, before + 1);
+}
+
+void TstMainModel::noUnitChosenIsOutOfRange() {
+  Fixture f;
+  f.model.FieldTextChanged(Field::Start, "3/15/2024");
+  f.model.FieldTextChanged(Field::Count, "1");
+  f.model.UnitChosen(-1);
+  QVERIFY(f.model.UnitCode().empty());
+  const CalcOutcome& out = f.model.Calculate();
+  QCOMPARE(out.message, Message::Range);
+  QVERIFY(f.LinesEmpty());
+  QCOMPARE(f.settings.initDate, std::string("3/15/2024"));
+  QCOMPARE(f.settings.interval, std::string("1"));
+}
+
+void TstMainModel::intervalWritesLinesAndSettings() {
+  Fixture f;
+  f.settings.ClipCopy = -1;
+  f.settings.iDateFormat = 1;
+  f.Enter("3/15/2024", "10", 3);
+  int before = f.lineChanges;
+  const CalcOutcome& out = f.model.Calculate();
+  QVERIFY(out.ok);
+  QVERIFY(out.copyToClipboard);
+  QCOMPARE(f.Line(0), QString("29-Mar-24"));
+  QCOMPARE(f.Line(1), QString("Week 12 of year 2024"));
+  QCOMPARE(f.Line(2), QString("Day 88 of year 2024"));
+  QCOMPARE(f.lineChanges, before + 1);
+  QCOMPARE(f.settings.initDate, std::string("3/15/2024"));
+  QCOMPARE(f.settings.interval, std::string("10"));
+  QCOMPARE(f.settings.increment, std::string("3"));
+}
+
+// The window hides the third line in End Date mode; the calculation does
+// not touch it.
+void TstMainModel::endDateLeavesThirdLine() {
+  Fixture f;
+  f.Enter("1/1/2024", "0", 1);
+  QVERIFY(f.model.Calculate().ok);
+  QCOMPARE(f.Line(2), QString("Day 0 of year 2024"));
+  f.settings.intMode = 1;
+  f.settings.endDate = "1/31/2024";
+  f.settings.ClipCopy = -1;
+  const CalcOutcome& out = f.model.Calculate();
+  QVERIFY(out.ok);
+  QVERIFY(out.copyToClipboard);
+  QCOMPARE(f.Line(0), QString("30 days"));
+  QCOMPARE(f.Line(1), QString("4 weeks and 2 days"));
+  QCOMPARE(f.Line(2), QString("Day 0 of year 2024"));
+}
+
+void TstMainModel::rejectionKeepsLines() {
+  Fixture f;
+  f.Enter("3/15/2024", "1", 3);
+  QVERIFY(f.model.Calculate().ok);
+  int before = f.lineChanges;
+  // Settings changed behind the fields' backs: no notification empties the lines.
+  f.settings.intMode = 1;
+  f.settings.endDate = "not a date";
+  const CalcOutcome& out = f.model.Calculate();
+  QCOMPARE(out.message, Message::Date);
+  QCOMPARE(out.focus, Field::End);
+  QCOMPARE(f.Line(0), QString("3/18/2024"));
+  QCOMPARE(f.Line(2), QString("Day 77 of year 2024"));
+  QCOMPARE(f.lineChanges, before);
+
+  // After a field change the lines are empty, and a rejection keeps them so.
+  f.settings.intMode = 0;
+  f.model.FieldTextChanged(Field::Start, "12/31/9999");
+  f.model.FieldTextChanged(Field::Count, "1");
+  QCOMPARE(f.model.Calculate().message, Message::Range);
+  QVERIFY(f.LinesEmpty());
+}
+
+void TstMainModel::invalidStartChangesNoSetting() {
+  Fixture f;
+  f.settings.initDate = "1/1/2020";
+  f.settings.interval = "5";
+  f.Enter("2/30/2024", "7", 1);
+  const CalcOutcome& out = f.model.Calculate();
+  QCOMPARE(out.message, Message::Date);
+  QCOMPARE(out.focus, Field::Start);
+  QCOMPARE(f.settings.initDate, std::string("1/1/2020"));
+  QCOMPARE(f.settings.interval, std::string("5"));
+}
+
+void TstMainModel::invalidCountUpdatesInitDateOnly() {
+  Fixture f;
+  f.settings.interval = "5";
+  f.Enter("3/15/2024", "abc", 1);
+  const CalcOutcome& out = f.model.Calculate();
+  QCOMPARE(out.message, Message::Number);
+  QCOMPARE(out.focus, Field::Count);
+  QCOMPARE(f.settings.initDate, std::string("3/15/2024"));
+  QCOMPARE(f.settings.interval, std::string("5"));
+}
+
+void TstMainModel::outOfRangeUpdatesBoth() {
+  Fixture f;
+  f.Enter("12/31/9999", "1", 1);
+  const CalcOutcome& out = f.model.Calculate();
+  QCOMPARE(out.message, Message::Range);
+  QCOMPARE(out.focus, Field::None);
+  QCOMPARE(f.settings.initDate, std::string("12/31/9999"));
+  QCOMPARE(f.settings.interval, std::string("1"));
+}
+
+void TstMainModel::yearlessStartTakesTodaysYear() {
+  Fixture f;  // today is 1 June 2031
+  f.Enter("3/15", "0", 1);
+  QVERIFY(f.model.Calculate().ok);
+  QCOMPARE(f.Line(0), QString("3/15/2031"));
+  QCOMPARE(f.Line(2), QString("Day 73 of year 2031"));
+  QCOMPARE(f.settings.initDate, std::string("3/15"));
+}
+
+void TstMainModel::regionalOrderAndFormatApply() {
+  Fixture f;
+  f.regional.order = DateOrder::DayMonthYear;
+  f.regional.shortDatePattern = "dd.MM.yyyy";
+  f.regional.decimalSeparator = std::string(1, ',');
+  f.Enter("15/03/2024", "2,5", 1);
+  QVERIFY(f.model.Calculate().ok);
+  QCOMPARE(f.Line(0), QString("17.03.2024"));
+}
+
+QTEST_APPLESS_MAIN(TstMainModel)
+#include "tst_main_model.moc"

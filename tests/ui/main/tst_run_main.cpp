@@ -1,0 +1,244 @@
+// Main's life cycle: settings loaded before the window, saved once after
+// it has closed, in both stores; a second start while one runs ends at
+// once and changes nothing.
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QPointer>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <map>
+
+#include "platform/registry_api.h"
+#include "platform/settings_store.h"
+#include "gui_harness.h"
+#include "ui/main/run_main.h"
+
+using namespace tolvane;
+using namespace tolvane::test;
+
+namespace {
+
+// Passes every call on to the platform registry and notes whether the
+// main window was still visible at each write.
+class WatchedRegistry : public RegistryApi {
+ public:
+  explicit WatchedRegistry(RegistryApi& inner) : inner_(inner) {}
+  QPointer<FrmTime> window;  // null again once the window is gone
+  int writes = 0;
+  int writesWhileOpen = 0;
+  int flushes = 0;
+
+  std::int32_t CreateKey(HKey root, const std::string& path, HKey& key) override {
+    return inner_.CreateKey(root, path, key);
+  }
+  std::int32_t OpenKey(HKey root, const std::string& path, HKey& key) override {
+    return inner_.OpenKey(root, path, key);
+  }
+  std::int32_t SetString(HKey key, const std::string& name, const std::string& data) override {
+    ++writes;
+    if (!window.isNull() && window->isVisible()) ++writesWhileOpen;
+    return inner_.SetString(key, name, data);
+  }
+  std::int32_t QueryString(HKey key, const std::string& name, std::string& data, std::uint32_t& size) override {
+    return inner_.QueryString(key, name, data, size);
+  }
+  std::int32_t Flush(HKey key) override {
+    ++flushes;
+    return inner_.Flush(key);
+  }
+  std::int32_t Close(HKey key) override { return inner_.Close(key); }
+
+ private:
+  RegistryApi& inner_;
+};
+
+QString ReadAll(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+// Every file below the folder with its size, time and contents.
+std::map<QString, QString> Snapshot(const QString& folder) {
+  std::map<QString, QString> files;
+  QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+  while (it.hasNext()) {
+    const QString path = it.next();
+    const QFileInfo info(path);
+    files[path] = info.lastModified().toString(Qt::ISODateWithMs) + "|" + ReadAll(path);
+  }
+  return files;
+}
+
+// Acts on the window once it is active, then presses Esc.
+void DriveThenEsc(FrmTime& window, std::function<void(FrmTime&)> act) {
+  QTimer::singleShot(0, &window, [&window, act] {
+    if (!QTest::qWaitForWindowActive(&window)) {
+      window.close();
+      return;
+    }
+    act(window);
+    QTest::keyClick(&window, Qt::Key_Escape);
+  });
+}
+
+template <typename T>
+T* Child(FrmTime& window, const char* name) {
+  return window.findChild<T*>(QString::fromLatin1(name));
+}
+
+void TypeInto(FrmTime& window, const char* name, const QString& text) {
+  auto* field = Child<QLineEdit>(window, name);
+  field->selectAll();
+  QTest::keyClick(field, Qt::Key_Backspace);
+  QTest::keyClicks(field, text);
+}
+
+}  // namespace
+
+class TstRunMain : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() {
+    QVERIFY(config_.isValid());
+    qputenv("XDG_CONFIG_HOME", config_.path().toUtf8());
+  }
+
+  void cleanup() {
+    QDir(config_.path()).removeRecursively();
+    QDir().mkpath(config_.path());
+  }
+
+  void registryStoreSavesOnceAfterTheWindowClosed() {
+    std::unique_ptr<RegistryApi> platform = MakePlatformRegistry();
+    WatchedRegistry registry(*platform);
+    RecordingSink messages;
+    SettingsEnv env{registry, messages, FixedToday};
+    Settings settings;
+    settings.AppDir = (config_.path() + "/").toStdString();
+    const ScreenMetrics metrics;
+    const Regional regional;
+
+    RunMainPhase(settings, env, metrics, regional, [&](FrmTime& window) {
+      QCOMPARE(settings.interval, std::string("1"));  // loaded before the window exists
+      registry.window = &window;
+      DriveThenEsc(window, [](FrmTime& w) {
+        TypeInto(w, "Text1(0)", "7/4/1976");
+        TypeInto(w, "Text1(1)", "5");
+        Child<QComboBox>(w, "Combo1")->setCurrentIndex(1);
+        QTest::mouseClick(Child<QPushButton>(w, "Command1(0)"), Qt::LeftButton);
+        QTest::mouseClick(Child<QRadioButton>(w, "Option1(1)"), Qt::LeftButton);
+        TypeInto(w, "Text1(2)", "12/25/1999");
+      });
+    });
+    QVERIFY(messages.texts.empty());
+    QCOMPARE(registry.writes, 8);
+    QCOMPARE(registry.writesWhileOpen, 0);
+    QCOMPARE(registry.flushes, 1);
+
+    const QString hive = ReadAll(config_.path() + "/tolvane/user.reg");
+    for (const char* line : {"\"initDate\"=\"7/4/1976\"", "\"interval\"=\"5\"", "\"increment\"=\"1\"",
+                             "\"endDate\"=\"12/25/1999\"", "\"intMode\"=\"1\"", "\"DefDate\"=\"0\""}) {
+      QVERIFY2(hive.contains(QString::fromLatin1(line)), line);
+    }
+
+    // The next start opens as it was left.
+    Settings next;
+    next.AppDir = settings.AppDir;
+    RunMainPhase(next, env, metrics, regional, [&](FrmTime& window) {
+      DriveThenEsc(window, [](FrmTime& w) {
+        QVERIFY(Child<QRadioButton>(w, "Option1(1)")->isChecked());
+        QCOMPARE(Child<QLineEdit>(w, "Text1(1)")->text(), QString("5"));
+        QCOMPARE(Child<QLineEdit>(w, "Text1(2)")->text(), QString("12/25/1999"));
+        QCOMPARE(Child<QComboBox>(w, "Combo1")->currentText(), QString("Days"));
+      });
+    });
+    QCOMPARE(next.intMode, 1);
+  }
+
+  void iniStoreKeepsTheMenuChoices() {
+    std::unique_ptr<RegistryApi> platform = MakePlatformRegistry();
+    WatchedRegistry registry(*platform);
+    RecordingSink messages;
+    SettingsEnv env{registry, messages, FixedToday};
+    QTemporaryDir appDir;
+    Settings settings;
+    settings.UseIni = true;
+    settings.AppDir = (appDir.path() + "/").toStdString();
+    const ScreenMetrics metrics;
+    const Regional regional;
+
+    MenuChooser chooser;
+    auto choose = [&chooser](FrmTime& w, const char* label, const char* entry) {
+      w.SetPopupOpener([&chooser](QMenu& menu, const QPoint& pos) { chooser(menu, pos); });
+      chooser.choose = QString::fromLatin1(entry);
+      QTest::mousePress(Child<QLabel>(w, label), Qt::RightButton);
+    };
+    RunMainPhase(settings, env, metrics, regional, [&](FrmTime& window) {
+      DriveThenEsc(window, [&](FrmTime& w) {
+        TypeInto(w, "Text1(0)", "2/29/2000");
+        QTest::mouseClick(Child<QPushButton>(w, "Command1(0)"), Qt::LeftButton);
+        choose(w, "Label1(0)", "mnuDefDateL");
+        choose(w, "Label1(2)", "mnuClipCT");
+      });
+    });
+    QCOMPARE(registry.writes, 0);
+    const QString ini = ReadAll(appDir.path() + "/tolvane.ini");
+    for (const char* line : {"[Tolvane]", "initDate=2/29/2000", "DefDate=1", "ClipCopy=-1", "intMode=0"}) {
+      QVERIFY2(ini.contains(QString::fromLatin1(line)), line);
+    }
+    QVERIFY(!QFileInfo::exists(config_.path() + "/tolvane/user.reg"));
+
+    Settings next;
+    next.UseIni = true;
+    next.AppDir = settings.AppDir;
+    RunMainPhase(next, env, metrics, regional, [&](FrmTime& window) {
+      DriveThenEsc(window, [](FrmTime& w) {
+        QCOMPARE(Child<QLineEdit>(w, "Text1(0)")->text(), QString("2/29/2000"));
+        QVERIFY(Child<QAction>(w, "mnuDefDateL")->isChecked());
+        QVERIFY(Child<QAction>(w, "mnuClipCT")->isChecked());
+      });
+    });
+  }
+
+  void secondStartEndsAtOnceAndChangesNothing() {
+    QTemporaryDir runtime;
+    QFile::setPermissions(runtime.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("XDG_RUNTIME_DIR", runtime.path());
+    env.insert("XDG_CONFIG_HOME", config_.path());
+
+    QProcess first;
+    first.setProcessEnvironment(env);
+    first.start(QStringLiteral(TOLVANE_EXE), {});
+    QVERIFY(first.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(runtime.path() + "/tolvane.lock"), 30000);
+    QTest::qWait(300);
+    const QString exeDir = QFileInfo(QStringLiteral(TOLVANE_EXE)).absolutePath();
+    const auto configBefore = Snapshot(config_.path());
+    const bool iniBefore = QFileInfo::exists(exeDir + "/tolvane.ini");
+
+    QProcess second;
+    second.setProcessEnvironment(env);
+    second.start(QStringLiteral(TOLVANE_EXE), {"/USEINI"});
+    QVERIFY(second.waitForFinished(30000));
+    QCOMPARE(second.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(second.exitCode(), 0);
+    QCOMPARE(first.state(), QProcess::Running);
+    QVERIFY(Snapshot(config_.path()) == configBefore);
+    QCOMPARE(QFileInfo::exists(exeDir + "/tolvane.ini"), iniBefore);
+
+    first.kill();
+    first.waitForFinished();
+  }
+
+ private:
+  QTemporaryDir config_;
+};
+
+QTEST_MAIN(TstRunMain)
+#include "tst_run_main.moc"

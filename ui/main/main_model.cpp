@@ -1,0 +1,69 @@
+#include "ui/main/main_model.h"
+
+#include "core/conversions.h"
+
+#include <utility>
+
+namespace tolvane {
+
+MainModel::MainModel(Settings& settings, const Regional& regional, TodayFn today)
+    : settings_(settings), regional_(regional), today_(today ? std::move(today) : TodayFn(LocalToday)) {}
+
+void MainModel::FieldTextChanged(Field field, std::string_view text) {
+  switch (field) {
+    case Field::Start:
+      startText_.assign(text);
+      break;
+    case Field::Count:
+      countText_.assign(text);
+      break;
+    case Field::End:
+      settings_.endDate.assign(text);
+      break;
+    case Field::None:
+      break;
+  }
+  ClearResults();
+}
+
+// Any index is written to increment; only 0..6 choose a unit, so -1 (no
+// entry chosen) keeps the unit code as it was.
+void MainModel::UnitChosen(int listIndex) {
+  settings_.increment = DecimalText(listIndex);
+  if (listIndex >= 0 && listIndex < static_cast<int>(kUnitCodes.size())) {
+    unitCode_.assign(kUnitCodes[static_cast<std::size_t>(listIndex)]);
+  }
+  ClearResults();
+}
+
+void MainModel::ClearResults() {
+  for (std::string& line : lines_) line.clear();
+  if (onLinesChanged) onLinesChanged();
+}
+
+// A rejected calculation leaves the lines as they were; End Date mode
+// writes only the first two.
+const CalcOutcome& MainModel::Calculate() {
+  CalcInput in;
+  in.startText = startText_;
+  in.countText = countText_;
+  in.unitCode = unitCode_;
+  in.endDate = settings_.endDate;
+  in.intMode = settings_.intMode;
+  in.iDateFormat = settings_.iDateFormat;
+  in.clipCopy = settings_.ClipCopy;
+  in.regional = &regional_;
+  in.currentYear = static_cast<int>(today_().year());
+  tolvane::Calculate(in, outcome_);
+  if (outcome_.initDateWritten) settings_.initDate.assign(outcome_.initDate);
+  if (outcome_.intervalWritten) settings_.interval.assign(outcome_.interval);
+  if (outcome_.ok) {
+    for (int k = 0; k < outcome_.lineCount; ++k) {
+      lines_[static_cast<std::size_t>(k)].assign(outcome_.lines[static_cast<std::size_t>(k)]);
+    }
+    if (onLinesChanged) onLinesChanged();
+  }
+  return outcome_;
+}
+
+}  // namespace tolvane

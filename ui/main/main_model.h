@@ -1,0 +1,52 @@
+// The main window's working model: the start and count texts, the chosen
+// unit and the three result lines, with the changes that feed the
+// calculation. No widgets: the window forwards what the user types and
+// chooses here and shows the result lines through onLinesChanged.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "platform/clock.h"
+#include "platform/settings.h"
+#include "core/calculation.h"
+#include "core/regional.h"
+
+namespace tolvane {
+
+class MainModel {
+ public:
+  MainModel(Settings& settings, const Regional& regional, TodayFn today = LocalToday);
+
+  // A field's text changed: the start and count texts are kept here, the
+  // end date in the settings; Field::None keeps nothing. Then ClearResults.
+  void FieldTextChanged(Field field, std::string_view text);
+  // A unit list entry was chosen (-1: none): stored as increment, and
+  // entries 0..6 choose the unit. Then ClearResults.
+  void UnitChosen(int listIndex);
+  void ClearResults();
+  // Runs the calculation on the working copies and the settings, writes
+  // initDate, interval and the result lines; the caller shows the message,
+  // moves the focus and fills the clipboard as the outcome says.
+  const CalcOutcome& Calculate();
+
+  const std::string& StartText() const { return startText_; }
+  const std::string& CountText() const { return countText_; }
+  const std::string& UnitCode() const { return unitCode_; }
+  const std::array<std::string, 3>& Lines() const { return lines_; }
+
+  // Called after any change of the result lines.
+  std::function<void()> onLinesChanged;
+
+ private:
+  Settings& settings_;
+  const Regional& regional_;
+  TodayFn today_;
+  std::string startText_, countText_, unitCode_;
+  std::array<std::string, 3> lines_;
+  CalcOutcome outcome_;
+};
+
+}  // namespace tolvane
