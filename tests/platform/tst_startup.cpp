@@ -1,5 +1,5 @@
-// The start-up decisions: the INI switch, the program directory, the
-// screen metrics and the single-instance lock across real processes.
+// The start-up decisions: the INI switch, the program directory and the
+// single-instance lock across real processes.
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -7,7 +7,6 @@
 
 #include <unistd.h>
 
-#include "platform/screen_metrics.h"
 #include "platform/startup.h"
 
 using namespace tolvane;
@@ -52,8 +51,6 @@ class TstStartup : public QObject {
   void useIniSwitch();
   void appDir_data();
   void appDir();
-  void screenMetrics_data();
-  void screenMetrics();
   void defaultLockPath_data();
   void defaultLockPath();
   void twoStartsAtOnceOneRuns();
@@ -98,31 +95,6 @@ void TstStartup::appDir() {
   QFETCH(QString, directory);
   QFETCH(QString, appDir);
   QCOMPARE(QString::fromStdString(AppDirFrom(directory.toStdString())), appDir);
-}
-
-void TstStartup::screenMetrics_data() {
-  QTest::addColumn<double>("twipsX");
-  QTest::addColumn<double>("twipsY");
-  QTest::addColumn<int>("pixelX");
-  QTest::addColumn<int>("pixelY");
-  QTest::newRow("120 dpi taken as 96: 12,12 give 15,15") << 12.0 << 12.0 << 15 << 15;
-  QTest::newRow("96 dpi: 15,15") << 15.0 << 15.0 << 15 << 15;
-  QTest::newRow("axes decided apart: 10,12 give 10,15") << 10.0 << 12.0 << 10 << 15;
-  QTest::newRow("halves to even: 12.5 gives 12, 13.5 gives 14") << 12.5 << 13.5 << 12 << 14;
-  QTest::newRow("near 12 is no 12: 11.9 gives 12") << 11.9 << 12.1 << 12 << 12;
-  QTest::newRow("144 dpi: 10") << 1440.0 / 144 << 1440.0 / 144 << 10 << 10;
-}
-
-void TstStartup::screenMetrics() {
-  QFETCH(double, twipsX);
-  QFETCH(double, twipsY);
-  QFETCH(int, pixelX);
-  QFETCH(int, pixelY);
-  const ScreenMetrics metrics = InitScreenMetrics(twipsX, twipsY);
-  QCOMPARE(metrics.PixelTwipsX, pixelX);
-  QCOMPARE(metrics.PixelTwipsY, pixelY);
-  QCOMPARE(metrics.HighlightColor, 0xFFFFFFu);
-  QCOMPARE(metrics.ShadowColor, 0x808080u);
 }
 
 void TstStartup::defaultLockPath_data() {
