@@ -19,6 +19,7 @@
 #include "ui/helpers/bevel.h"
 #include "ui/helpers/center_form.h"
 #include "ui/helpers/twips.h"
+#include "ui/helpers/xpm_pixmap.h"
 
 namespace tolvane {
 
@@ -62,9 +63,9 @@ FrmTime::FrmTime(Settings& settings, const ScreenMetrics& metrics, const Regiona
   Load();
 }
 
-// The window icon is a compiled-in resource; XPM is one of the formats Qt
-// Gui reads itself, so no image plugin is loaded for it.
-QIcon TolvaneIcon() { return QIcon(QPixmap(QStringLiteral(":/res/tolvane.xpm"), "XPM")); }
+// The window icon: XPM text compiled in as a resource, read without an
+// image reader so that start-up looks for no image plugin.
+QIcon TolvaneIcon() { return QIcon(XpmPixmap(QStringLiteral(":/res/tolvane.xpm"))); }
 
 FrmTime::~FrmTime() { model_.onLinesChanged = nullptr; }
 
