@@ -44,9 +44,13 @@ bool MakeFolder(const QString& folder, bool ownerOnly) {
 
 }  // namespace
 
+bool MakeFolderFor(const std::string& path, bool ownerOnly) {
+  return MakeFolder(QFileInfo(QString::fromStdString(path)).absolutePath(), ownerOnly);
+}
+
 bool ReplaceFileAtomically(const std::string& path, const std::string& bytes, bool ownerOnly) {
   const QString name = QString::fromStdString(path);
-  if (!MakeFolder(QFileInfo(name).absolutePath(), ownerOnly)) return false;
+  if (!MakeFolderFor(path, ownerOnly)) return false;
   QSaveFile file(name);
   if (!file.open(QIODevice::WriteOnly)) return false;
   if (ownerOnly && !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {

@@ -17,6 +17,10 @@ struct FileBytes {
 // but it is not a readable regular file (permissions, a folder, I/O error).
 FileBytes ReadFileBytes(const std::string& path);
 
+// Creates the folder that holds path, with every missing folder above it
+// (the last one mode 0700 when ownerOnly). True when it exists afterwards.
+bool MakeFolderFor(const std::string& path, bool ownerOnly);
+
 // Writes the bytes to a temporary file beside the target and renames it
 // over the target, so a crash or a full disk leaves either the old file or
 // the new one, never part of one. Missing folders are created (mode 0700

@@ -96,27 +96,37 @@ void SetKeyLine(std::vector<TextLine>& lines, const std::string& section, const 
 
 }  // namespace
 
+std::string ProfileTextIn(std::string_view bytes, std::string_view section, std::string_view key,
+                          const std::string& defaultText) {
+  const std::vector<TextLine> lines = SplitLines(bytes);
+  const SectionSpan span = FindSection(lines, section);
+  if (span.header == std::string::npos) return defaultText;
+  const auto index = FindKey(lines, span, key);
+  return index ? std::string(ParseKeyLine(lines[*index].text)->text) : defaultText;
+}
+
+std::string WithProfileText(std::string_view bytes, const std::string& section, const std::string& key,
+                            const std::string& text) {
+  std::vector<TextLine> lines = SplitLines(bytes);
+  SetKeyLine(lines, section, key, text);
+  return JoinLines(lines);
+}
+
 std::string GetProfileText(const std::string& section, const std::string& key,
                            const std::string& defaultText, const std::string& fileName) {
-  std::string text = defaultText;
   const FileBytes file = ReadFileBytes(fileName);
-  if (file.state == FileBytes::State::Read) {
-    const std::vector<TextLine> lines = SplitLines(file.bytes);
-    const SectionSpan span = FindSection(lines, section);
-    if (span.header != std::string::npos) {
-      if (const auto index = FindKey(lines, span, key)) text = ParseKeyLine(lines[*index].text)->text;
-    }
-  }
+  const std::string text =
+      file.state == FileBytes::State::Read ? ProfileTextIn(file.bytes, section, key, defaultText) : defaultText;
   return std::string(Utf8Prefix(text, kProfileReadLimit));
 }
 
 bool WriteProfileText(const std::string& section, const std::string& key, const std::string& text,
-                      const std::string& fileName) {
+                      const std::string& fileName, std::chrono::milliseconds lockWait) {
+  const SettingsFileLock lock(fileName, false, lockWait);
+  if (!lock.Locked()) return false;
   const FileBytes file = ReadFileBytes(fileName);
   if (file.state == FileBytes::State::Unreadable) return false;
-  std::vector<TextLine> lines = SplitLines(file.bytes);
-  SetKeyLine(lines, section, key, text);
-  return ReplaceFileAtomically(fileName, JoinLines(lines), false);
+  return ReplaceFileAtomically(fileName, WithProfileText(file.bytes, section, key, text), false);
 }
 
 }  // namespace tolvane

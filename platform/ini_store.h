@@ -7,8 +7,12 @@
 // Texts are bytes (UTF-8 here); paths are UTF-8.
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <string>
+#include <string_view>
+
+#include "platform/file_lock.h"
 
 namespace tolvane {
 
@@ -25,8 +29,19 @@ std::string GetProfileText(const std::string& section, const std::string& key,
 // Stores text for key in section as "key=text" (an empty text leaves
 // nothing after "="), creating the file and the section when missing.
 // The file is replaced whole or not at all: false when it could not be
-// read or written, and the old file is then left as it was.
+// read or written, and the old file is then left as it was. The read, the
+// change and the replacement hold the file's lock ("<file>.lock"); false
+// too when another program held it for all of lockWait.
 bool WriteProfileText(const std::string& section, const std::string& key,
-                      const std::string& text, const std::string& fileName);
+                      const std::string& text, const std::string& fileName,
+                      std::chrono::milliseconds lockWait = kSettingsLockWait);
+
+// The same two on a file's bytes, without the file: what a read finds
+// (uncut: the 511-byte limit is the file read's), and the bytes after a
+// write.
+std::string ProfileTextIn(std::string_view bytes, std::string_view section, std::string_view key,
+                          const std::string& defaultText);
+std::string WithProfileText(std::string_view bytes, const std::string& section, const std::string& key,
+                            const std::string& text);
 
 }  // namespace tolvane

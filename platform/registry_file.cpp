@@ -51,6 +51,15 @@ bool RegistryFile::Store(const HiveText& hive) const {
   return ReplaceFileAtomically(hivePath_, hive.Render(), true);
 }
 
+std::int32_t RegistryFile::Change(const std::function<bool(HiveText&)>& change) const {
+  const SettingsFileLock lock(hivePath_, true, lockWait_);
+  if (!lock.Locked()) return kErrorWriteFault;
+  std::optional<HiveText> hive = LoadForWrite();
+  if (!hive) return kErrorBadDb;
+  if (!change(*hive)) return kErrorSuccess;
+  return Store(*hive) ? kErrorSuccess : kErrorWriteFault;
+}
+
 std::optional<std::string> RegistryFile::KeyPath(HKey root, const std::string& path) const {
   std::string base;
   if (root == kHKeyCurrentUser) {
@@ -73,11 +82,16 @@ HKey RegistryFile::NewHandle(std::string keyPath) {
 std::int32_t RegistryFile::CreateKey(HKey root, const std::string& path, HKey& key) {
   const auto keyPath = KeyPath(root, path);
   if (!keyPath) return kErrorInvalidHandle;
-  std::optional<HiveText> hive = LoadForWrite();
-  if (!hive) return kErrorBadDb;
-  if (*keyPath != kCurrentUserName && !hive->HasKey(*keyPath)) {
-    hive->AddKey(*keyPath);
-    if (!Store(*hive)) return kErrorWriteFault;
+  // A key that is there already needs no write, and so no lock.
+  const std::optional<HiveText> current = Load();
+  const auto present = [&](const HiveText& hive) { return *keyPath == kCurrentUserName || hive.HasKey(*keyPath); };
+  if (!current || !present(*current)) {
+    const std::int32_t result = Change([&](HiveText& hive) {
+      if (present(hive)) return false;
+      hive.AddKey(*keyPath);
+      return true;
+    });
+    if (result != kErrorSuccess) return result;
   }
   key = NewHandle(*keyPath);
   return kErrorSuccess;
@@ -96,10 +110,10 @@ std::int32_t RegistryFile::OpenKey(HKey root, const std::string& path, HKey& key
 std::int32_t RegistryFile::SetString(HKey key, const std::string& name, const std::string& data) {
   const auto open = openKeys_.find(key);
   if (open == openKeys_.end()) return kErrorInvalidHandle;
-  std::optional<HiveText> hive = LoadForWrite();
-  if (!hive) return kErrorBadDb;
-  hive->SetString(open->second, name, data);
-  return Store(*hive) ? kErrorSuccess : kErrorWriteFault;
+  return Change([&](HiveText& hive) {
+    hive.SetString(open->second, name, data);
+    return true;
+  });
 }
 
 std::int32_t RegistryFile::QueryString(HKey key, const std::string& name, std::string& data,

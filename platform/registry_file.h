@@ -6,12 +6,18 @@
 // first write, never overwritten. Only a hive that exists but cannot be
 // read at all is a fault of the layer (RegistryFault); writing it over
 // would lose the user's data.
+// Every change holds the hive's lock ("<file>.lock") from reading the file
+// to replacing it, so that two programs writing at once lose nothing; a
+// write that cannot have the lock fails with 29, the file untouched.
 #pragma once
 
+#include <chrono>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
 
+#include "platform/file_lock.h"
 #include "platform/hive_text.h"
 #include "platform/registry_api.h"
 
@@ -30,6 +36,8 @@ class RegistryFile : public RegistryApi {
   // unset, empty or not an absolute path.
   static std::string DefaultHivePath();
   const std::string& HivePath() const { return hivePath_; }
+  // How long a write waits for another program's write (kSettingsLockWait).
+  void SetLockWait(std::chrono::milliseconds wait) { lockWait_ = wait; }
 
   // Roots: kHKeyCurrentUser or a key opened here; others give 6.
   std::int32_t CreateKey(HKey root, const std::string& path, HKey& key) override;
@@ -50,10 +58,14 @@ class RegistryFile : public RegistryApi {
   std::optional<HiveText> LoadForWrite() const;
   bool MoveAside() const;
   bool Store(const HiveText& hive) const;
+  // Under the lock: loads the hive for writing, lets change edit it and
+  // stores it when change says it changed something.
+  std::int32_t Change(const std::function<bool(HiveText&)>& change) const;
   std::optional<std::string> KeyPath(HKey root, const std::string& path) const;
   HKey NewHandle(std::string keyPath);
 
   std::string hivePath_;
+  std::chrono::milliseconds lockWait_ = kSettingsLockWait;
   std::map<HKey, std::string> openKeys_;  // handle -> full key path
   HKey nextHandle_ = 0x100;
 };

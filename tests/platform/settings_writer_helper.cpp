@@ -1,0 +1,68 @@
+// A second program writing the same settings file, for the concurrent
+// writer tests.
+//   settings_writer_helper hive|ini FILE PREFIX COUNT
+//   settings_writer_helper die-holding FILE
+// Waits for one line on its input, so that two helpers can be started
+// together, then writes COUNT values named PREFIX0, PREFIX1, ... each
+// holding "PREFIX-<n>-value" through the store's own write function.
+// Exits 0 when every write reported success, 1 otherwise, 2 on bad
+// arguments. die-holding takes FILE's write lock, reports LOCKED and ends
+// at once without releasing it, like a writer killed in mid-write.
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "platform/file_lock.h"
+#include "platform/ini_store.h"
+#include "platform/registry_file.h"
+#include "platform/settings_store.h"
+
+namespace {
+
+class StderrSink : public tolvane::MessageSink {
+ public:
+  void Show(const std::string& text) override {
+    std::fprintf(stderr, "message: %s\n", text.c_str());
+    shown = true;
+  }
+  bool shown = false;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc == 3 && std::strcmp(argv[1], "die-holding") == 0) {
+    const tolvane::SettingsFileLock lock(argv[2], false);
+    std::printf("%s\n", lock.Locked() ? "LOCKED" : "BUSY");
+    std::fflush(stdout);
+    ::_exit(0);
+  }
+  if (argc != 5) return 2;
+  const bool hive = std::strcmp(argv[1], "hive") == 0;
+  if (!hive && std::strcmp(argv[1], "ini") != 0) return 2;
+  const std::string file = argv[2];
+  const std::string prefix = argv[3];
+  const int count = std::atoi(argv[4]);
+
+  char go[16];
+  if (std::fgets(go, sizeof go, stdin) == nullptr) return 2;
+
+  tolvane::RegistryFile registry(file);
+  StderrSink sink;
+  int failed = 0;
+  for (int i = 0; i < count; ++i) {
+    const std::string name = prefix + std::to_string(i);
+    const std::string value = prefix + "-" + std::to_string(i) + "-value";
+    const bool written =
+        hive ? tolvane::SetRegvalue(registry, sink, tolvane::kHKeyCurrentUser, tolvane::kRegistryPath, name, value,
+                                    false) == tolvane::kErrorSuccess
+             : tolvane::WriteProfileText(tolvane::kIniSection, name, value, file);
+    if (!written) {
+      std::fprintf(stderr, "write of %s failed\n", name.c_str());
+      ++failed;
+    }
+  }
+  return failed == 0 && !sink.shown ? 0 : 1;
+}
