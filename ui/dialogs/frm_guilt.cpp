@@ -11,8 +11,6 @@
 #include <utility>
 
 #include "ui/helpers/bevel.h"
-#include "ui/helpers/center_form.h"
-#include "ui/helpers/dialog_keys.h"
 #include "ui/helpers/twips.h"
 
 namespace tolvane {
@@ -59,21 +57,20 @@ QUrl HomePageUrl() { return QUrl(QStringLiteral(TOLVANE_HOME_URL)); }
 QUrl DonationPageUrl() { return QUrl(QStringLiteral(TOLVANE_DONATE_URL)); }
 
 FrmGuilt::FrmGuilt(const ScreenMetrics& metrics, QWidget* mainWindow, UrlOpener opener)
-    : QDialog(mainWindow), metrics_(metrics), opener_(std::move(opener)) {
+    : BaseDialog(metrics, mainWindow, kClientWidth, kClientHeight), opener_(std::move(opener)) {
   setObjectName("frmGuilt");
   // No caption and no control box: a fixed frame without a title bar.
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint);
   setFont(BoldDialogFont());
-  setFixedSize(TwipsToPixelsX(kClientWidth, metrics_), TwipsToPixelsY(kClientHeight, metrics_));
   setMouseTracking(true);
   CreateControls();
-  RemoveDefaultButtons(*this);
-  DrawFrame();
-  CenterForm(*this, mainWindow != nullptr ? *mainWindow->window() : static_cast<QWidget&>(*this), metrics_);
+  Load(*dispPic_, 1, kBevelSunken, 1);
+  DrawOwnEdge();
 }
 
 void FrmGuilt::CreateControls() {
-  dispPic_ = AddLabel(*this, "DispPic", QString(), {120, 300, 2880, 1680}, metrics_);
+  const ScreenMetrics& metrics = Metrics();
+  dispPic_ = AddLabel(*this, "DispPic", QString(), {120, 300, 2880, 1680}, metrics);
   dispPic_->setAlignment(Qt::AlignLeft | Qt::AlignTop);  // the logo unscaled at the top left
   dispPic_->setPixmap(QPixmap(":/res/logo.bmp"));
   dispPic_->setAutoFillBackground(true);
@@ -91,16 +88,16 @@ void FrmGuilt::CreateControls() {
     button->setObjectName(QString("Command1(%1)").arg(i));
     button->setFont(DialogFont());
     button->setMouseTracking(true);
-    SetTwipsGeometry(*button, places[i].x(), places[i].y(), places[i].width(), places[i].height(), metrics_);
+    SetTwipsGeometry(*button, places[i].x(), places[i].y(), places[i].width(), places[i].height(), metrics);
     button->installEventFilter(this);
     connect(button, &QPushButton::clicked, this, [this, i] { CommandClicked(i); });
     command1_[i] = button;
   }
   command1_[kWebSite]->setCursor(Qt::UpArrowCursor);
 
-  label1_[0] = AddLabel(*this, "Label1(0)", "Tolvane? was created by:", {120, 45, 2895, 255}, metrics_);
+  label1_[0] = AddLabel(*this, "Label1(0)", "Tolvane? was created by:", {120, 45, 2895, 255}, metrics);
   label1_[0]->setFont(DialogFont());
-  label1_[1] = AddLabel(*this, "Label1(1)", HomePageUrl().toString(), {120, 2040, 2895, 255}, metrics_);
+  label1_[1] = AddLabel(*this, "Label1(1)", HomePageUrl().toString(), {120, 2040, 2895, 255}, metrics);
   label1_[1]->setCursor(Qt::UpArrowCursor);
   for (QLabel* label : label1_) label->installEventFilter(this);
   SetLinkColour(kLinkBlack);
@@ -108,23 +105,11 @@ void FrmGuilt::CreateControls() {
   setTabOrder(command1_[kClose], command1_[kDonate]);
 }
 
-// The bevel goes onto the dialog's kept surface once; paintEvent only
-// copies that surface back.
-void FrmGuilt::DrawFrame() {
-  surface_ = KeptBevelSurface(*dispPic_, 1, kBevelSunken, 1, metrics_);
-  // Without a title bar the window system draws no frame around the
-  // dialog, so it edges its own surface with the raised frame of a dialog.
-  QPainter painter(&surface_);
-  qDrawWinPanel(&painter, surface_.rect(), palette(), false);
-}
-
-void FrmGuilt::keyPressEvent(QKeyEvent* event) {
-  if (!PressFocusedButton(*this, *event)) QDialog::keyPressEvent(event);
-}
-
-void FrmGuilt::paintEvent(QPaintEvent*) {
-  QPainter painter(this);
-  painter.drawImage(0, 0, surface_);
+// Without a title bar the window system draws no frame around the dialog,
+// so it edges its kept surface with the raised frame of a dialog.
+void FrmGuilt::DrawOwnEdge() {
+  QPainter painter(&KeptSurface());
+  qDrawWinPanel(&painter, KeptSurface().rect(), palette(), false);
 }
 
 bool FrmGuilt::event(QEvent* event) {
@@ -139,7 +124,7 @@ bool FrmGuilt::event(QEvent* event) {
     default:
       break;
   }
-  return QDialog::event(event);
+  return BaseDialog::event(event);
 }
 
 // Pointer movement over a control colours the address label; a click on
@@ -165,7 +150,7 @@ bool FrmGuilt::eventFilter(QObject* watched, QEvent* event) {
     }
     return true;
   }
-  return QDialog::eventFilter(watched, event);
+  return BaseDialog::eventFilter(watched, event);
 }
 
 void FrmGuilt::CommandClicked(int index) {

@@ -1,13 +1,12 @@
 // The about and donation dialog.
 #pragma once
 
-#include <QDialog>
-#include <QImage>
 #include <QUrl>
 #include <array>
 #include <functional>
 
 #include "platform/screen_metrics.h"
+#include "ui/dialogs/base_dialog.h"
 
 class QLabel;
 class QPushButton;
@@ -26,7 +25,7 @@ UrlOpener DefaultUrlOpener();
 QUrl HomePageUrl();
 QUrl DonationPageUrl();
 
-class FrmGuilt : public QDialog {
+class FrmGuilt : public BaseDialog {
   Q_OBJECT
 
  public:
@@ -35,19 +34,15 @@ class FrmGuilt : public QDialog {
  protected:
   bool event(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
-  void paintEvent(QPaintEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void CreateControls();
-  void DrawFrame();
+  void DrawOwnEdge();
   void CommandClicked(int index);
   void Open(const QUrl& url);
   void SetLinkColour(const QColor& colour);
 
-  ScreenMetrics metrics_;
   UrlOpener opener_;
-  QImage surface_;  // the dialog's kept drawing: background and bevel
   QLabel* dispPic_ = nullptr;
   std::array<QPushButton*, 3> command1_{};
   std::array<QLabel*, 2> label1_{};

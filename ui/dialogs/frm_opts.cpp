@@ -3,12 +3,10 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
-#include <QPainter>
 #include <QPushButton>
 
+#include "platform/settings_codes.h"
 #include "ui/helpers/bevel.h"
-#include "ui/helpers/center_form.h"
-#include "ui/helpers/dialog_keys.h"
 #include "ui/helpers/twips.h"
 
 namespace tolvane {
@@ -37,58 +35,40 @@ QComboBox* AddList(QWidget& parent, const char* name, QRect twips, const ScreenM
 }  // namespace
 
 FrmOpts::FrmOpts(Settings& settings, const ScreenMetrics& metrics, QWidget* mainWindow)
-    : QDialog(mainWindow), settings_(settings), metrics_(metrics) {
+    : BaseDialog(metrics, mainWindow, kClientWidth, kClientHeight), settings_(settings) {
   setObjectName("frmOpts");
   setWindowTitle("Options");
   // A small caption with a close box only: no minimise, maximise or help.
   setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-  setFont(DialogFont());
-  setFixedSize(TwipsToPixelsX(kClientWidth, metrics_), TwipsToPixelsY(kClientHeight, metrics_));
   CreateControls();
-  RemoveDefaultButtons(*this);
-  DrawFrame();
-  CenterForm(*this, mainWindow != nullptr ? *mainWindow->window() : static_cast<QWidget&>(*this), metrics_);
+  Load(*picture1_, 2, kBevelRaised, 2);
   FillLists();
   ConnectNotifications();
 }
 
 void FrmOpts::CreateControls() {
+  const ScreenMetrics& metrics = Metrics();
   picture1_ = new QWidget(this);  // a plain panel: no border of its own
   picture1_->setObjectName("Picture1");
-  SetTwipsGeometry(*picture1_, 120, 120, 3615, 1475, metrics_);
+  SetTwipsGeometry(*picture1_, 120, 120, 3615, 1475, metrics);
   // Labels first, so the lists lie over the labels' right-hand parts.
-  AddLabel(*picture1_, "Label1(0)", "Default start date", {180, 120, 3375, 315}, metrics_);
-  cbStartDate_ = AddList(*picture1_, "cbStartDate", {1920, 95, 1575, 315}, metrics_);
-  AddLabel(*picture1_, "Label1(2)", "Results date format", {180, 600, 3315, 315}, metrics_);
-  cbFormat_ = AddList(*picture1_, "cbFormat", {1920, 560, 1575, 315}, metrics_);
+  AddLabel(*picture1_, "Label1(0)", "Default start date", {180, 120, 3375, 315}, metrics);
+  cbStartDate_ = AddList(*picture1_, "cbStartDate", {1920, 95, 1575, 315}, metrics);
+  AddLabel(*picture1_, "Label1(2)", "Results date format", {180, 600, 3315, 315}, metrics);
+  cbFormat_ = AddList(*picture1_, "cbFormat", {1920, 560, 1575, 315}, metrics);
   check1_ = new QCheckBox("Copy results to clipboard", picture1_);
   check1_->setObjectName("Check1");
-  SetTwipsGeometry(*check1_, 180, 1080, 2655, 255, metrics_);
+  SetTwipsGeometry(*check1_, 180, 1080, 2655, 255, metrics);
 
   auto* cmdClose = new QPushButton("&OK", this);
   cmdClose->setObjectName("cmdClose(2)");
-  SetTwipsGeometry(*cmdClose, 3050, 1740, 740, 300, metrics_);
+  SetTwipsGeometry(*cmdClose, 3050, 1740, 740, 300, metrics);
   connect(cmdClose, &QPushButton::clicked, this, &QDialog::accept);  // Esc and the close box reject: the same close
 
   setTabOrder(cbStartDate_, cbFormat_);
   setTabOrder(cbFormat_, check1_);
   setTabOrder(check1_, cmdClose);
   cbStartDate_->setFocus();
-}
-
-// The bevel goes onto the dialog's kept surface once; paintEvent only
-// copies that surface back.
-void FrmOpts::DrawFrame() {
-  surface_ = KeptBevelSurface(*picture1_, 2, kBevelRaised, 2, metrics_);
-}
-
-void FrmOpts::keyPressEvent(QKeyEvent* event) {
-  if (!PressFocusedButton(*this, *event)) QDialog::keyPressEvent(event);
-}
-
-void FrmOpts::paintEvent(QPaintEvent*) {
-  QPainter painter(this);
-  painter.drawImage(0, 0, surface_);
 }
 
 // The lists show the entry the rest of the program acts on: a stored
@@ -100,7 +80,7 @@ void FrmOpts::FillLists() {
   cbStartDate_->addItems({"Current Date", "Last Selected"});
   cbStartDate_->setCurrentIndex(settings_.DefDate == 0 ? 0 : 1);
   cbFormat_->addItems({"Short date", "Medium date", "Long date"});
-  cbFormat_->setCurrentIndex(settings_.iDateFormat == 0 || settings_.iDateFormat == 1 ? settings_.iDateFormat : 2);
+  cbFormat_->setCurrentIndex(static_cast<int>(Index(DateStyleOf(settings_.iDateFormat))));
   check1_->setChecked(settings_.ClipCopy == -1);
 }
 
@@ -118,7 +98,7 @@ void FrmOpts::StartDateChosen(int index) {
 
 void FrmOpts::FormatChosen(int index) {
   if (index < 0) return;
-  settings_.iDateFormat = static_cast<std::int16_t>(index);
+  settings_.iDateFormat = IDateFormatOf(static_cast<DateStyle>(index));
   emit settingsChanged();
 }
 

@@ -1,11 +1,9 @@
 // The options dialog: default start date, result format, automatic copy.
 #pragma once
 
-#include <QDialog>
-#include <QImage>
-
 #include "platform/settings.h"
 #include "platform/screen_metrics.h"
+#include "ui/dialogs/base_dialog.h"
 
 class QCheckBox;
 class QComboBox;
@@ -13,7 +11,7 @@ class QWidget;
 
 namespace tolvane {
 
-class FrmOpts : public QDialog {
+class FrmOpts : public BaseDialog {
   Q_OBJECT
 
  public:
@@ -26,22 +24,15 @@ class FrmOpts : public QDialog {
   // its menu check marks from the settings.
   void settingsChanged();
 
- protected:
-  void paintEvent(QPaintEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
-
  private:
   void CreateControls();
   void FillLists();
   void ConnectNotifications();
-  void DrawFrame();
   void StartDateChosen(int index);
   void FormatChosen(int index);
   void CopySwitched(int state);
 
   Settings& settings_;
-  ScreenMetrics metrics_;
-  QImage surface_;  // the dialog's kept drawing: background and bevel
   QWidget* picture1_ = nullptr;
   QComboBox* cbStartDate_ = nullptr;
   QComboBox* cbFormat_ = nullptr;

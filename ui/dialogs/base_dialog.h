@@ -1,0 +1,41 @@
+// What the options and about dialogs share.
+#pragma once
+
+#include <QDialog>
+#include <QImage>
+#include <cstdint>
+
+#include "platform/screen_metrics.h"
+
+namespace tolvane {
+
+// A modal dialog over the main window with a fixed client area, the dialog
+// font and no default button: Enter presses only the focused button. It
+// keeps what is drawn on its surface: the background and the bevel, drawn
+// once when it loads and copied back on every paint.
+class BaseDialog : public QDialog {
+  Q_OBJECT
+
+ protected:
+  // mainWindow is the window the dialog centres over; nullptr centres it on
+  // the screen. The client area is given in twips.
+  BaseDialog(const ScreenMetrics& metrics, QWidget* mainWindow, int clientWidth, int clientHeight);
+
+  // The load step, once the controls exist: no push button is a default
+  // button, the bevel around framed (a control lying directly on the
+  // dialog) goes onto the kept surface, and the dialog is centred.
+  void Load(const QWidget& framed, std::int16_t gap, std::int16_t style, std::int16_t lines);
+
+  const ScreenMetrics& Metrics() const { return metrics_; }
+  // The kept drawing, for what a dialog adds to it after Load.
+  QImage& KeptSurface() { return surface_; }
+
+  void paintEvent(QPaintEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  ScreenMetrics metrics_;
+  QImage surface_;
+};
+
+}  // namespace tolvane
