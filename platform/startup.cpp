@@ -1,13 +1,11 @@
 #include "platform/startup.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QLockFile>
-#include <QStandardPaths>
 
-#ifndef _WIN32
-#include <unistd.h>
-#endif
+#include "platform/atomic_file.h"
+#include "platform/registry_file.h"
+#include "platform/settings_store.h"
 
 namespace tolvane {
 
@@ -28,23 +26,21 @@ bool UseIniSwitch(std::string_view commandLine) {
   return upper.find("/USEINI") != std::string::npos;
 }
 
-// The runtime folder is private to the user; without one the lock goes to
-// the temporary folder with the user's id in its name.
-std::string InstanceGuard::DefaultLockPath() {
-  const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-  if (!runtime.isEmpty() && QDir::isAbsolutePath(runtime) && QFileInfo(runtime).isDir()) {
-    return (runtime + "/tolvane.lock").toStdString();
-  }
+std::string InstanceLockPath(bool useIni, const std::string& appDir) {
+  constexpr const char* kSuffix = ".instance.lock";
+  if (useIni) return appDir + kIniFileName + kSuffix;
 #ifdef _WIN32
-  const QString user = qEnvironmentVariable("USERNAME");
+  // The registry is no file here: the user's own temporary folder.
+  return (QDir::tempPath() + "/tolvane-" + qEnvironmentVariable("USERNAME") + kSuffix).toStdString();
 #else
-  const QString user = QString::number(::getuid());
+  return RegistryFile::DefaultHivePath() + kSuffix;
 #endif
-  return (QDir::tempPath() + "/tolvane-" + user + ".lock").toStdString();
 }
 
 InstanceGuard::InstanceGuard(const std::string& lockPath)
     : lock_(std::make_unique<QLockFile>(QString::fromStdString(lockPath))) {
+  // On the first run the hive's folder does not exist yet.
+  MakeFolderFor(lockPath, true);
   // No age limit: the lock of a running instance stays valid however long
   // it runs; a lock whose process has died is still taken over.
   lock_->setStaleLockTime(0);

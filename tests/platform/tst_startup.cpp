@@ -1,11 +1,10 @@
 // The start-up decisions: the INI switch, the program directory and the
-// single-instance lock across real processes.
+// single-instance lock across real processes, in the same environment and
+// in different ones.
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
-
-#include <unistd.h>
 
 #include "platform/startup.h"
 
@@ -20,6 +19,14 @@ class Helper {
  public:
   Helper(const char* mode, const QString& lockPath) {
     process_.start(HelperPath(), {mode, lockPath});
+  }
+  // A start from appDir with the arguments, in an environment and working
+  // folder of its own.
+  Helper(const char* mode, const QString& appDir, const QStringList& args, const QProcessEnvironment& env,
+         const QString& workDir) {
+    process_.setProcessEnvironment(env);
+    process_.setWorkingDirectory(workDir);
+    process_.start(HelperPath(), QStringList{mode, "--store", appDir} + args);
   }
   ~Helper() {
     process_.closeWriteChannel();
@@ -41,6 +48,21 @@ class Helper {
   QProcess process_;
 };
 
+// The test's environment changed by "NAME=value" (set) and "-NAME" (unset)
+// entries, "<dir>" in a value standing for root.
+QProcessEnvironment EnvironmentWith(const QStringList& changes, const QString& root) {
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  for (QString change : changes) {
+    change.replace("<dir>", root);
+    if (change.startsWith('-')) {
+      env.remove(change.mid(1));
+    } else {
+      env.insert(change.section('=', 0, 0), change.section('=', 1));
+    }
+  }
+  return env;
+}
+
 }  // namespace
 
 class TstStartup : public QObject {
@@ -51,12 +73,15 @@ class TstStartup : public QObject {
   void useIniSwitch();
   void appDir_data();
   void appDir();
-  void defaultLockPath_data();
-  void defaultLockPath();
+  void instanceLockPath_data();
+  void instanceLockPath();
   void twoStartsAtOnceOneRuns();
   void lockOfDeadProcessTakenOver();
   void longRunningInstanceKeepsItsLock();
   void lockThatCannotBeMadeDoesNotStopTheProgram();
+  void oneInstancePerStoreWhateverTheEnvironment_data();
+  void oneInstancePerStoreWhateverTheEnvironment();
+  void deadInstanceTakenOverFromAnotherEnvironment();
 
  private:
   QString LockPath() const { return dir_.path() + "/tolvane.lock"; }
@@ -97,24 +122,41 @@ void TstStartup::appDir() {
   QCOMPARE(QString::fromStdString(AppDirFrom(directory.toStdString())), appDir);
 }
 
-void TstStartup::defaultLockPath_data() {
-  QTest::addColumn<QByteArray>("runtimeDir");
+void TstStartup::instanceLockPath_data() {
+  QTest::addColumn<bool>("useIni");
+  QTest::addColumn<QStringList>("environment");
   QTest::addColumn<QString>("expected");
-  const QString temp = QDir::tempPath() + "/tolvane-" + QString::number(::getuid()) + ".lock";
-  QTest::newRow("runtime folder") << QByteArray("<dir>") << QString("<dir>/tolvane.lock");
-  QTest::newRow("no runtime folder: temp with the user id") << QByteArray() << temp;
-  QTest::newRow("runtime folder that does not exist") << QByteArray("/nonexistent/run") << temp;
+  QTest::newRow("registry: beside the hive in XDG_CONFIG_HOME")
+      << false << QStringList{"XDG_CONFIG_HOME=<dir>/conf"} << "<dir>/conf/tolvane/user.reg.instance.lock";
+  QTest::newRow("registry: beside the hive in ~/.config")
+      << false << QStringList{"-XDG_CONFIG_HOME", "HOME=<dir>/home"}
+      << "<dir>/home/.config/tolvane/user.reg.instance.lock";
+  QTest::newRow("INI: beside tolvane.ini in the program folder")
+      << true << QStringList{"XDG_CONFIG_HOME=<dir>/conf"} << "/opt/x/tolvane.ini.instance.lock";
 }
 
-void TstStartup::defaultLockPath() {
-  QFETCH(QByteArray, runtimeDir);
+// The runtime and temporary folders play no part.
+void TstStartup::instanceLockPath() {
+  QFETCH(bool, useIni);
+  QFETCH(QStringList, environment);
   QFETCH(QString, expected);
-  const QByteArray saved = qgetenv("XDG_RUNTIME_DIR");
-  runtimeDir.replace("<dir>", dir_.path().toUtf8());
-  runtimeDir.isNull() ? qunsetenv("XDG_RUNTIME_DIR") : qputenv("XDG_RUNTIME_DIR", runtimeDir);
-  const QString path = QString::fromStdString(InstanceGuard::DefaultLockPath());
-  saved.isNull() ? qunsetenv("XDG_RUNTIME_DIR") : qputenv("XDG_RUNTIME_DIR", saved);
-  QCOMPARE(path, expected.replace("<dir>", dir_.path()));
+  const QStringList names{"XDG_CONFIG_HOME", "HOME", "XDG_RUNTIME_DIR", "TMPDIR"};
+  QList<QByteArray> saved;
+  for (const QString& name : names) saved << qgetenv(name.toLocal8Bit());
+  QStringList paths;
+  for (const QStringList& runtime : {QStringList{"XDG_RUNTIME_DIR=<dir>/run", "TMPDIR=<dir>/tmp"},
+                                     QStringList{"-XDG_RUNTIME_DIR", "-TMPDIR"}}) {
+    const QProcessEnvironment env = EnvironmentWith(environment + runtime, dir_.path());
+    for (const QString& name : names) {
+      env.contains(name) ? qputenv(name.toLocal8Bit(), env.value(name).toLocal8Bit()) : qunsetenv(name.toLocal8Bit());
+    }
+    paths << QString::fromStdString(InstanceLockPath(useIni, "/opt/x/"));
+  }
+  for (int i = 0; i < names.size(); ++i) {
+    saved[i].isNull() ? qunsetenv(names[i].toLocal8Bit()) : qputenv(names[i].toLocal8Bit(), saved[i]);
+  }
+  expected.replace("<dir>", dir_.path());
+  QCOMPARE(paths, (QStringList{expected, expected}));
 }
 
 void TstStartup::twoStartsAtOnceOneRuns() {
@@ -163,8 +205,76 @@ void TstStartup::longRunningInstanceKeepsItsLock() {
 }
 
 void TstStartup::lockThatCannotBeMadeDoesNotStopTheProgram() {
-  InstanceGuard guard((dir_.path() + "/no such folder/tolvane.lock").toStdString());
+  // A file stands where the lock's folder would be made.
+  QFile file(dir_.path() + "/a file");
+  QVERIFY(file.open(QIODevice::WriteOnly));
+  file.close();
+  InstanceGuard guard((dir_.path() + "/a file/tolvane.lock").toStdString());
   QVERIFY(guard.Acquired());
+}
+
+void TstStartup::oneInstancePerStoreWhateverTheEnvironment_data() {
+  QTest::addColumn<QStringList>("firstEnvironment");
+  QTest::addColumn<QStringList>("firstArgs");
+  QTest::addColumn<QStringList>("secondEnvironment");
+  QTest::addColumn<QStringList>("secondArgs");
+  QTest::addColumn<QByteArray>("secondReport");
+  const QStringList session{"XDG_RUNTIME_DIR=<dir>/run", "TMPDIR=<dir>/tmp1"};
+  const QStringList cron{"-XDG_RUNTIME_DIR", "TMPDIR=<dir>/tmp2"};
+  QTest::newRow("registry: with and without a runtime folder, first run")
+      << session << QStringList() << cron << QStringList() << QByteArray("REFUSED");
+  QTest::newRow("registry: config folder named or found through HOME")
+      << QStringList{"XDG_CONFIG_HOME=<dir>/home/.config"} + session << QStringList()
+      << QStringList{"-XDG_CONFIG_HOME", "HOME=<dir>/home"} + cron << QStringList() << QByteArray("REFUSED");
+  QTest::newRow("registry: another config folder is another store")
+      << QStringList{"XDG_CONFIG_HOME=<dir>/one"} + session << QStringList()
+      << QStringList{"XDG_CONFIG_HOME=<dir>/two"} + session << QStringList() << QByteArray("ACQUIRED");
+  QTest::newRow("INI: with and without a runtime folder")
+      << session << QStringList{"/USEINI"} << cron << QStringList{"/useini"} << QByteArray("REFUSED");
+  QTest::newRow("INI beside the registry: two stores")
+      << session << QStringList() << session << QStringList{"/USEINI"} << QByteArray("ACQUIRED");
+}
+
+// Two real starts of one program folder, in environments that differ in
+// everything but what names the settings store, and in working folders.
+void TstStartup::oneInstancePerStoreWhateverTheEnvironment() {
+  QFETCH(QStringList, firstEnvironment);
+  QFETCH(QStringList, firstArgs);
+  QFETCH(QStringList, secondEnvironment);
+  QFETCH(QStringList, secondArgs);
+  QFETCH(QByteArray, secondReport);
+  QTemporaryDir root;
+  for (const char* folder : {"app", "home", "run", "tmp1", "tmp2", "work1", "work2"}) {
+    QVERIFY(QDir(root.path()).mkpath(folder));
+  }
+  const QStringList base{"HOME=<dir>/home", "XDG_CONFIG_HOME=<dir>/config"};
+  const QString app = root.path() + "/app";
+  Helper first("hold", app, firstArgs, EnvironmentWith(base + firstEnvironment, root.path()),
+               root.path() + "/work1");
+  QCOMPARE(first.Report(), QByteArray("ACQUIRED"));
+  Helper second("hold", app, secondArgs, EnvironmentWith(base + secondEnvironment, root.path()),
+                root.path() + "/work2");
+  QCOMPARE(second.Report(), secondReport);
+  first.Release();
+  second.Release();
+  QVERIFY(first.Finished());
+  QVERIFY(second.Finished());
+}
+
+void TstStartup::deadInstanceTakenOverFromAnotherEnvironment() {
+  QTemporaryDir root;
+  const QStringList base{"HOME=<dir>", "-XDG_CONFIG_HOME"};
+  {
+    Helper crashed("die", root.path(), {}, EnvironmentWith(base + QStringList{"XDG_RUNTIME_DIR=<dir>"}, root.path()),
+                   root.path());
+    QCOMPARE(crashed.Report(), QByteArray("ACQUIRED"));
+    QVERIFY(crashed.Finished());
+  }
+  QVERIFY(QFile::exists(root.path() + "/.config/tolvane/user.reg.instance.lock"));  // left behind
+  Helper next("hold", root.path(), {}, EnvironmentWith(base + QStringList{"-XDG_RUNTIME_DIR"}, root.path()), "/");
+  QCOMPARE(next.Report(), QByteArray("ACQUIRED"));
+  next.Release();
+  QVERIFY(next.Finished());
 }
 
 QTEST_GUILESS_MAIN(TstStartup)

@@ -48,9 +48,6 @@ void RunMainPhase(Settings& settings, SettingsEnv& env, const ScreenMetrics& met
 }
 
 int RunMain(int argc, char** argv) {
-  InstanceGuard guard;
-  if (!guard.Acquired()) return 0;
-
   const std::string commandLine = CommandLine(argc, argv);
   int qtArgc = 1;
   QApplication app(qtArgc, argv);
@@ -59,6 +56,10 @@ int RunMain(int argc, char** argv) {
   Settings settings;
   settings.AppDir = AppDirFrom(QCoreApplication::applicationDirPath().toStdString());
   settings.UseIni = UseIniSwitch(commandLine);
+  // One running instance per settings store, whose place the program
+  // folder and the switch decide.
+  InstanceGuard guard(InstanceLockPath(settings.UseIni, settings.AppDir));
+  if (!guard.Acquired()) return 0;
   app.setProperty("helpFile", QString::fromLatin1(kHelpFileName));
 
   const Regional regional = SystemRegional();

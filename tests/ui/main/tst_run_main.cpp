@@ -216,15 +216,17 @@ class TstRunMain : public QObject {
     first.setProcessEnvironment(env);
     first.start(QStringLiteral(TOLVANE_EXE), {});
     QVERIFY(first.waitForStarted());
-    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(runtime.path() + "/tolvane.lock"), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(config_.path() + "/tolvane/user.reg.instance.lock"), 30000);
     QTest::qWait(300);
     const QString exeDir = QFileInfo(QStringLiteral(TOLVANE_EXE)).absolutePath();
     const auto configBefore = Snapshot(config_.path());
     const bool iniBefore = QFileInfo::exists(exeDir + "/tolvane.ini");
 
+    // The same settings store from an environment without a runtime folder.
+    env.remove("XDG_RUNTIME_DIR");
     QProcess second;
     second.setProcessEnvironment(env);
-    second.start(QStringLiteral(TOLVANE_EXE), {"/USEINI"});
+    second.start(QStringLiteral(TOLVANE_EXE), {});
     QVERIFY(second.waitForFinished(30000));
     QCOMPARE(second.exitStatus(), QProcess::NormalExit);
     QCOMPARE(second.exitCode(), 0);
