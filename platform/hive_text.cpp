@@ -232,17 +232,22 @@ void HiveText::InsertLine(std::size_t index, std::string text) {
 
 void HiveText::Reindex() { ParseLines(); }
 
-void HiveText::AddKey(const std::string& keyPath) {
-  if (LastSection(keyPath)) return;
+bool HiveText::IsWritableName(std::string_view name) { return !HasControlBytes(name); }
+
+bool HiveText::AddKey(const std::string& keyPath) {
+  if (!IsWritableName(keyPath)) return false;
+  if (LastSection(keyPath)) return true;
   const bool hasHeader = std::any_of(lines_.begin(), lines_.end(),
                                      [](const TextLine& line) { return !TrimBlanks(line.text).empty(); });
   if (!hasHeader) InsertLine(0, kHiveHeader);
   if (!TrimBlanks(lines_.back().text).empty()) InsertLine(lines_.size(), "");
   InsertLine(lines_.size(), "[" + keyPath + "]");
   Reindex();
+  return true;
 }
 
-void HiveText::SetString(const std::string& keyPath, const std::string& name, const std::string& text) {
+bool HiveText::SetString(const std::string& keyPath, const std::string& name, const std::string& text) {
+  if (!IsWritableName(keyPath) || !IsWritableName(name)) return false;
   if (const Entry* entry = FindEntry(keyPath, name)) {
     const auto first = static_cast<std::ptrdiff_t>(entry->first);
     const auto last = static_cast<std::ptrdiff_t>(entry->last);
@@ -253,6 +258,7 @@ void HiveText::SetString(const std::string& keyPath, const std::string& name, co
     InsertLine(sections_[*LastSection(keyPath)].end, ValueLine(name, text));
   }
   Reindex();
+  return true;
 }
 
 }  // namespace tolvane

@@ -31,11 +31,19 @@ class HiveText {
   // zero byte); nullopt when the key or the value is missing.
   std::optional<std::string> Value(std::string_view keyPath, std::string_view name) const;
 
-  void AddKey(const std::string& keyPath);
+  // A key path or value name with a control byte (a line break above
+  // all) has no form in the file: between brackets or quotes it would
+  // end the line. Quotes and backslashes in names are escaped, and a "]"
+  // inside a key path is read back to the line's last "]".
+  static bool IsWritableName(std::string_view name);
+
+  // False, and nothing changed, for a key path that is not writable.
+  bool AddKey(const std::string& keyPath);
   // Stores text plus its zero byte as a string value, adding the key when
   // missing. The value keeps its place when it exists; otherwise it
-  // becomes the last value of its key.
-  void SetString(const std::string& keyPath, const std::string& name, const std::string& text);
+  // becomes the last value of its key. Any text is stored. False, and
+  // nothing changed, for a key path or name that is not writable.
+  bool SetString(const std::string& keyPath, const std::string& name, const std::string& text);
 
   std::string Render() const { return JoinLines(lines_); }
 

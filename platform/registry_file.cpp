@@ -10,7 +10,15 @@
 namespace tolvane {
 
 namespace {
+
 constexpr std::string_view kCurrentUserName = "HKEY_CURRENT_USER";
+
+void CheckWritable(std::string_view name) {
+  if (!HiveText::IsWritableName(name)) {
+    throw RegistryFault{kFaultBadName, "A name with a control character cannot be kept in the settings file"};
+  }
+}
+
 }  // namespace
 
 RegistryFile::RegistryFile(std::string hivePath) : hivePath_(std::move(hivePath)) {}
@@ -82,14 +90,13 @@ HKey RegistryFile::NewHandle(std::string keyPath) {
 std::int32_t RegistryFile::CreateKey(HKey root, const std::string& path, HKey& key) {
   const auto keyPath = KeyPath(root, path);
   if (!keyPath) return kErrorInvalidHandle;
+  CheckWritable(*keyPath);
   // A key that is there already needs no write, and so no lock.
   const std::optional<HiveText> current = Load();
   const auto present = [&](const HiveText& hive) { return *keyPath == kCurrentUserName || hive.HasKey(*keyPath); };
   if (!current || !present(*current)) {
     const std::int32_t result = Change([&](HiveText& hive) {
-      if (present(hive)) return false;
-      hive.AddKey(*keyPath);
-      return true;
+      return !present(hive) && hive.AddKey(*keyPath);
     });
     if (result != kErrorSuccess) return result;
   }
@@ -110,10 +117,8 @@ std::int32_t RegistryFile::OpenKey(HKey root, const std::string& path, HKey& key
 std::int32_t RegistryFile::SetString(HKey key, const std::string& name, const std::string& data) {
   const auto open = openKeys_.find(key);
   if (open == openKeys_.end()) return kErrorInvalidHandle;
-  return Change([&](HiveText& hive) {
-    hive.SetString(open->second, name, data);
-    return true;
-  });
+  CheckWritable(name);
+  return Change([&](HiveText& hive) { return hive.SetString(open->second, name, data); });
 }
 
 std::int32_t RegistryFile::QueryString(HKey key, const std::string& name, std::string& data,

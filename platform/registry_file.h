@@ -27,6 +27,7 @@ inline constexpr std::int32_t kErrorInvalidHandle = 6;
 inline constexpr std::int32_t kErrorWriteFault = 29;
 inline constexpr std::int32_t kErrorBadDb = 1009;   // the hive is not a registry export
 inline constexpr std::int32_t kFaultHiveUnreadable = 75;  // RegistryFault number
+inline constexpr std::int32_t kFaultBadName = 52;          // RegistryFault number
 
 class RegistryFile : public RegistryApi {
  public:
@@ -40,6 +41,9 @@ class RegistryFile : public RegistryApi {
   void SetLockWait(std::chrono::milliseconds wait) { lockWait_ = wait; }
 
   // Roots: kHKeyCurrentUser or a key opened here; others give 6.
+  // CreateKey and SetString raise RegistryFault kFaultBadName, and write
+  // nothing, for a key path or value name the file cannot hold (see
+  // HiveText::IsWritableName); reading such a name finds nothing.
   std::int32_t CreateKey(HKey root, const std::string& path, HKey& key) override;
   std::int32_t OpenKey(HKey root, const std::string& path, HKey& key) override;
   std::int32_t SetString(HKey key, const std::string& name, const std::string& data) override;

@@ -40,6 +40,8 @@ QStringList FilesIn(const QString& folder) {
 
 }  // namespace
 
+Q_DECLARE_METATYPE(std::string)
+
 class TstRegistryFile : public QObject {
   Q_OBJECT
 
@@ -54,6 +56,8 @@ class TstRegistryFile : public QObject {
   void damagedHiveMovedAsideNotLost();
   void unreadableHiveIsAFault_data();
   void unreadableHiveIsAFault();
+  void nameTheFileCannotHoldIsRefused_data();
+  void nameTheFileCannotHoldIsRefused();
 
  private:
   QString HivePath() const { return dir_->path() + "/tolvane/user.reg"; }
@@ -241,6 +245,41 @@ void TstRegistryFile::unreadableHiveIsAFault() {
     QVERIFY(QFileInfo(HivePath() + "/inside").isDir());
     QCOMPARE(FilesIn(dir_->path() + "/tolvane"), QStringList());
   }
+}
+
+void TstRegistryFile::nameTheFileCannotHoldIsRefused_data() {
+  QTest::addColumn<std::string>("path");
+  QTest::addColumn<std::string>("name");
+  QTest::newRow("line feed in the value name") << kRegPath << std::string("a\nb");
+  QTest::newRow("carriage return in the value name") << kRegPath << std::string("a\r");
+  QTest::newRow("line feed in the key path") << kRegPath + "\\a\nb" << std::string("interval");
+}
+
+// A line break in a name would break the file, and the next write would
+// move the whole hive aside: such a write is refused with a fault, and
+// the hive stays readable and whole.
+void TstRegistryFile::nameTheFileCannotHoldIsRefused() {
+  QFETCH(std::string, path);
+  QFETCH(std::string, name);
+  RegistryFile registry(HivePath().toStdString());
+  RecordingSink sink;
+  SettingsEnv env{registry, sink};
+  SaveSettings(SampleSettings(), env);
+  const QByteArray before = ReadAll(HivePath());
+
+  QCOMPARE(SetRegvalue(registry, sink, kHKeyCurrentUser, path, name, "v", false), kSetRegvalueFault);
+  QCOMPARE(sink.shown, std::vector<std::string>{"ERROR (in SetRegvalue)  # 52 : A name with a control "
+                                                "character cannot be kept in the settings file"});
+  QCOMPARE(ReadAll(HivePath()), before);
+  QCOMPARE(GetRegvalue(registry, sink, kHKeyCurrentUser, path, name, "dflt"), std::string("dflt"));
+
+  sink.shown.clear();
+  Settings loaded;
+  LoadSettings(loaded, env);
+  SaveSettings(loaded, env);
+  QVERIFY(sink.shown.empty());
+  QCOMPARE(loaded.interval, std::string("10"));
+  QCOMPARE(FilesIn(dir_->path() + "/tolvane"), QStringList{"user.reg"});  // nothing moved aside
 }
 
 QTEST_GUILESS_MAIN(TstRegistryFile)
