@@ -29,12 +29,16 @@ void BM_ReadDateText(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadDateText)->DenseRange(0, kDateTexts.size() - 1);
 
-constexpr std::array<std::string_view, 6> kAddUnits{"h", "d", "ww", "m", "q", "yyyy"};
+using tolvane::Unit;
+
+// The calendar units; weekdays are the walk below.
+constexpr std::array<Unit, 6> kAddUnits{Unit::Hours,  Unit::Days,     Unit::Weeks,
+                                        Unit::Months, Unit::Quarters, Unit::Years};
 
 void BM_AddToDate(benchmark::State& state) {
-  const std::string_view unit = kAddUnits[static_cast<std::size_t>(state.range(0))];
+  const Unit unit = kAddUnits[static_cast<std::size_t>(state.range(0))];
   const DateTime start = tolvane::MakeDateTime(2024, 1, 31, 12).value();
-  state.SetLabel(std::string(unit));
+  state.SetLabel(std::string(tolvane::kUnitCodes[tolvane::Index(unit)]));
   std::int32_t count = 25;
   for (auto _ : state) {
     benchmark::DoNotOptimize(count);
@@ -62,9 +66,9 @@ void BM_Calculate(benchmark::State& state) {
   tolvane::CalcInput in;
   in.startText = "3/13/2024";
   in.countText = "10";
-  in.unitCode = "w";
+  in.unit = Unit::Weekdays;
   in.endDate = "12/25/2031";
-  in.intMode = endDateMode ? 1 : 0;
+  in.mode = endDateMode ? tolvane::Mode::EndDate : tolvane::Mode::Interval;
   state.SetLabel(endDateMode ? "End Date" : "10 Weekdays");
   tolvane::CalcOutcome out;
   for (auto _ : state) {

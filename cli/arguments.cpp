@@ -33,10 +33,13 @@ std::string_view TrimSpaces(std::string_view s) {
   return s;
 }
 
-std::optional<std::int16_t> FormatIndex(std::string_view name) {
-  constexpr std::array<std::string_view, 3> kNames{"short", "medium", "long"};
-  for (std::size_t i = 0; i < kNames.size(); ++i) {
-    if (name == kNames[i]) return static_cast<std::int16_t>(i);
+// The --format values, indexed by DateStyle.
+constexpr auto kStyleNames = std::to_array<std::string_view>({"short", "medium", "long"});
+static_assert(kStyleNames.size() == kDateStyleCount && kStyleNames[Index(DateStyle::Long)] == "long");
+
+std::optional<DateStyle> DateStyleFor(std::string_view name) {
+  for (const DateStyle style : kDateStyles) {
+    if (name == kStyleNames[Index(style)]) return style;
   }
   return std::nullopt;
 }
@@ -56,9 +59,9 @@ std::string ReadOption(Parser& p, std::span<const char* const> args, std::size_t
       p.result.localeName = std::string(value);
       return {};
     }
-    const auto format = FormatIndex(value);
-    if (!format) return "unknown format: " + std::string(value) + " (use short, medium or long)";
-    p.result.iDateFormat = *format;
+    const auto style = DateStyleFor(value);
+    if (!style) return "unknown format: " + std::string(value) + " (use short, medium or long)";
+    p.result.dateStyle = *style;
     p.formatGiven = true;
   } else {
     return "unknown option: " + std::string(arg);
@@ -71,30 +74,30 @@ std::string CheckCalculation(Parser& p) {
   if (p.end) {
     if (p.formatGiven) return "--format does not apply to --end";
     if (pos.size() != 2) return "--end needs START and END";
-    p.result.mode = Mode::EndDate;
+    p.result.mode = RunMode::EndDate;
     p.result.start = pos[0];
     p.result.end = pos[1];
     return {};
   }
   if (pos.size() != 3) return "expected START COUNT UNIT";
-  const auto code = UnitCodeFor(pos[2]);
-  if (!code) return "unknown unit: " + std::string(pos[2]);
-  p.result.mode = Mode::Interval;
+  const auto unit = UnitFor(pos[2]);
+  if (!unit) return "unknown unit: " + std::string(pos[2]);
+  p.result.mode = RunMode::Interval;
   p.result.start = pos[0];
   p.result.count = pos[1];
-  p.result.unitCode = *code;
+  p.result.unit = *unit;
   return {};
 }
 
 std::string CheckCombination(Parser& p) {
   if (p.help || p.version) {
-    p.result.mode = p.help ? Mode::Help : Mode::Version;
+    p.result.mode = p.help ? RunMode::Help : RunMode::Version;
     return {};
   }
   if (p.batch) {
     if (p.end) return "--end and --batch cannot be combined";
     if (!p.positional.empty()) return "--batch reads its calculations from standard input";
-    p.result.mode = Mode::Batch;
+    p.result.mode = RunMode::Batch;
     return {};
   }
   return CheckCalculation(p);
@@ -115,10 +118,10 @@ ParsedArguments ParseArguments(std::span<const char* const> args) {
   return {std::move(p.result), {}};
 }
 
-std::optional<std::string_view> UnitCodeFor(std::string_view unit) {
-  unit = TrimSpaces(unit);
-  for (std::size_t i = 0; i < kUnitCodes.size(); ++i) {
-    if (EqualsNoCase(unit, kUnitEntries[i]) || EqualsNoCase(unit, kUnitCodes[i])) return kUnitCodes[i];
+std::optional<Unit> UnitFor(std::string_view name) {
+  name = TrimSpaces(name);
+  for (const Unit unit : kUnits) {
+    if (EqualsNoCase(name, kUnitEntries[Index(unit)]) || EqualsNoCase(name, kUnitCodes[Index(unit)])) return unit;
   }
   return std::nullopt;
 }

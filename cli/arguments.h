@@ -2,12 +2,14 @@
 // names it accepts, and the usage and help texts.
 #pragma once
 
-#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "core/calendar.h"
+#include "core/date_format.h"
 
 namespace tolvane::cli {
 
@@ -30,16 +32,17 @@ inline constexpr std::string_view kBatchFieldsMessage = "usage: START<TAB>COUNT<
 inline constexpr std::string_view kBatchUnitMessage =
     "unknown unit: use Hours, Days, Weeks, Weekdays, Months, Quarters, Years or h, d, ww, w, m, q, yyyy";
 
-enum class Mode { Interval, EndDate, Batch, Help, Version };
+// What the command line asks for; core's Mode is the calculation's.
+enum class RunMode { Interval, EndDate, Batch, Help, Version };
 
 struct Arguments {
-  Mode mode = Mode::Interval;
+  RunMode mode = RunMode::Interval;
   std::optional<std::string> localeName;  // nullopt: the user's regional settings
-  std::int16_t iDateFormat = 0;           // 0 short, 1 medium, 2 long
-  std::string_view start;                 // Interval and EndDate
-  std::string_view count;                 // Interval
-  std::string_view unitCode;              // Interval: "h", "d", "ww", "w", "m", "q" or "yyyy"
-  std::string_view end;                   // EndDate
+  DateStyle dateStyle = DateStyle::Short;  // --format
+  std::string_view start;                  // Interval and EndDate
+  std::string_view count;                  // Interval
+  Unit unit = Unit::Hours;                 // Interval
+  std::string_view end;                    // EndDate
 };
 
 struct ParsedArguments {
@@ -52,9 +55,9 @@ struct ParsedArguments {
 // or unit, or a wrong number of positional arguments gives a usage error.
 ParsedArguments ParseArguments(std::span<const char* const> args);
 
-// The unit code for a unit list entry or a unit code, in any letter case,
+// The unit a unit list entry or a unit code names, in any letter case,
 // blanks at both ends ignored; nullopt for anything else.
-std::optional<std::string_view> UnitCodeFor(std::string_view unit);
+std::optional<Unit> UnitFor(std::string_view name);
 
 // The --help text, usage included.
 std::string_view HelpText();

@@ -136,17 +136,16 @@ void BatchRunner::RunLine(std::string_view line, std::string& out) {
   const std::size_t fieldCount = SplitFields(line, fields);
   CalcInput in;
   in.regional = options_.regional;
-  in.iDateFormat = options_.iDateFormat;
+  in.dateStyle = options_.dateStyle;
   in.currentYear = options_.currentYear;
   in.startText = fields[0];
   if (fieldCount == 2) {
-    in.intMode = 1;
+    in.mode = Mode::EndDate;
     in.endDate = fields[1];
   } else if (fieldCount == 3) {
-    const auto code = UnitCode(fields[2]);
-    if (!code) return AppendError(out, kBatchUnitMessage);
+    in.unit = UnitOf(fields[2]);
+    if (!in.unit) return AppendError(out, kBatchUnitMessage);
     in.countText = fields[1];
-    in.unitCode = *code;
   } else {
     return AppendError(out, kBatchFieldsMessage);
   }
@@ -155,14 +154,14 @@ void BatchRunner::RunLine(std::string_view line, std::string& out) {
 }
 
 // A batch mostly repeats one unit: compare with the last one first.
-std::optional<std::string_view> BatchRunner::UnitCode(std::string_view unit) {
-  if (!lastCode_.empty() && unit == lastUnit_) return lastCode_;
-  const auto code = UnitCodeFor(unit);
-  if (code) {
-    lastUnit_.assign(unit);
-    lastCode_ = *code;
+std::optional<Unit> BatchRunner::UnitOf(std::string_view name) {
+  if (lastUnit_ && name == lastName_) return lastUnit_;
+  const std::optional<Unit> unit = UnitFor(name);
+  if (unit) {
+    lastName_.assign(name);
+    lastUnit_ = unit;
   }
-  return code;
+  return unit;
 }
 
 void BatchRunner::AppendOutcome(std::string& out) const {

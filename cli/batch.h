@@ -6,7 +6,6 @@
 // once.
 #pragma once
 
-#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,7 +17,7 @@ namespace tolvane::cli {
 
 struct BatchOptions {
   const Regional* regional = nullptr;  // nullptr: US English
-  std::int16_t iDateFormat = 0;
+  DateStyle dateStyle = DateStyle::Short;
   int currentYear = 2000;  // for date texts without a year
 };
 
@@ -37,13 +36,13 @@ class BatchRunner {
   void RunLine(std::string_view line, std::string& out);
 
  private:
-  std::optional<std::string_view> UnitCode(std::string_view unit);
+  std::optional<Unit> UnitOf(std::string_view name);
   void AppendOutcome(std::string& out) const;
 
   BatchOptions options_;
   CalcOutcome outcome_;  // reused, so its strings keep their capacity
-  std::string lastUnit_;  // the unit text last looked up, and its code
-  std::string_view lastCode_;
+  std::string lastName_;  // the unit text last looked up, and the unit it names
+  std::optional<Unit> lastUnit_;
 };
 
 // Writes all of text to fd; false when a write fails.

@@ -31,14 +31,14 @@ int RunOne(const Arguments& args, const Regional& regional, int currentYear) {
   CalcInput in;
   in.regional = &regional;
   in.currentYear = currentYear;
-  in.iDateFormat = args.iDateFormat;
+  in.dateStyle = args.dateStyle;
   in.startText = args.start;
-  if (args.mode == Mode::EndDate) {
-    in.intMode = 1;
+  if (args.mode == RunMode::EndDate) {
+    in.mode = Mode::EndDate;
     in.endDate = args.end;
   } else {
     in.countText = args.count;
-    in.unitCode = args.unitCode;
+    in.unit = args.unit;
   }
   const CalcOutcome outcome = Calculate(in);
   if (!outcome.ok) {
@@ -54,15 +54,15 @@ int Run(std::span<const char* const> argList) {
   const ParsedArguments parsed = ParseArguments(argList);
   if (!parsed.arguments) return UsageError(parsed.error);
   const Arguments& args = *parsed.arguments;
-  if (args.mode == Mode::Help) return WriteAll(STDOUT_FILENO, HelpText()) ? kExitOk : IoError();
-  if (args.mode == Mode::Version) {
+  if (args.mode == RunMode::Help) return WriteAll(STDOUT_FILENO, HelpText()) ? kExitOk : IoError();
+  if (args.mode == RunMode::Version) {
     return WriteAll(STDOUT_FILENO, "tolvane-calc " TOLVANE_VERSION "\n") ? kExitOk : IoError();
   }
   const std::optional<Regional> regional = args.localeName ? RegionalForName(*args.localeName) : SystemRegional();
   if (!regional) return UsageError("unknown locale: " + *args.localeName);
   const int currentYear = static_cast<int>(LocalToday().year());
-  if (args.mode != Mode::Batch) return RunOne(args, *regional, currentYear);
-  const BatchOptions options{&*regional, args.iDateFormat, currentYear};
+  if (args.mode != RunMode::Batch) return RunOne(args, *regional, currentYear);
+  const BatchOptions options{&*regional, args.dateStyle, currentYear};
   return RunBatch(options, STDIN_FILENO, STDOUT_FILENO) ? kExitOk : IoError();
 }
 

@@ -143,9 +143,17 @@ std::int32_t FirstJanuary(int year) {
   return static_cast<std::int32_t>(first.time_since_epoch().count());
 }
 
+// The start moved by count units; nullopt when no unit is chosen, as for a
+// result outside the range.
+std::optional<DateTime> AddCount(std::optional<Unit> unit, std::int32_t count, DateTime start) {
+  if (!unit) return std::nullopt;
+  if (*unit == Unit::Weekdays) return WeekdayWalk(count, start);
+  return AddToDate(*unit, count, start);
+}
+
 // Result line texts in Interval mode: the date, its week and its day of year.
 void WriteIntervalLines(const CalcInput& in, const Regional& regional, DateTime result, CalcOutcome& out) {
-  AppendFormattedDate(out.lines[0], result, FormatNameFor(in.iDateFormat), regional);
+  AppendFormattedDate(out.lines[0], result, in.dateStyle, regional);
   const int year = YearOf(result);
   const DateTime first{FirstJanuary(year), 0};
   LineBuilder week;
@@ -189,12 +197,6 @@ std::string_view MessageText(Message m) {
   return {};
 }
 
-std::string_view FormatNameFor(std::int16_t iDateFormat) {
-  if (iDateFormat == 0) return "Short Date";
-  if (iDateFormat == 1) return "Medium Date";
-  return "Long Date";
-}
-
 std::optional<DateTime> WeekdayWalk(std::int32_t count, DateTime start) {
   if (!DateFromDays(start.days)) return std::nullopt;
   if (count == 0) return start;
@@ -212,7 +214,7 @@ void Calculate(const CalcInput& in, CalcOutcome& out) {
   if (!start) return Reject(out, Message::Date, Field::Start);
   out.initDateWritten = true;
   out.initDate.assign(in.startText);
-  if (in.intMode != 0) {
+  if (in.mode == Mode::EndDate) {
     std::optional<DateTime> end = ReadDateText(in.endDate, regional, in.currentYear);
     if (!end) return Reject(out, Message::Date, Field::End);
     WriteEndDateLines(*start, *end, out);
@@ -221,13 +223,12 @@ void Calculate(const CalcInput& in, CalcOutcome& out) {
     if (!count) return Reject(out, Message::Number, Field::Count);
     out.intervalWritten = true;
     out.interval.assign(in.countText);
-    std::optional<DateTime> result =
-        in.unitCode == "w" ? WeekdayWalk(*count, *start) : AddToDate(in.unitCode, *count, *start);
+    std::optional<DateTime> result = AddCount(in.unit, *count, *start);
     if (!result) return Reject(out, Message::Range, Field::None);
     WriteIntervalLines(in, regional, *result, out);
   }
   out.ok = true;
-  out.copyToClipboard = in.clipCopy != 0;
+  out.copyToClipboard = in.clipCopy;
 }
 
 CalcOutcome Calculate(const CalcInput& in) {

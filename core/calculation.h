@@ -4,12 +4,14 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "core/calendar.h"
+#include "core/date_format.h"
 #include "core/regional.h"
 
 namespace tolvane {
@@ -26,22 +28,36 @@ std::string_view MessageText(Message m);  // empty for None
 
 // The field that takes the focus after a message: Text1(0), (1) or (2).
 enum class Field { None = -1, Start = 0, Count = 1, End = 2 };
+inline constexpr std::size_t kFieldCount = 3;
+// The fields in index order.
+inline constexpr std::array<Field, kFieldCount> kFields{Field::Start, Field::Count, Field::End};
+// The index of Text1 that shows the field; Field::None has none.
+constexpr std::size_t Index(Field field) { return static_cast<std::size_t>(field); }
 
-// The unit list: index 0..6 gives the entry text and the unit code.
-inline constexpr std::array<std::string_view, 7> kUnitEntries{"Hours",  "Days",     "Weeks", "Weekdays",
-                                                              "Months", "Quarters", "Years"};
-inline constexpr std::array<std::string_view, 7> kUnitCodes{"h", "d", "ww", "w", "m", "q", "yyyy"};
+// Interval: the start date plus a count of a unit. EndDate: the distance
+// from the start date to the end date.
+enum class Mode { Interval, EndDate };
+inline constexpr std::size_t kModeCount = 2;
+constexpr std::size_t Index(Mode mode) { return static_cast<std::size_t>(mode); }
+
+// The unit list's entry texts and the short unit codes, indexed by Unit.
+inline constexpr auto kUnitEntries =
+    std::to_array<std::string_view>({"Hours", "Days", "Weeks", "Weekdays", "Months", "Quarters", "Years"});
+inline constexpr auto kUnitCodes = std::to_array<std::string_view>({"h", "d", "ww", "w", "m", "q", "yyyy"});
+static_assert(kUnitEntries.size() == kUnitCount && kUnitCodes.size() == kUnitCount);
+static_assert(kUnitEntries[Index(Unit::Weekdays)] == "Weekdays" && kUnitCodes[Index(Unit::Weekdays)] == "w");
+static_assert(kUnitEntries[Index(Unit::Years)] == "Years" && kUnitCodes[Index(Unit::Years)] == "yyyy");
 
 struct CalcInput {
   std::string_view startText;  // StartText
   std::string_view countText;  // CountText
-  std::string_view unitCode;   // UnitCode, "w" for weekdays, empty when none chosen
+  std::optional<Unit> unit;    // nullopt: none chosen yet, which gives the out-of-range message
   std::string_view endDate;    // the endDate setting
-  std::int16_t intMode = 0;
-  std::int16_t iDateFormat = 0;
-  std::int16_t clipCopy = 0;
-  const Regional* regional = nullptr;  // nullptr: US English
-  int currentYear = 2000;              // for date texts without a year
+  Mode mode = Mode::Interval;
+  DateStyle dateStyle = DateStyle::Short;  // of the result date
+  bool clipCopy = false;                   // copy the first result line after a calculation
+  const Regional* regional = nullptr;      // nullptr: US English
+  int currentYear = 2000;                  // for date texts without a year
 };
 
 // Reusable between runs: the strings keep their capacity, so a loop of
@@ -64,8 +80,5 @@ CalcOutcome Calculate(const CalcInput& in);
 
 // Monday-to-Friday walk of count steps; nullopt when any step leaves the range.
 std::optional<DateTime> WeekdayWalk(std::int32_t count, DateTime start);
-
-// "Short Date", "Medium Date" or "Long Date" for an iDateFormat value.
-std::string_view FormatNameFor(std::int16_t iDateFormat);
 
 }  // namespace tolvane

@@ -71,14 +71,24 @@ std::optional<DateTime> DateFromDays(std::int64_t dayNumber, std::int32_t second
   return DateTime{static_cast<std::int32_t>(dayNumber), seconds};
 }
 
-std::optional<DateTime> AddToDate(std::string_view unitCode, std::int32_t count, DateTime d) {
+std::optional<DateTime> AddToDate(Unit unit, std::int32_t count, DateTime d) {
   const std::int64_t n = count;
-  if (unitCode == "h") return AddSeconds(d, n * 3600);
-  if (unitCode == "d") return DateFromDays(d.days + n, d.seconds);
-  if (unitCode == "ww") return DateFromDays(d.days + 7 * n, d.seconds);
-  if (unitCode == "m") return AddMonths(d, n);
-  if (unitCode == "q") return AddMonths(d, 3 * n);
-  if (unitCode == "yyyy") return AddMonths(d, 12 * n);
+  switch (unit) {
+    case Unit::Hours:
+      return AddSeconds(d, n * 3600);
+    case Unit::Days:
+      return DateFromDays(d.days + n, d.seconds);
+    case Unit::Weeks:
+      return DateFromDays(d.days + 7 * n, d.seconds);
+    case Unit::Months:
+      return AddMonths(d, n);
+    case Unit::Quarters:
+      return AddMonths(d, 3 * n);
+    case Unit::Years:
+      return AddMonths(d, 12 * n);
+    case Unit::Weekdays:
+      break;
+  }
   return std::nullopt;
 }
 

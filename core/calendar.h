@@ -3,10 +3,11 @@
 // ever makes a value outside that range: it gives nullopt instead.
 #pragma once
 
+#include <array>
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
-#include <string_view>
 
 namespace tolvane {
 
@@ -25,9 +26,26 @@ std::chrono::year_month_day DateOf(DateTime d);
 // after midnight; nullopt when the day lies outside the range.
 std::optional<DateTime> DateFromDays(std::int64_t dayNumber, std::int32_t seconds = 0);
 
-// Unit codes "h", "d", "ww", "m", "q", "yyyy". nullopt for any other code
-// (the empty one included) and for a result outside the range.
-std::optional<DateTime> AddToDate(std::string_view unitCode, std::int32_t count, DateTime d);
+// The units a count is given in, in the order of the unit list (0..6).
+enum class Unit { Hours, Days, Weeks, Weekdays, Months, Quarters, Years };
+inline constexpr std::size_t kUnitCount = 7;
+constexpr std::size_t Index(Unit unit) { return static_cast<std::size_t>(unit); }
+// Every unit in list order: kUnits[Index(u)] == u.
+inline constexpr std::array<Unit, kUnitCount> kUnits{Unit::Hours,  Unit::Days,     Unit::Weeks, Unit::Weekdays,
+                                                     Unit::Months, Unit::Quarters, Unit::Years};
+static_assert(Index(Unit::Years) + 1 == kUnitCount, "Years is the last unit");
+static_assert([] {
+  for (std::size_t i = 0; i < kUnitCount; ++i) {
+    if (Index(kUnits[i]) != i) return false;
+  }
+  return true;
+}());
+
+// count hours, days, weeks (7 days), months, quarters (3 months) or years
+// (12 months) added to d. nullopt for a result outside the range, and for
+// Weekdays: counting weekdays is the calculation's walk (WeekdayWalk), no
+// calendar unit.
+std::optional<DateTime> AddToDate(Unit unit, std::int32_t count, DateTime d);
 
 std::int32_t DaysBetween(DateTime a, DateTime b);           // b's day number minus a's
 std::int32_t WeeksBetween(DateTime a, DateTime b);          // DaysBetween / 7, toward zero

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstring>
+#include <string_view>
 
 #include "core/date_format.h"
 
@@ -140,22 +141,32 @@ void AppendPattern(DateWriter& out, std::string_view pattern, const DateParts& p
   }
 }
 
+// A value outside the enumeration, which no caller makes, reads as Short.
+std::string_view PatternOf(DateStyle style, const Regional& regional) {
+  switch (style) {
+    case DateStyle::Medium:
+      return kMediumPattern;
+    case DateStyle::Long:
+      return regional.longDatePattern;
+    case DateStyle::Short:
+      break;
+  }
+  return regional.shortDatePattern;
+}
+
 }  // namespace
 
-void AppendFormattedDate(std::string& out, DateTime d, std::string_view formatName, const Regional& regional) {
+void AppendFormattedDate(std::string& out, DateTime d, DateStyle style, const Regional& regional) {
   const std::chrono::year_month_day ymd = DateOf(d);
   const DateParts parts{d, static_cast<unsigned>(int(ymd.year())), unsigned(ymd.month()), unsigned(ymd.day())};
-  std::string_view pattern = regional.shortDatePattern;
-  if (formatName == "Medium Date") pattern = kMediumPattern;
-  else if (formatName == "Long Date") pattern = regional.longDatePattern;
   DateWriter writer(out);
-  AppendPattern(writer, pattern, parts, regional);
+  AppendPattern(writer, PatternOf(style, regional), parts, regional);
   writer.Flush();
 }
 
-std::string FormatDate(DateTime d, std::string_view formatName, const Regional& regional) {
+std::string FormatDate(DateTime d, DateStyle style, const Regional& regional) {
   std::string out;
-  AppendFormattedDate(out, d, formatName, regional);
+  AppendFormattedDate(out, d, style, regional);
   return out;
 }
 

@@ -1,19 +1,29 @@
 // Writing a date in one of the three named formats of the regional settings.
 #pragma once
 
-#include <optional>
+#include <array>
+#include <cstddef>
 #include <string>
-#include <string_view>
 
 #include "core/calendar.h"
 #include "core/regional.h"
 
 namespace tolvane {
 
-// "Short Date", "Medium Date" or "Long Date"; date only, never a time.
-// Any other name gives the short date.
-std::string FormatDate(DateTime d, std::string_view formatName, const Regional& regional);
+// The named formats "Short Date" (the regional short pattern), "Medium
+// Date" (dd-MMM-yy) and "Long Date" (the regional long pattern).
+enum class DateStyle { Short, Medium, Long };
+inline constexpr std::size_t kDateStyleCount = 3;
+constexpr std::size_t Index(DateStyle style) { return static_cast<std::size_t>(style); }
+static_assert(Index(DateStyle::Long) + 1 == kDateStyleCount, "Long is the last style");
+// Every style in order: kDateStyles[Index(s)] == s.
+inline constexpr std::array<DateStyle, kDateStyleCount> kDateStyles{DateStyle::Short, DateStyle::Medium,
+                                                                    DateStyle::Long};
+static_assert(Index(kDateStyles[0]) == 0 && Index(kDateStyles[1]) == 1 && Index(kDateStyles[2]) == 2);
+
+// The date in the style; the date only, never a time.
+std::string FormatDate(DateTime d, DateStyle style, const Regional& regional);
 // The same, appended to out (no allocation once out has the capacity).
-void AppendFormattedDate(std::string& out, DateTime d, std::string_view formatName, const Regional& regional);
+void AppendFormattedDate(std::string& out, DateTime d, DateStyle style, const Regional& regional);
 
 }  // namespace tolvane

@@ -1,5 +1,7 @@
-// The process-wide settings record. A plain value: the calculation core
-// reads and writes it without Qt; app/settings_store.h loads and saves it.
+// The process-wide settings record. A plain value holding every field as
+// it is stored, so that any stored whole number is saved back unchanged;
+// platform/settings_codes.h reads the numbers as the core's types, and
+// platform/settings_store.h loads and saves the record.
 #pragma once
 
 #include <cstdint>

@@ -11,6 +11,10 @@
 
 using namespace tolvane;
 
+Q_DECLARE_METATYPE(tolvane::Mode)
+Q_DECLARE_METATYPE(tolvane::DateStyle)
+Q_DECLARE_METATYPE(tolvane::Unit)
+
 // Counts heap allocations while gCounting is set, to show that a warmed-up
 // loop of calculations allocates nothing.
 namespace {
@@ -41,12 +45,12 @@ std::optional<DateTime> StepByStepWalk(int count, DateTime d) {
   const int firstTested = count < 1 ? 7 : 1;
   const int secondTested = count < 1 ? 1 : 7;
   for (int pass = 0; pass < std::abs(count); ++pass) {
-    std::optional<DateTime> next = AddToDate("d", step, d);
+    std::optional<DateTime> next = AddToDate(Unit::Days, step, d);
     if (!next) return std::nullopt;
     if (WeekdayOf(*next) == firstTested) {
-      next = AddToDate("d", step, *next);
+      next = AddToDate(Unit::Days, step, *next);
     } else if (WeekdayOf(*next) == secondTested) {
-      next = AddToDate("d", 2 * step, *next);
+      next = AddToDate(Unit::Days, 2 * step, *next);
     }
     if (!next) return std::nullopt;
     d = *next;
@@ -86,11 +90,20 @@ struct WalkComparison {
 
 const int kBigCounts[] = {9999, -9999, 10000, -10000, 5003, -5003, 1234, -1234, 32767, -32768};
 
-CalcInput Interval(std::string_view start, std::string_view count, std::string_view unit) {
+// The unit a code of the tables names; the empty code is no unit chosen.
+std::optional<Unit> UnitOfCode(const QString& code) {
+  if (code.isEmpty()) return std::nullopt;
+  for (Unit unit : kUnits) {
+    if (kUnitCodes[Index(unit)] == code.toStdString()) return unit;
+  }
+  qFatal("fixture unit code %s is unknown", qPrintable(code));
+}
+
+CalcInput Interval(std::string_view start, std::string_view count, std::optional<Unit> unit) {
   CalcInput in;
   in.startText = start;
   in.countText = count;
-  in.unitCode = unit;
+  in.unit = unit;
   return in;
 }
 
@@ -98,7 +111,7 @@ CalcInput EndDate(std::string_view start, std::string_view end) {
   CalcInput in;
   in.startText = start;
   in.endDate = end;
-  in.intMode = 1;
+  in.mode = Mode::EndDate;
   return in;
 }
 
@@ -121,8 +134,6 @@ class TstCalculation : public QObject {
   void intervalResults();
   void resultFormatAndClipboard_data();
   void resultFormatAndClipboard();
-  void formatNameFor_data();
-  void formatNameFor();
 
   void startRejectedFirst_data();
   void startRejectedFirst();
@@ -137,7 +148,7 @@ class TstCalculation : public QObject {
   void endDateResults_data();
   void endDateResults();
   void endDateRejectedIgnoresCount();
-  void endDateModeForAnyNonZeroMode();
+  void endDateModeIgnoresCountAndUnit();
   void endDateClipboardHoldsFirstLine();
 
   void messageTexts();
@@ -267,9 +278,10 @@ void TstCalculation::intervalResults_data() {
       "Day 0 of year 100");
   row("weekday walk onto 31 December 9999", "12/30/9999", "1", "w", "12/31/9999", "Week 52 of year 9999",
       "Day 364 of year 9999");
-  for (const char* unit : {"h", "d", "ww", "w", "m", "q", "yyyy"}) {
-    QTest::newRow(qPrintable(QStringLiteral("zero %1 keeps Saturday start").arg(unit)))
-        << QString("3/16/2024") << QString("0") << QString(unit) << QString("3/16/2024")
+  for (Unit unit : kUnits) {
+    const std::string_view code = kUnitCodes[Index(unit)];
+    QTest::newRow(qPrintable(QStringLiteral("zero %1 keeps Saturday start").arg(QLatin1String(code))))
+        << QString("3/16/2024") << QString("0") << QString::fromLatin1(code) << QString("3/16/2024")
         << QString("Week 10 of year 2024") << QString("Day 75 of year 2024");
   }
 }
@@ -281,8 +293,8 @@ void TstCalculation::intervalResults() {
   QFETCH(QString, line0);
   QFETCH(QString, line1);
   QFETCH(QString, line2);
-  std::string s = start.toStdString(), c = count.toStdString(), u = unit.toStdString();
-  CalcOutcome out = Calculate(Interval(s, c, u));
+  std::string s = start.toStdString(), c = count.toStdString();
+  CalcOutcome out = Calculate(Interval(s, c, UnitOfCode(unit)));
   QCOMPARE(MessageText(out.message), std::string_view());
   QVERIFY(out.ok);
   QCOMPARE(out.lineCount, 3);
@@ -297,66 +309,47 @@ void TstCalculation::intervalResults() {
 }
 
 void TstCalculation::resultFormatAndClipboard_data() {
-  QTest::addColumn<int>("iDateFormat");
+  QTest::addColumn<DateStyle>("style");
   QTest::addColumn<QString>("line0");
-  QTest::newRow("0 short") << 0 << "3/18/2024";
-  QTest::newRow("1 medium") << 1 << "18-Mar-24";
-  QTest::newRow("2 long") << 2 << "Monday, March 18, 2024";
-  QTest::newRow("7 long") << 7 << "Monday, March 18, 2024";
-  QTest::newRow("-1 long") << -1 << "Monday, March 18, 2024";
+  QTest::newRow("short") << DateStyle::Short << "3/18/2024";
+  QTest::newRow("medium") << DateStyle::Medium << "18-Mar-24";
+  QTest::newRow("long") << DateStyle::Long << "Monday, March 18, 2024";
 }
 
 void TstCalculation::resultFormatAndClipboard() {
-  QFETCH(int, iDateFormat);
+  QFETCH(DateStyle, style);
   QFETCH(QString, line0);
-  for (std::int16_t clipCopy : {std::int16_t{0}, std::int16_t{-1}, std::int16_t{1}}) {
-    CalcInput in = Interval("3/15/2024", "1", "w");
-    in.iDateFormat = static_cast<std::int16_t>(iDateFormat);
+  for (bool clipCopy : {false, true}) {
+    CalcInput in = Interval("3/15/2024", "1", Unit::Weekdays);
+    in.dateStyle = style;
     in.clipCopy = clipCopy;
     CalcOutcome out = Calculate(in);
     QVERIFY(out.ok);
     QCOMPARE(Line(out, 0), line0);
-    QCOMPARE(out.copyToClipboard, clipCopy != 0);
+    QCOMPARE(out.copyToClipboard, clipCopy);
   }
-}
-
-void TstCalculation::formatNameFor_data() {
-  QTest::addColumn<int>("iDateFormat");
-  QTest::addColumn<QString>("name");
-  QTest::newRow("0") << 0 << "Short Date";
-  QTest::newRow("1") << 1 << "Medium Date";
-  QTest::newRow("2") << 2 << "Long Date";
-  QTest::newRow("-1") << -1 << "Long Date";
-  QTest::newRow("32767") << 32767 << "Long Date";
-}
-
-void TstCalculation::formatNameFor() {
-  QFETCH(int, iDateFormat);
-  QFETCH(QString, name);
-  std::string_view actual = FormatNameFor(static_cast<std::int16_t>(iDateFormat));
-  QCOMPARE(QString::fromUtf8(actual.data(), qsizetype(actual.size())), name);
 }
 
 void TstCalculation::startRejectedFirst_data() {
   QTest::addColumn<QString>("start");
-  QTest::addColumn<int>("intMode");
-  QTest::newRow("empty, Interval") << "" << 0;
-  QTest::newRow("words, Interval") << "not a date" << 0;
-  QTest::newRow("30 February, Interval") << "2/30/2024" << 0;
-  QTest::newRow("year 10000, Interval") << "1/1/10000" << 0;
-  QTest::newRow("empty, End Date") << "" << 1;
-  QTest::newRow("words, End Date") << "tomorrow" << 1;
+  QTest::addColumn<Mode>("mode");
+  QTest::newRow("empty, Interval") << "" << Mode::Interval;
+  QTest::newRow("words, Interval") << "not a date" << Mode::Interval;
+  QTest::newRow("30 February, Interval") << "2/30/2024" << Mode::Interval;
+  QTest::newRow("year 10000, Interval") << "1/1/10000" << Mode::Interval;
+  QTest::newRow("empty, End Date") << "" << Mode::EndDate;
+  QTest::newRow("words, End Date") << "tomorrow" << Mode::EndDate;
 }
 
 // Start checked before the count and the end date, both also bad here.
 void TstCalculation::startRejectedFirst() {
   QFETCH(QString, start);
-  QFETCH(int, intMode);
+  QFETCH(Mode, mode);
   std::string s = start.toStdString();
-  CalcInput in = Interval(s, "abc", "d");
+  CalcInput in = Interval(s, "abc", Unit::Days);
   in.endDate = "garbage";
-  in.intMode = static_cast<std::int16_t>(intMode);
-  in.clipCopy = -1;
+  in.mode = mode;
+  in.clipCopy = true;
   CalcOutcome out = Calculate(in);
   QVERIFY(!out.ok);
   QCOMPARE(MessageText(out.message), kDateMessage);
@@ -383,8 +376,8 @@ void TstCalculation::countRejected_data() {
 void TstCalculation::countRejected() {
   QFETCH(QString, count);
   std::string c = count.toStdString();
-  CalcInput in = Interval("3/15/2024", c, "d");
-  in.clipCopy = -1;
+  CalcInput in = Interval("3/15/2024", c, Unit::Days);
+  in.clipCopy = true;
   CalcOutcome out = Calculate(in);
   QVERIFY(!out.ok);
   QCOMPARE(MessageText(out.message), kNumberMessage);
@@ -419,7 +412,7 @@ void TstCalculation::countsAsTyped() {
   QFETCH(QString, count);
   QFETCH(QString, date);
   const std::string c = count.toStdString();
-  const CalcOutcome out = Calculate(Interval("1/1/2000", c, "d"));
+  const CalcOutcome out = Calculate(Interval("1/1/2000", c, Unit::Days));
   QCOMPARE(out.ok, !date.isEmpty());
   if (out.ok) QCOMPARE(Line(out, 0), date);
   else QCOMPARE(out.message, Message::Number);
@@ -428,7 +421,7 @@ void TstCalculation::countsAsTyped() {
 void TstCalculation::countUsesRegionalDecimalSeparator() {
   Regional regional;
   regional.decimalSeparator.assign(1, ',');
-  CalcInput in = Interval("1/1/2000", "2,5", "d");
+  CalcInput in = Interval("1/1/2000", "2,5", Unit::Days);
   in.regional = &regional;
   CalcOutcome out = Calculate(in);
   QVERIFY(out.ok);
@@ -454,7 +447,6 @@ void TstCalculation::outOfRange_data() {
   QTest::newRow("last hour plus 1 hour") << "12/31/9999 11:00 PM" << "1" << "h";
   QTest::newRow("9999.5 years is 10000 years") << "1/1/100" << "9999.5" << "yyyy";
   QTest::newRow("no unit chosen") << "3/15/2024" << "1" << "";
-  QTest::newRow("unknown unit code") << "3/15/2024" << "1" << "x";
   QTest::newRow("no unit chosen even for count 0") << "3/15/2024" << "0" << "";
 }
 
@@ -462,9 +454,9 @@ void TstCalculation::outOfRange() {
   QFETCH(QString, start);
   QFETCH(QString, count);
   QFETCH(QString, unit);
-  std::string s = start.toStdString(), c = count.toStdString(), u = unit.toStdString();
-  CalcInput in = Interval(s, c, u);
-  in.clipCopy = -1;
+  std::string s = start.toStdString(), c = count.toStdString();
+  CalcInput in = Interval(s, c, UnitOfCode(unit));
+  in.clipCopy = true;
   CalcOutcome out = Calculate(in);
   QVERIFY(!out.ok);
   QCOMPARE(MessageText(out.message), kRangeMessage);
@@ -513,7 +505,7 @@ void TstCalculation::endDateResults() {
 void TstCalculation::endDateRejectedIgnoresCount() {
   CalcInput in = EndDate("1/1/2024", "1/32/2024");
   in.countText = "garbage";
-  in.clipCopy = -1;
+  in.clipCopy = true;
   CalcOutcome out = Calculate(in);
   QVERIFY(!out.ok);
   QCOMPARE(MessageText(out.message), kDateMessage);
@@ -529,11 +521,10 @@ void TstCalculation::endDateRejectedIgnoresCount() {
   QVERIFY(!out.intervalWritten);
 }
 
-void TstCalculation::endDateModeForAnyNonZeroMode() {
-  for (std::int16_t mode : {std::int16_t{1}, std::int16_t{2}, std::int16_t{-1}}) {
+void TstCalculation::endDateModeIgnoresCountAndUnit() {
+  for (std::optional<Unit> unit : {std::optional<Unit>(), std::optional<Unit>(Unit::Days)}) {
     CalcInput in = EndDate("1/1/2024", "1/31/2024");
-    in.intMode = mode;
-    in.unitCode = "d";
+    in.unit = unit;
     in.countText = "5";
     CalcOutcome out = Calculate(in);
     QCOMPARE(Line(out, 0), QString("30 days"));
@@ -542,8 +533,8 @@ void TstCalculation::endDateModeForAnyNonZeroMode() {
 
 void TstCalculation::endDateClipboardHoldsFirstLine() {
   CalcInput in = EndDate("1/1/2024", "1/31/2024");
-  in.clipCopy = -1;
-  in.iDateFormat = 2;  // no effect on a distance
+  in.clipCopy = true;
+  in.dateStyle = DateStyle::Long;  // no effect on a distance
   CalcOutcome out = Calculate(in);
   QVERIFY(out.copyToClipboard);
   QCOMPARE(Line(out, 0), QString("30 days"));
@@ -560,26 +551,25 @@ void TstCalculation::messageTexts() {
 }
 
 void TstCalculation::warmLoopAllocatesNothing_data() {
-  QTest::addColumn<int>("intMode");
-  QTest::addColumn<int>("iDateFormat");
-  QTest::addColumn<QString>("unit");
-  QTest::newRow("weekdays, long date") << 0 << 2 << "w";
-  QTest::newRow("hours, short date") << 0 << 0 << "h";
-  QTest::newRow("months, medium date") << 0 << 1 << "m";
-  QTest::newRow("end date") << 1 << 0 << "d";
+  QTest::addColumn<Mode>("mode");
+  QTest::addColumn<DateStyle>("style");
+  QTest::addColumn<Unit>("unit");
+  QTest::newRow("weekdays, long date") << Mode::Interval << DateStyle::Long << Unit::Weekdays;
+  QTest::newRow("hours, short date") << Mode::Interval << DateStyle::Short << Unit::Hours;
+  QTest::newRow("months, medium date") << Mode::Interval << DateStyle::Medium << Unit::Months;
+  QTest::newRow("end date") << Mode::EndDate << DateStyle::Short << Unit::Days;
 }
 
 void TstCalculation::warmLoopAllocatesNothing() {
-  QFETCH(int, intMode);
-  QFETCH(int, iDateFormat);
-  QFETCH(QString, unit);
-  std::string u = unit.toStdString();
+  QFETCH(Mode, mode);
+  QFETCH(DateStyle, style);
+  QFETCH(Unit, unit);
   std::string starts[] = {"September 27, 2023 10:30 PM", "3/15/2024", "12/31/2000", "1/1/100"};
-  CalcInput in = Interval(starts[0], "9999.5", u);
+  CalcInput in = Interval(starts[0], "9999.5", unit);
   in.endDate = "2/29/2024";
-  in.intMode = static_cast<std::int16_t>(intMode);
-  in.iDateFormat = static_cast<std::int16_t>(iDateFormat);
-  in.clipCopy = -1;
+  in.mode = mode;
+  in.dateStyle = style;
+  in.clipCopy = true;
   CalcOutcome out;
   for (const std::string& s : starts) {
     in.startText = s;

@@ -15,6 +15,9 @@
 
 using namespace tolvane;
 
+Q_DECLARE_METATYPE(tolvane::Unit)
+Q_DECLARE_METATYPE(tolvane::DateStyle)
+
 namespace {
 
 Regional German() {
@@ -187,47 +190,44 @@ static DateTime ParseFixture(const QString& s) {
 }
 
 void TstCalendar::addToDate_data() {
-  QTest::addColumn<QByteArray>("code");
+  QTest::addColumn<Unit>("unit");
   QTest::addColumn<int>("count");
   QTest::addColumn<QString>("start");
   QTest::addColumn<QString>("expected");
   const QString jan31 = "2024-1-31 0:0:0";
-  QTest::newRow("month into leap February") << QByteArray("m") << 1 << jan31 << "2024-2-29 0:0:0";
-  QTest::newRow("month into common February") << QByteArray("m") << 1 << "2023-1-31 0:0:0" << "2023-2-28 0:0:0";
-  QTest::newRow("year from 29 Feb") << QByteArray("yyyy") << 1 << "2024-2-29 0:0:0" << "2025-2-28 0:0:0";
-  QTest::newRow("quarter back to 29 Feb") << QByteArray("q") << -1 << "2024-5-31 0:0:0" << "2024-2-29 0:0:0";
-  QTest::newRow("months across years back") << QByteArray("m") << -14 << "2024-3-15 8:30:0" << "2023-1-15 8:30:0";
-  QTest::newRow("25 hours past midnight") << QByteArray("h") << 25 << "2024-3-1 0:0:0" << "2024-3-2 1:0:0";
-  QTest::newRow("hour back over midnight") << QByteArray("h") << -1 << "2024-3-1 0:0:0" << "2024-2-29 23:0:0";
-  QTest::newRow("day keeps time") << QByteArray("d") << 1 << "2024-12-31 13:14:15" << "2025-1-1 13:14:15";
-  QTest::newRow("weeks back") << QByteArray("ww") << -2 << "2024-3-1 0:0:0" << "2024-2-16 0:0:0";
-  QTest::newRow("zero days") << QByteArray("d") << 0 << "2024-3-15 10:0:0" << "2024-3-15 10:0:0";
-  QTest::newRow("whole range in years") << QByteArray("yyyy") << 9899 << "100-1-1 0:0:0" << "9999-1-1 0:0:0";
-  QTest::newRow("whole range in days") << QByteArray("d") << 3615899 << "100-1-1 0:0:0" << "9999-12-31 0:0:0";
-  QTest::newRow("last second by hours") << QByteArray("h") << 23 << "9999-12-31 0:59:59" << "9999-12-31 23:59:59";
-  QTest::newRow("day before first") << QByteArray("d") << -1 << "100-1-1 0:0:0" << "";
-  QTest::newRow("week past last") << QByteArray("ww") << 1 << "9999-12-31 0:0:0" << "";
-  QTest::newRow("hour past last") << QByteArray("h") << 1 << "9999-12-31 23:0:0" << "";
-  QTest::newRow("hour before first") << QByteArray("h") << -1 << "100-1-1 0:30:0" << "";
-  QTest::newRow("month past last") << QByteArray("m") << 1 << "9999-12-1 0:0:0" << "";
-  QTest::newRow("year before first") << QByteArray("yyyy") << -1 << "100-6-15 0:0:0" << "";
-  QTest::newRow("max count hours") << QByteArray("h") << INT_MAX << jan31 << "";
-  QTest::newRow("max count weeks") << QByteArray("ww") << INT_MAX << jan31 << "";
-  QTest::newRow("min count days") << QByteArray("d") << INT_MIN << jan31 << "";
-  QTest::newRow("max count years") << QByteArray("yyyy") << INT_MAX << jan31 << "";
-  QTest::newRow("min count quarters") << QByteArray("q") << INT_MIN << jan31 << "";
-  QTest::newRow("empty code") << QByteArray("") << 1 << jan31 << "";
-  QTest::newRow("weekday marker") << QByteArray("w") << 1 << jan31 << "";
-  QTest::newRow("upper-case code") << QByteArray("D") << 1 << jan31 << "";
-  QTest::newRow("code with blank") << QByteArray("d ") << 1 << jan31 << "";
+  QTest::newRow("month into leap February") << Unit::Months << 1 << jan31 << "2024-2-29 0:0:0";
+  QTest::newRow("month into common February") << Unit::Months << 1 << "2023-1-31 0:0:0" << "2023-2-28 0:0:0";
+  QTest::newRow("year from 29 Feb") << Unit::Years << 1 << "2024-2-29 0:0:0" << "2025-2-28 0:0:0";
+  QTest::newRow("quarter back to 29 Feb") << Unit::Quarters << -1 << "2024-5-31 0:0:0" << "2024-2-29 0:0:0";
+  QTest::newRow("months across years back") << Unit::Months << -14 << "2024-3-15 8:30:0" << "2023-1-15 8:30:0";
+  QTest::newRow("25 hours past midnight") << Unit::Hours << 25 << "2024-3-1 0:0:0" << "2024-3-2 1:0:0";
+  QTest::newRow("hour back over midnight") << Unit::Hours << -1 << "2024-3-1 0:0:0" << "2024-2-29 23:0:0";
+  QTest::newRow("day keeps time") << Unit::Days << 1 << "2024-12-31 13:14:15" << "2025-1-1 13:14:15";
+  QTest::newRow("weeks back") << Unit::Weeks << -2 << "2024-3-1 0:0:0" << "2024-2-16 0:0:0";
+  QTest::newRow("zero days") << Unit::Days << 0 << "2024-3-15 10:0:0" << "2024-3-15 10:0:0";
+  QTest::newRow("whole range in years") << Unit::Years << 9899 << "100-1-1 0:0:0" << "9999-1-1 0:0:0";
+  QTest::newRow("whole range in days") << Unit::Days << 3615899 << "100-1-1 0:0:0" << "9999-12-31 0:0:0";
+  QTest::newRow("last second by hours") << Unit::Hours << 23 << "9999-12-31 0:59:59" << "9999-12-31 23:59:59";
+  QTest::newRow("day before first") << Unit::Days << -1 << "100-1-1 0:0:0" << "";
+  QTest::newRow("week past last") << Unit::Weeks << 1 << "9999-12-31 0:0:0" << "";
+  QTest::newRow("hour past last") << Unit::Hours << 1 << "9999-12-31 23:0:0" << "";
+  QTest::newRow("hour before first") << Unit::Hours << -1 << "100-1-1 0:30:0" << "";
+  QTest::newRow("month past last") << Unit::Months << 1 << "9999-12-1 0:0:0" << "";
+  QTest::newRow("year before first") << Unit::Years << -1 << "100-6-15 0:0:0" << "";
+  QTest::newRow("max count hours") << Unit::Hours << INT_MAX << jan31 << "";
+  QTest::newRow("max count weeks") << Unit::Weeks << INT_MAX << jan31 << "";
+  QTest::newRow("min count days") << Unit::Days << INT_MIN << jan31 << "";
+  QTest::newRow("max count years") << Unit::Years << INT_MAX << jan31 << "";
+  QTest::newRow("min count quarters") << Unit::Quarters << INT_MIN << jan31 << "";
+  QTest::newRow("weekdays are the calculation's walk") << Unit::Weekdays << 1 << jan31 << "";
 }
 
 void TstCalendar::addToDate() {
-  QFETCH(QByteArray, code);
+  QFETCH(Unit, unit);
   QFETCH(int, count);
   QFETCH(QString, start);
   QFETCH(QString, expected);
-  const auto result = AddToDate(std::string_view(code.constData(), code.size()), count, ParseFixture(start));
+  const auto result = AddToDate(unit, count, ParseFixture(start));
   QCOMPARE(result.has_value(), !expected.isEmpty());
   if (result) QCOMPARE(*result, ParseFixture(expected));
 }
@@ -448,37 +448,35 @@ void TstCalendar::isoDatesOverFourHundredYears() {
 void TstCalendar::formatDate_data() {
   QTest::addColumn<QByteArray>("regional");
   QTest::addColumn<QString>("date");
-  QTest::addColumn<QByteArray>("format");
+  QTest::addColumn<DateStyle>("style");
   QTest::addColumn<QByteArray>("expected");
   const QString mar15 = "2024-3-15 18:30:0";
-  QTest::newRow("us short") << QByteArray("us") << mar15 << QByteArray("Short Date") << QByteArray("3/15/2024");
-  QTest::newRow("us medium") << QByteArray("us") << mar15 << QByteArray("Medium Date") << QByteArray("15-Mar-24");
-  QTest::newRow("us long") << QByteArray("us") << mar15 << QByteArray("Long Date")
+  QTest::newRow("us short") << QByteArray("us") << mar15 << DateStyle::Short << QByteArray("3/15/2024");
+  QTest::newRow("us medium") << QByteArray("us") << mar15 << DateStyle::Medium << QByteArray("15-Mar-24");
+  QTest::newRow("us long") << QByteArray("us") << mar15 << DateStyle::Long
                            << QByteArray("Friday, March 15, 2024");
-  QTest::newRow("us short year 100") << QByteArray("us") << "100-3-5 0:0:0" << QByteArray("Short Date")
+  QTest::newRow("us short year 100") << QByteArray("us") << "100-3-5 0:0:0" << DateStyle::Short
                                      << QByteArray("3/5/0100");
-  QTest::newRow("us medium year 100") << QByteArray("us") << "100-3-5 0:0:0" << QByteArray("Medium Date")
+  QTest::newRow("us medium year 100") << QByteArray("us") << "100-3-5 0:0:0" << DateStyle::Medium
                                       << QByteArray("05-Mar-00");
-  QTest::newRow("us long year 100") << QByteArray("us") << "100-1-1 0:0:0" << QByteArray("Long Date")
+  QTest::newRow("us long year 100") << QByteArray("us") << "100-1-1 0:0:0" << DateStyle::Long
                                     << QByteArray("Friday, January 1, 0100");
-  QTest::newRow("us unknown name is short") << QByteArray("us") << mar15 << QByteArray("General Date")
-                                            << QByteArray("3/15/2024");
-  QTest::newRow("de short") << QByteArray("de") << "2024-3-5 0:0:0" << QByteArray("Short Date")
+  QTest::newRow("de short") << QByteArray("de") << "2024-3-5 0:0:0" << DateStyle::Short
                             << QByteArray("05.03.2024");
-  QTest::newRow("de medium") << QByteArray("de") << "2024-3-5 0:0:0" << QByteArray("Medium Date")
+  QTest::newRow("de medium") << QByteArray("de") << "2024-3-5 0:0:0" << DateStyle::Medium
                              << QByteArray("05-März-24");
-  QTest::newRow("de long") << QByteArray("de") << "2024-12-31 0:0:0" << QByteArray("Long Date")
+  QTest::newRow("de long") << QByteArray("de") << "2024-12-31 0:0:0" << DateStyle::Long
                            << QByteArray("Dienstag, 31. Dezember 2024");
-  QTest::newRow("ymd short") << QByteArray("ymd") << "9999-12-31 0:0:0" << QByteArray("Short Date")
+  QTest::newRow("ymd short") << QByteArray("ymd") << "9999-12-31 0:0:0" << DateStyle::Short
                              << QByteArray("9999/12/31");
 }
 
 void TstCalendar::formatDate() {
   QFETCH(QByteArray, regional);
   QFETCH(QString, date);
-  QFETCH(QByteArray, format);
+  QFETCH(DateStyle, style);
   QFETCH(QByteArray, expected);
-  const std::string text = FormatDate(ParseFixture(date), format.toStdString(), ByName(regional));
+  const std::string text = FormatDate(ParseFixture(date), style, ByName(regional));
   QCOMPARE(QByteArray::fromStdString(text), expected);
 }
 
@@ -490,8 +488,8 @@ void TstCalendar::appendFormattedDateKeepsBuffer() {
   std::string out = "Due: ";
   out.reserve(256);
   const char* buffer = out.data();
-  AppendFormattedDate(out, At(2024, 3, 5), "Long Date", r);
-  AppendFormattedDate(out, At(2024, 3, 5), "Medium Date", r);
+  AppendFormattedDate(out, At(2024, 3, 5), DateStyle::Long, r);
+  AppendFormattedDate(out, At(2024, 3, 5), DateStyle::Medium, r);
   QCOMPARE(QByteArray::fromStdString(out), QByteArray("Due: Tue 05 5 Mar 03 3 24 day's ' 2024 d M y05-Mar-24"));
   QCOMPARE(static_cast<const void*>(out.data()), static_cast<const void*>(buffer));
 }
@@ -518,7 +516,7 @@ void TstCalendar::longFormattedDates() {
   r.longDatePattern = pattern.toStdString();
   r.dayNames[5] = fridayName.toStdString();
   std::string out = "> ";
-  AppendFormattedDate(out, At(2024, 3, 15), "Long Date", r);
+  AppendFormattedDate(out, At(2024, 3, 15), DateStyle::Long, r);
   QCOMPARE(QByteArray::fromStdString(out), "> " + expected);
 }
 
@@ -540,9 +538,9 @@ void TstCalendar::formattedDatesReadBack() {
   for (const auto& span : spans) {
     for (std::int32_t n = At(span[0], 1, 1).days; n <= At(span[1], 12, 31).days; ++n) {
       const DateTime d{n, 0};
-      for (const char* format : {"Short Date", "Long Date"}) {
+      for (const DateStyle style : {DateStyle::Short, DateStyle::Long}) {
         text.clear();
-        AppendFormattedDate(text, d, format, r);
+        AppendFormattedDate(text, d, style, r);
         if (ReadDateText(text, r, kCurrentYear) != d) QFAIL(("does not read back: " + text).c_str());
       }
     }
@@ -552,11 +550,11 @@ void TstCalendar::formattedDatesReadBack() {
 // Two-digit years read back exactly within 1930..2029, and only there.
 void TstCalendar::mediumDateReadsBackInWindow() {
   const Regional r;
-  QCOMPARE(ReadDateText(FormatDate(At(1929, 12, 31), "Medium Date", r), r, kCurrentYear),
+  QCOMPARE(ReadDateText(FormatDate(At(1929, 12, 31), DateStyle::Medium, r), r, kCurrentYear),
            std::optional<DateTime>(At(2029, 12, 31)));
   for (std::int32_t n = At(1930, 1, 1).days; n <= At(2029, 12, 31).days; ++n) {
     const DateTime d{n, 0};
-    const std::string text = FormatDate(d, "Medium Date", r);
+    const std::string text = FormatDate(d, DateStyle::Medium, r);
     if (ReadDateText(text, r, kCurrentYear) != d) QFAIL(("does not read back: " + text).c_str());
   }
 }

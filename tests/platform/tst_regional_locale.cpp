@@ -98,7 +98,8 @@ void TstRegionalLocale::germanNamesAndTexts() {
   QCOMPARE(r.decimalSeparator, ",");
   const auto date = MakeDateTime(2024, 3, 15);
   QVERIFY(date);
-  QCOMPARE(QString::fromStdString(FormatDate(*date, "Long Date", r)), QString::fromUtf8("Freitag, 15. März 2024"));
+  QCOMPARE(QString::fromStdString(FormatDate(*date, DateStyle::Long, r)),
+           QString::fromUtf8("Freitag, 15. März 2024"));
   QCOMPARE(ReadDateText("15. MÄRZ 2024 3:30 PM", r, 2024), MakeDateTime(2024, 3, 15, 15, 30));
 }
 
@@ -113,7 +114,7 @@ void TstRegionalLocale::everyLocaleReadsBack() {
     for (const auto& ymd : dates) {
       const auto date = MakeDateTime(ymd[0], unsigned(ymd[1]), unsigned(ymd[2]));
       QVERIFY(date);
-      const std::string text = FormatDate(*date, "Short Date", r);
+      const std::string text = FormatDate(*date, DateStyle::Short, r);
       if (ReadDateText(text, r, 2024) != date)
         QFAIL(qPrintable(locale.name() + ": " + QString::fromStdString(text) + " does not read back"));
     }

@@ -1,8 +1,9 @@
 #include "ui/main/main_model.h"
 
-#include "core/conversions.h"
-
 #include <utility>
+
+#include "core/conversions.h"
+#include "platform/settings_codes.h"
 
 namespace tolvane {
 
@@ -27,12 +28,10 @@ void MainModel::FieldTextChanged(Field field, std::string_view text) {
 }
 
 // Any index is written to increment; only 0..6 choose a unit, so -1 (no
-// entry chosen) keeps the unit code as it was.
+// entry chosen) keeps the unit as it was.
 void MainModel::UnitChosen(int listIndex) {
   settings_.increment = DecimalText(listIndex);
-  if (listIndex >= 0 && listIndex < static_cast<int>(kUnitCodes.size())) {
-    unitCode_.assign(kUnitCodes[static_cast<std::size_t>(listIndex)]);
-  }
+  if (const std::optional<Unit> unit = UnitOfIndex(listIndex)) unit_ = unit;
   ClearResults();
 }
 
@@ -47,11 +46,11 @@ const CalcOutcome& MainModel::Calculate() {
   CalcInput in;
   in.startText = startText_;
   in.countText = countText_;
-  in.unitCode = unitCode_;
+  in.unit = unit_;
   in.endDate = settings_.endDate;
-  in.intMode = settings_.intMode;
-  in.iDateFormat = settings_.iDateFormat;
-  in.clipCopy = settings_.ClipCopy;
+  in.mode = ModeOf(settings_.intMode);
+  in.dateStyle = DateStyleOf(settings_.iDateFormat);
+  in.clipCopy = settings_.ClipCopy != 0;
   in.regional = &regional_;
   in.currentYear = static_cast<int>(today_().year());
   tolvane::Calculate(in, outcome_);

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -24,7 +25,8 @@ class MainModel {
   // end date in the settings; Field::None keeps nothing. Then ClearResults.
   void FieldTextChanged(Field field, std::string_view text);
   // A unit list entry was chosen (-1: none): stored as increment, and
-  // entries 0..6 choose the unit. Then ClearResults.
+  // entries 0..6 choose the unit; any other index keeps the unit chosen
+  // before. Then ClearResults.
   void UnitChosen(int listIndex);
   void ClearResults();
   // Runs the calculation on the working copies and the settings, writes
@@ -34,7 +36,7 @@ class MainModel {
 
   const std::string& StartText() const { return startText_; }
   const std::string& CountText() const { return countText_; }
-  const std::string& UnitCode() const { return unitCode_; }
+  std::optional<Unit> ChosenUnit() const { return unit_; }  // nullopt until a unit is chosen
   const std::array<std::string, 3>& Lines() const { return lines_; }
 
   // Called after any change of the result lines.
@@ -44,7 +46,8 @@ class MainModel {
   Settings& settings_;
   const Regional& regional_;
   TodayFn today_;
-  std::string startText_, countText_, unitCode_;
+  std::string startText_, countText_;
+  std::optional<Unit> unit_;
   std::array<std::string, 3> lines_;
   CalcOutcome outcome_;
 };

@@ -17,6 +17,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,11 @@ struct RecordingSink : MessageSink {
   std::vector<std::string> texts;
   void Show(const std::string& text) override { texts.push_back(text); }
 };
+
+// The unit's short code, as the tables name units; empty for none chosen.
+inline QString UnitCodeOf(std::optional<Unit> unit) {
+  return unit ? QString::fromLatin1(kUnitCodes[Index(*unit)]) : QString();
+}
 
 // The settings a first start loads from an empty store.
 inline Settings FirstRunSettings() {

@@ -36,7 +36,7 @@ class TstFrmTime : public QObject {
     QVERIFY(!h.Entry("mnuClipCT")->isChecked());
     QCOMPARE(h.window->Model().StartText(), std::string(kToday));
     QCOMPARE(h.window->Model().CountText(), std::string("1"));
-    QCOMPARE(h.window->Model().UnitCode(), std::string("h"));
+    QCOMPARE(h.window->Model().ChosenUnit(), std::optional<Unit>(Unit::Hours));
     // The first activation leaves the start field ready to be typed over.
     QCOMPARE(QApplication::focusWidget(), h.Field(0));
     QCOMPARE(h.Field(0)->selectedText(), QString(kToday));
@@ -94,7 +94,7 @@ class TstFrmTime : public QObject {
     h.settings.initDate = "7/4/1976";
     QVERIFY(h.Open());
     QCOMPARE(h.Find<QComboBox>("Combo1")->currentIndex(), unitIndex);
-    QCOMPARE(QString::fromStdString(h.window->Model().UnitCode()), unitCode);
+    QCOMPARE(UnitCodeOf(h.window->Model().ChosenUnit()), unitCode);
     QCOMPARE(h.Find<QRadioButton>("Option1(1)")->isChecked(), endDateMode);
     QCOMPARE(h.settings.intMode, endDateMode ? 1 : 0);
     QCOMPARE(h.Field(0)->text(), startText);

@@ -7,6 +7,8 @@
 using namespace tolvane;
 using namespace std::chrono;
 
+Q_DECLARE_METATYPE(tolvane::Unit)
+
 namespace {
 
 // A model on its own settings, a fixed today and a count of line changes.
@@ -87,22 +89,22 @@ void TstMainModel::textChangedCopiesAndClears() {
 void TstMainModel::unitClicked_data() {
   QTest::addColumn<int>("index");
   QTest::addColumn<QString>("increment");
-  QTest::addColumn<QString>("unitCode");
-  QTest::newRow("0 Hours") << 0 << "0" << "h";
-  QTest::newRow("1 Days") << 1 << "1" << "d";
-  QTest::newRow("2 Weeks") << 2 << "2" << "ww";
-  QTest::newRow("3 Weekdays") << 3 << "3" << "w";
-  QTest::newRow("4 Months") << 4 << "4" << "m";
-  QTest::newRow("5 Quarters") << 5 << "5" << "q";
-  QTest::newRow("6 Years") << 6 << "6" << "yyyy";
-  QTest::newRow("-1 none chosen keeps the code") << -1 << "-1" << "q";
-  QTest::newRow("7 keeps the code") << 7 << "7" << "q";
+  QTest::addColumn<Unit>("unit");
+  QTest::newRow("0 Hours") << 0 << "0" << Unit::Hours;
+  QTest::newRow("1 Days") << 1 << "1" << Unit::Days;
+  QTest::newRow("2 Weeks") << 2 << "2" << Unit::Weeks;
+  QTest::newRow("3 Weekdays") << 3 << "3" << Unit::Weekdays;
+  QTest::newRow("4 Months") << 4 << "4" << Unit::Months;
+  QTest::newRow("5 Quarters") << 5 << "5" << Unit::Quarters;
+  QTest::newRow("6 Years") << 6 << "6" << Unit::Years;
+  QTest::newRow("-1 none chosen keeps the unit") << -1 << "-1" << Unit::Quarters;
+  QTest::newRow("7 keeps the unit") << 7 << "7" << Unit::Quarters;
 }
 
 void TstMainModel::unitClicked() {
   QFETCH(int, index);
   QFETCH(QString, increment);
-  QFETCH(QString, unitCode);
+  QFETCH(Unit, unit);
   Fixture f;
   f.Enter("3/15/2024", "1", 5);
   QVERIFY(f.model.Calculate().ok);
@@ -110,7 +112,7 @@ void TstMainModel::unitClicked() {
 
   f.model.UnitChosen(index);
   QCOMPARE(QString::fromStdString(f.settings.increment), increment);
-  QCOMPARE(QString::fromStdString(f.model.UnitCode()), unitCode);
+  QCOMPARE(f.model.ChosenUnit(), std::optional<Unit>(unit));
   QVERIFY(f.LinesEmpty());
   QCOMPARE(f.lineChanges, before + 1);
 }
@@ -120,7 +122,7 @@ void TstMainModel::noUnitChosenIsOutOfRange() {
   f.model.FieldTextChanged(Field::Start, "3/15/2024");
   f.model.FieldTextChanged(Field::Count, "1");
   f.model.UnitChosen(-1);
-  QVERIFY(f.model.UnitCode().empty());
+  QVERIFY(!f.model.ChosenUnit());
   const CalcOutcome& out = f.model.Calculate();
   QCOMPARE(out.message, Message::Range);
   QVERIFY(f.LinesEmpty());
