@@ -52,6 +52,7 @@ int RunMain(int argc, char** argv) {
   int qtArgc = 1;
   QApplication app(qtArgc, argv);
   app.setWindowIcon(TolvaneIcon());
+  QGuiApplication::setDesktopFileName(QStringLiteral(TOLVANE_APP_ID));
   const ScreenMetrics metrics = MetricsOfPrimaryScreen();
   Settings settings;
   settings.AppDir = AppDirFrom(QCoreApplication::applicationDirPath().toStdString());
