@@ -14,6 +14,7 @@
 #include <exception>
 
 #include "core/conversions.h"
+#include "platform/settings_codes.h"
 #include "ui/dialogs/frm_opts.h"
 #include "ui/helpers/dialog_keys.h"
 #include "ui/helpers/bevel.h"
@@ -87,13 +88,16 @@ void FrmTime::Load() {
     for (std::string_view entry : kUnitEntries) combo1_->addItem(QString::fromLatin1(entry.data(), entry.size()));
     combo1_->setCurrentIndex(-1);
   });
-  Guarded([this] { SetFieldText(1, QString::fromStdString(settings_.interval)); });
-  Guarded([this] { SetFieldText(2, QString::fromStdString(settings_.endDate)); });
+  Guarded([this] { SetFieldText(Field::Count, QString::fromStdString(settings_.interval)); });
+  Guarded([this] { SetFieldText(Field::End, QString::fromStdString(settings_.endDate)); });
   Guarded([this] { SelectStoredUnit(); });
   Guarded([this] { ApplyStoredDefaultDate(); });
   Guarded([this] { (settings_.ClipCopy != 0 ? mnuClipCT_ : mnuClipCF_)->setChecked(true); });
   Guarded([this] {
-    if (settings_.intMode == 0 || settings_.intMode == 1) option1_[settings_.intMode]->setChecked(true);
+    // Only a stored 0 or 1 names an option; any other leaves Interval selected.
+    for (const Mode mode : {Mode::Interval, Mode::EndDate}) {
+      if (settings_.intMode == IntModeOf(mode)) Option1(mode)->setChecked(true);
+    }
   });
   Guarded([this] { ModeStep(); });
 }
@@ -109,30 +113,30 @@ void FrmTime::SelectStoredUnit() {
 void FrmTime::ApplyStoredDefaultDate() {
   if (settings_.DefDate != 0) {
     mnuDefDateL_->setChecked(true);
-    SetFieldText(0, QString::fromStdString(settings_.initDate));
+    SetFieldText(Field::Start, QString::fromStdString(settings_.initDate));
   } else {
     mnuDefDateC_->setChecked(true);
-    SetFieldText(0, QString::fromStdString(TodayText(today_())));
+    SetFieldText(Field::Start, QString::fromStdString(TodayText(today_())));
   }
 }
 
 // Setting a field from code raises its change notification even when the
 // text stays the same, so the working copy is stored and the results clear.
-void FrmTime::SetFieldText(int index, const QString& text) {
-  QLineEdit* field = text1_[index];
-  if (field->text() == text) {
-    model_.FieldTextChanged(static_cast<Field>(index), text.toStdString());
+void FrmTime::SetFieldText(Field field, const QString& text) {
+  QLineEdit* edit = Text1(field);
+  if (edit->text() == text) {
+    model_.FieldTextChanged(field, text.toStdString());
   } else {
-    field->setText(text);
+    edit->setText(text);
   }
 }
 
 // Only which option is selected counts, never the index of the click.
 void FrmTime::ModeStep() {
-  const bool interval = option1_[0]->isChecked();
-  settings_.intMode = interval ? 0 : 1;
-  text1_[2]->setEnabled(!interval);
-  text1_[1]->setEnabled(interval);
+  const bool interval = Option1(Mode::Interval)->isChecked();
+  settings_.intMode = IntModeOf(interval ? Mode::Interval : Mode::EndDate);
+  Text1(Field::End)->setEnabled(!interval);
+  Text1(Field::Count)->setEnabled(interval);
   combo1_->setEnabled(interval);
   label2_[2]->setVisible(interval);
   model_.ClearResults();
@@ -142,12 +146,12 @@ void FrmTime::ModeStep() {
 void FrmTime::paintEvent(QPaintEvent* /*event*/) {
   QPainter painter(this);
   DrawBevel(painter, *label4_, 1, kBevelRaised, 1, metrics_);
-  DrawBevel(painter, *text1_[0], 1, kBevelSunken, 1, metrics_);
-  if (option1_[0]->isChecked()) {
-    DrawBevel(painter, *text1_[1], 1, kBevelSunken, 1, metrics_);
+  DrawBevel(painter, *Text1(Field::Start), 1, kBevelSunken, 1, metrics_);
+  if (Option1(Mode::Interval)->isChecked()) {
+    DrawBevel(painter, *Text1(Field::Count), 1, kBevelSunken, 1, metrics_);
     DrawBevel(painter, *combo1_, 1, kBevelSunken, 1, metrics_);
   } else {
-    DrawBevel(painter, *text1_[2], 1, kBevelSunken, 1, metrics_);
+    DrawBevel(painter, *Text1(Field::End), 1, kBevelSunken, 1, metrics_);
   }
   for (QLabel* line : label2_) {
     if (!line->isHidden()) DrawBevel(painter, *line, 1, kBevelSunken, 1, metrics_);
@@ -184,7 +188,7 @@ void FrmTime::Activate() {
   combo1_->setVisible(true);
   if (activated_) return;
   activated_ = true;
-  text1_[0]->setFocus(Qt::TabFocusReason);
+  Text1(Field::Start)->setFocus(Qt::TabFocusReason);
 }
 
 // Esc presses "E&xit", the window's cancel button. The window has no
@@ -193,33 +197,31 @@ void FrmTime::Activate() {
 void FrmTime::keyPressEvent(QKeyEvent* event) {
   const int key = event->key();
   if (key == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-    command1_[2]->click();
+    Command1(Command::Exit)->click();
     return;
   }
   if (PressFocusedButton(*this, *event)) return;
   QDialog::keyPressEvent(event);
 }
 
-void FrmTime::FieldDoubleClicked(int index) {
-  if (index == 1 || !text1_[index]->isEnabled()) return;
-  SetFieldText(index, QString::fromStdString(TodayText(today_())));
+void FrmTime::FieldDoubleClicked(Field field) {
+  if (field == Field::Count || !Text1(field)->isEnabled()) return;
+  SetFieldText(field, QString::fromStdString(TodayText(today_())));
 }
 
-void FrmTime::CommandClicked(int index) {
-  switch (index) {
-    case 0:
+void FrmTime::CommandClicked(Command command) {
+  switch (command) {
+    case Command::Calculate:
       RunCalculate();
       break;
-    case 1:
+    case Command::About:
       ShowAbout();
       break;
-    case 2:
+    case Command::Exit:
       close();
       break;
-    case 3:
+    case Command::Options:
       ShowOptions();
-      break;
-    default:
       break;
   }
 }
@@ -233,7 +235,7 @@ void FrmTime::RunCalculate() {
   // box runs the event loop.
   const Field focus = outcome.focus;
   messages_.Show(std::string(MessageText(outcome.message)));
-  if (focus != Field::None) text1_[static_cast<int>(focus)]->setFocus(Qt::OtherFocusReason);
+  if (focus != Field::None) Text1(focus)->setFocus(Qt::OtherFocusReason);
 }
 
 void FrmTime::ShowOptions() {

@@ -15,6 +15,7 @@
 #include <QColor>
 #include <QPoint>
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 
@@ -40,6 +41,21 @@ namespace tolvane {
 // and the chosen entry's action has run. The default is QMenu::exec; tests
 // pass one that chooses an entry.
 using PopupOpener = std::function<void(QMenu& menu, const QPoint& globalPos)>;
+
+// The buttons Command1 by index. The index is part of each button's name
+// ("Command1(3)"), not its place: on screen they read Calculate, Options,
+// About, Exit.
+enum class Command { Calculate = 0, About = 1, Exit = 2, Options = 3 };
+inline constexpr std::size_t kCommandCount = 4;
+inline constexpr std::array<Command, kCommandCount> kCommands{Command::Calculate, Command::About, Command::Exit,
+                                                              Command::Options};
+constexpr std::size_t Index(Command command) { return static_cast<std::size_t>(command); }
+
+// The labels Label1 by index: the captions of the start row, the mode
+// options and the result lines. Only the first and last open a menu.
+enum class Caption { StartDate = 0, Or = 1, Results = 2 };
+inline constexpr std::size_t kCaptionCount = 3;
+constexpr std::size_t Index(Caption caption) { return static_cast<std::size_t>(caption); }
 
 // Dark red of a pressed result line, and the black of the reset.
 inline constexpr QRgb kPressedLineColor = 0xFFC00000;
@@ -84,9 +100,9 @@ class FrmTime : public QDialog {
   void ApplyStoredDefaultDate();
   void ModeStep();
   void Activate();
-  void SetFieldText(int index, const QString& text);
-  void FieldDoubleClicked(int index);
-  void CommandClicked(int index);
+  void SetFieldText(Field field, const QString& text);
+  void FieldDoubleClicked(Field field);
+  void CommandClicked(Command command);
   void RunCalculate();
   void ShowOptions();
   void ShowAbout();
@@ -95,7 +111,7 @@ class FrmTime : public QDialog {
   // popup_menus.cpp
   void CreateMenus();
   void UpdateCheckMarks();
-  void Label1Pressed(int index, const QPoint& globalPos);
+  void Label1Pressed(Caption caption, const QPoint& globalPos);
   void Label2Pressed(int index, const QPoint& globalPos);
   void Label2Released(int index);
   void Label2Moved();
@@ -105,6 +121,11 @@ class FrmTime : public QDialog {
   void SetLineColor(int index, QRgb color);
   void OpenPopup(QMenu& menu, const QPoint& globalPos);
 
+  // Members of the control arrays by what they stand for.
+  QLineEdit* Text1(Field field) const { return text1_[Index(field)]; }
+  QRadioButton* Option1(Mode mode) const { return option1_[Index(mode)]; }
+  QPushButton* Command1(Command command) const { return command1_[Index(command)]; }
+
   Settings& settings_;
   const ScreenMetrics& metrics_;
   MessageSink& messages_;
@@ -113,12 +134,12 @@ class FrmTime : public QDialog {
   PopupOpener popupOpener_;
   UrlOpener urlOpener_;
 
-  std::array<QLabel*, 3> label1_{};
-  std::array<QLineEdit*, 3> text1_{};
-  std::array<QRadioButton*, 2> option1_{};
+  std::array<QLabel*, kCaptionCount> label1_{};
+  std::array<QLineEdit*, kFieldCount> text1_{};  // by Field
+  std::array<QRadioButton*, kModeCount> option1_{};  // by Mode
   QComboBox* combo1_ = nullptr;
-  std::array<QLabel*, 3> label2_{};
-  std::array<QPushButton*, 4> command1_{};
+  std::array<QLabel*, 3> label2_{};  // the result lines
+  std::array<QPushButton*, kCommandCount> command1_{};
   QLabel* label4_ = nullptr;
 
   QMenu* mnuDef_ = nullptr;

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <array>
+#include <cstddef>
 
 #include "ui/helpers/twips.h"
 #include "ui/main/frm_time.h"
@@ -19,28 +20,28 @@ enum class Slot { Label1, Text1, Option1, Combo1, Label2, Command1, Label4 };
 struct ControlSpec {
   const char* name;
   Slot slot;
-  int index;            // member of the control array
+  std::size_t index;    // member of the control array
   const char* caption;  // empty for none
   int left, top, width, height;  // twips, relative to the client area
 };
 
 constexpr std::array<ControlSpec, 17> kControls{{
-    {"Label1(0)", Slot::Label1, 0, "Start Date", 180, 240, 1050, 195},
-    {"Text1(0)", Slot::Text1, 0, "", 1320, 180, 3000, 285},
-    {"Option1(0)", Slot::Option1, 0, "Interval", 180, 720, 1050, 195},
-    {"Text1(1)", Slot::Text1, 1, "", 1320, 660, 600, 315},
+    {"Label1(0)", Slot::Label1, Index(Caption::StartDate), "Start Date", 180, 240, 1050, 195},
+    {"Text1(0)", Slot::Text1, Index(Field::Start), "", 1320, 180, 3000, 285},
+    {"Option1(0)", Slot::Option1, Index(Mode::Interval), "Interval", 180, 720, 1050, 195},
+    {"Text1(1)", Slot::Text1, Index(Field::Count), "", 1320, 660, 600, 315},
     {"Combo1", Slot::Combo1, 0, "", 1995, 660, 1260, 315},
-    {"Label1(1)", Slot::Label1, 1, "or", 180, 990, 1050, 255},
-    {"Option1(1)", Slot::Option1, 1, "End Date", 180, 1260, 1050, 195},
-    {"Text1(2)", Slot::Text1, 2, "", 1320, 1200, 3000, 285},
-    {"Label1(2)", Slot::Label1, 2, "Results", 180, 1860, 975, 195},
+    {"Label1(1)", Slot::Label1, Index(Caption::Or), "or", 180, 990, 1050, 255},
+    {"Option1(1)", Slot::Option1, Index(Mode::EndDate), "End Date", 180, 1260, 1050, 195},
+    {"Text1(2)", Slot::Text1, Index(Field::End), "", 1320, 1200, 3000, 285},
+    {"Label1(2)", Slot::Label1, Index(Caption::Results), "Results", 180, 1860, 975, 195},
     {"Label2(0)", Slot::Label2, 0, "", 1320, 1800, 3000, 255},
     {"Label2(1)", Slot::Label2, 1, "", 1320, 2100, 3000, 255},
     {"Label2(2)", Slot::Label2, 2, "", 1320, 2400, 3000, 255},
-    {"Command1(0)", Slot::Command1, 0, "&Calculate", 780, 2880, 975, 345},
-    {"Command1(3)", Slot::Command1, 3, "&Options", 1830, 2880, 900, 345},
-    {"Command1(1)", Slot::Command1, 1, "&About", 2820, 2880, 825, 345},
-    {"Command1(2)", Slot::Command1, 2, "E&xit", 3720, 2880, 750, 345},
+    {"Command1(0)", Slot::Command1, Index(Command::Calculate), "&Calculate", 780, 2880, 975, 345},
+    {"Command1(3)", Slot::Command1, Index(Command::Options), "&Options", 1830, 2880, 900, 345},
+    {"Command1(1)", Slot::Command1, Index(Command::About), "&About", 2820, 2880, 825, 345},
+    {"Command1(2)", Slot::Command1, Index(Command::Exit), "E&xit", 3720, 2880, 750, 345},
     {"Label4", Slot::Label4, 0, "", 90, 60, 4365, 2715},
 }};
 
@@ -95,13 +96,13 @@ void FrmTime::CreateControls() {
     previous = widget;
   }
 
-  label1_[1]->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  label1_[Index(Caption::Or)]->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   SetTextColor(*label2_[1], kResultLineColor);
   // The panel only gives the rectangle of the raised bevel.
   label4_->setAttribute(Qt::WA_TransparentForMouseEvents);
   label4_->hide();
   label4_->lower();
-  option1_[0]->setChecked(true);
+  Option1(Mode::Interval)->setChecked(true);
   // The fields appear with the first activation.
   for (QLineEdit* field : text1_) field->hide();
   combo1_->hide();
@@ -109,21 +110,21 @@ void FrmTime::CreateControls() {
 }
 
 void FrmTime::ConnectControls() {
-  for (int i = 0; i < 3; ++i) {
-    connect(text1_[i], &QLineEdit::textChanged, this,
-            [this, i](const QString& text) { model_.FieldTextChanged(static_cast<Field>(i), text.toStdString()); });
-    text1_[i]->installEventFilter(this);
-    label1_[i]->installEventFilter(this);
-    label2_[i]->installEventFilter(this);
+  for (const Field field : kFields) {
+    connect(Text1(field), &QLineEdit::textChanged, this,
+            [this, field](const QString& text) { model_.FieldTextChanged(field, text.toStdString()); });
+    Text1(field)->installEventFilter(this);
   }
+  for (QLabel* caption : label1_) caption->installEventFilter(this);
+  for (QLabel* line : label2_) line->installEventFilter(this);
   connect(combo1_, &QComboBox::currentIndexChanged, this, [this](int index) { model_.UnitChosen(index); });
   for (QRadioButton* option : option1_) {
     connect(option, &QAbstractButton::toggled, this, [this](bool checked) {
       if (checked) ModeStep();
     });
   }
-  for (int i = 0; i < 4; ++i) {
-    connect(command1_[i], &QAbstractButton::clicked, this, [this, i] { CommandClicked(i); });
+  for (const Command command : kCommands) {
+    connect(Command1(command), &QAbstractButton::clicked, this, [this, command] { CommandClicked(command); });
   }
   model_.onLinesChanged = [this] { ShowResultLines(); };
 }

@@ -88,7 +88,7 @@ void FrmTime::SetDefDate(std::int16_t value) {
   settings_.DefDate = value;
   UpdateCheckMarks();
   const std::string text = value == 0 ? TodayText(today_()) : settings_.initDate;
-  SetFieldText(0, QString::fromStdString(text));
+  SetFieldText(Field::Start, QString::fromStdString(text));
 }
 
 void FrmTime::SetClipCopy(std::int16_t value) {
@@ -102,9 +102,9 @@ void FrmTime::OpenPopup(QMenu& menu, const QPoint& globalPos) {
 
 // Whatever the button: "Start Date" and "Results" open their menus on the
 // press itself; "or" opens nothing.
-void FrmTime::Label1Pressed(int index, const QPoint& globalPos) {
-  if (index == 0) OpenPopup(*mnuDef_, globalPos);
-  if (index == 2) OpenPopup(*mnuClip_, globalPos);
+void FrmTime::Label1Pressed(Caption caption, const QPoint& globalPos) {
+  if (caption == Caption::StartDate) OpenPopup(*mnuDef_, globalPos);
+  if (caption == Caption::Results) OpenPopup(*mnuClip_, globalPos);
 }
 
 // An empty line is ignored; otherwise it stays dark red while its copy
@@ -137,8 +137,9 @@ bool FrmTime::eventFilter(QObject* watched, QEvent* event) {
   if (type == QEvent::MouseButtonDblClick) {
     // A date field takes today's date and nothing else: the field's own
     // double click would then select a word of it.
-    if (watched == text1_[0] || watched == text1_[2]) {
-      FieldDoubleClicked(watched == text1_[0] ? 0 : 2);
+    for (const Field field : {Field::Start, Field::End}) {
+      if (watched != Text1(field)) continue;
+      FieldDoubleClicked(field);
       return true;
     }
     return QDialog::eventFilter(watched, event);
@@ -146,7 +147,7 @@ bool FrmTime::eventFilter(QObject* watched, QEvent* event) {
   if (type == QEvent::MouseButtonPress) {
     const QPoint globalPos = static_cast<const QMouseEvent*>(event)->globalPosition().toPoint();
     if (const int i = IndexOf(label1_, watched); i >= 0) {
-      Label1Pressed(i, globalPos);
+      Label1Pressed(static_cast<Caption>(i), globalPos);
       return true;
     }
     if (const int i = IndexOf(label2_, watched); i >= 0) {

@@ -54,6 +54,8 @@ class TstMainModel : public QObject {
   void outOfRangeUpdatesBoth();
   void yearlessStartTakesTodaysYear();
   void regionalOrderAndFormatApply();
+  void storedNumbersActAndStay_data();
+  void storedNumbersActAndStay();
 };
 
 void TstMainModel::textChangedCopiesAndClears_data() {
@@ -239,6 +241,44 @@ void TstMainModel::regionalOrderAndFormatApply() {
   f.Enter("15/03/2024", "2,5", 1);
   QVERIFY(f.model.Calculate().ok);
   QCOMPARE(f.Line(0), QString("17.03.2024"));
+}
+
+// Stored numbers that name no entry act as the program has always read
+// them, and the calculation writes none of them back.
+void TstMainModel::storedNumbersActAndStay_data() {
+  QTest::addColumn<int>("intMode");
+  QTest::addColumn<int>("iDateFormat");
+  QTest::addColumn<int>("clipCopy");
+  QTest::addColumn<QString>("line0");
+  QTest::addColumn<bool>("copies");
+  QTest::newRow("format 7 is long") << 0 << 7 << 0 << "Saturday, March 16, 2024" << false;
+  QTest::newRow("format -1 is long") << 0 << -1 << 0 << "Saturday, March 16, 2024" << false;
+  QTest::newRow("format 1 is medium") << 0 << 1 << 0 << "16-Mar-24" << false;
+  QTest::newRow("mode 2 is End Date") << 2 << 0 << 0 << "16 days" << false;
+  QTest::newRow("mode -1 is End Date") << -1 << 0 << 0 << "16 days" << false;
+  QTest::newRow("copy 1 copies") << 0 << 0 << 1 << "3/16/2024" << true;
+  QTest::newRow("copy 32767 copies") << 0 << 0 << 32767 << "3/16/2024" << true;
+}
+
+void TstMainModel::storedNumbersActAndStay() {
+  QFETCH(int, intMode);
+  QFETCH(int, iDateFormat);
+  QFETCH(int, clipCopy);
+  QFETCH(QString, line0);
+  QFETCH(bool, copies);
+  Fixture f;
+  f.settings.intMode = static_cast<std::int16_t>(intMode);
+  f.settings.iDateFormat = static_cast<std::int16_t>(iDateFormat);
+  f.settings.ClipCopy = static_cast<std::int16_t>(clipCopy);
+  f.settings.endDate = "3/17/2024";
+  f.Enter("3/1/2024", "15", 1);
+  const CalcOutcome& out = f.model.Calculate();
+  QVERIFY(out.ok);
+  QCOMPARE(f.Line(0), line0);
+  QCOMPARE(out.copyToClipboard, copies);
+  QCOMPARE(f.settings.intMode, intMode);
+  QCOMPARE(f.settings.iDateFormat, iDateFormat);
+  QCOMPARE(f.settings.ClipCopy, clipCopy);
 }
 
 QTEST_APPLESS_MAIN(TstMainModel)
