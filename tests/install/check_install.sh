@@ -272,9 +272,10 @@ cmd_completions() {
     bash -c 'source "$1"; shift; COMP_WORDS=("$@"); COMP_CWORD=$(($# - 1)); _tolvane_calc
              [ ${#COMPREPLY[@]} -eq 0 ] || printf "%s\n" "${COMPREPLY[@]}" | LC_ALL=C sort | tr "\n" " "' _ "$bash_file" tolvane-calc "$@"
   }
-  # fish: the command line typed so far.
+  # fish: the command line typed so far; its own files go to the scratch
+  # folder, not the user's.
   complete_fish() {
-    fish --no-config -c "source '$fish_file'; complete -C'tolvane-calc $1'" | cut -f1 | LC_ALL=C sort | tr '\n' ' '
+    XDG_CONFIG_HOME=$scratch/fish XDG_DATA_HOME=$scratch/fish fish --no-config -c "source '$fish_file'; complete -C'tolvane-calc $1'" | cut -f1 | LC_ALL=C sort | tr '\n' ' '
   }
   local locales
   locales=$(locale -a 2>/dev/null | LC_ALL=C sort | tr '\n' ' ')
