@@ -11,10 +11,9 @@
 
 #include "platform/hive_text.h"
 #include "platform/text_lines.h"
+#include "tests/fuzz/line_checks.h"
 
 namespace tolvane::test {
-
-inline bool SameLine(const TextLine& a, const TextLine& b) { return a.text == b.text && a.eol == b.eol; }
 
 // The lines under a key of their own in a hive of nothing else.
 inline std::optional<HiveText> HiveOfLines(const std::vector<TextLine>& lines, std::size_t first, std::size_t end) {
@@ -42,11 +41,15 @@ inline std::string CheckHiveWrite(std::string_view before, const std::string& ke
   // Everything but one block of removed lines and one block of added ones
   // is the same; a last line without a line end may have gained one.
   const std::vector<TextLine> old = SplitLines(before);
-  const std::vector<TextLine> now = SplitLines(after);
+  std::vector<TextLine> now = SplitLines(after);
+  // A hive of blank lines only gets its header as the first line, ahead
+  // of them; the rest of the change is at the end.
+  bool blank = true;
+  for (const TextLine& line : old) blank = blank && TrimBlanks(line.text).empty();
+  if (blank && !old.empty() && !now.empty() && now.front().text == kHiveHeader) now.erase(now.begin());
   std::size_t prefix = 0;
   while (prefix < old.size() && prefix < now.size() &&
-         (SameLine(old[prefix], now[prefix]) ||
-          (prefix + 1 == old.size() && old[prefix].eol.empty() && old[prefix].text == now[prefix].text))) {
+         (SameLine(old[prefix], now[prefix]) || (prefix + 1 == old.size() && GainedLineEnd(old[prefix], now[prefix])))) {
     ++prefix;
   }
   std::size_t suffix = 0;
