@@ -1,7 +1,6 @@
 #include "platform/file_lock.h"
 
 #include <QDeadlineTimer>
-#include <QFileInfo>
 #include <QLockFile>
 
 #include <algorithm>
