@@ -20,9 +20,8 @@ using std::chrono::year_month_day;
 constexpr int kMinYear = 100;
 constexpr int kMaxYear = 9999;
 constexpr std::int64_t kSecondsPerDay = 86400;
-// Day numbers of 1 January 100 and 31 December 9999.
-constexpr std::int64_t kMinDay = sys_days{year{kMinYear} / 1 / 1}.time_since_epoch().count();
-constexpr std::int64_t kMaxDay = sys_days{year{kMaxYear} / 12 / 31}.time_since_epoch().count();
+constexpr std::int64_t kMinDay = kFirstDayNumber;
+constexpr std::int64_t kMaxDay = kLastDayNumber;
 
 constexpr sys_days DayOf(DateTime d) { return sys_days{days{d.days}}; }
 
@@ -108,5 +107,31 @@ int WeekdayOf(DateTime d) { return static_cast<int>(std::chrono::weekday{DayOf(d
 int YearOf(DateTime d) { return int(DateOf(d).year()); }
 
 std::optional<DateTime> FirstOfYear(int y) { return MakeDateTime(y, 1, 1); }
+
+IsoWeek IsoWeekOf(DateTime d) {
+  // The Thursday of the date's Monday-to-Sunday week decides its year.
+  const unsigned weekday = std::chrono::weekday{DayOf(d)}.iso_encoding();  // [1, 7]
+  const sys_days thursday = DayOf(d) + days{4 - static_cast<int>(weekday)};
+  const year y = year_month_day{thursday}.year();  // [99, 10000]
+  const auto dayOfYear = (thursday - sys_days{y / 1 / 1}).count();  // [0, 365]
+  return {int(y), static_cast<int>(dayOfYear / 7) + 1};
+}
+
+MonthsAndDays MonthsAndDaysBetween(DateTime a, DateTime b) {
+  const year_month_day from = DateOf(a);
+  const year_month_day to = DateOf(b);
+  // The month of b less the month of a: a moved that far lands in b's
+  // month, on b's day or on one side of it; one month less when that
+  // side is past b.
+  std::int32_t months = (int(to.year()) - int(from.year())) * 12 +
+                        (static_cast<int>(unsigned(to.month())) - static_cast<int>(unsigned(from.month())));
+  const std::int32_t toward = b.days < a.days ? -1 : 1;
+  DateTime moved = *AddMonths(a, months);
+  if ((moved.days - b.days) * toward > 0) {
+    months -= toward;
+    moved = *AddMonths(a, months);
+  }
+  return {months, b.days - moved.days};
+}
 
 }  // namespace tolvane

@@ -18,6 +18,12 @@ struct DateTime {
   friend bool operator==(const DateTime&, const DateTime&) = default;
 };
 
+// Day numbers of 1 January 100 and 31 December 9999, the ends of the range.
+inline constexpr std::int32_t kFirstDayNumber =
+    std::chrono::sys_days{std::chrono::year{100} / 1 / 1}.time_since_epoch().count();
+inline constexpr std::int32_t kLastDayNumber =
+    std::chrono::sys_days{std::chrono::year{9999} / 12 / 31}.time_since_epoch().count();
+
 // nullopt for an invalid date or time, or one outside the range.
 std::optional<DateTime> MakeDateTime(int year, unsigned month, unsigned day, int hour = 0, int minute = 0,
                                      int second = 0);
@@ -53,5 +59,27 @@ std::int32_t CalendarWeeksBetween(DateTime a, DateTime b);  // Sundays after a u
 int WeekdayOf(DateTime d);                                  // 1 Sunday .. 7 Saturday
 int YearOf(DateTime d);                                     // 100 .. 9999
 std::optional<DateTime> FirstOfYear(int year);              // nullopt outside 100..9999
+
+// The ISO 8601 week of a date: weeks run Monday to Sunday, and week 1 of a
+// year is the week of its first Thursday, so the week's year can be the
+// one before or after the date's (30 December 2024 is in week 1 of 2025).
+struct IsoWeek {
+  int year = 0;  // [99, 10000]
+  int week = 0;  // [1, 53]
+  friend bool operator==(const IsoWeek&, const IsoWeek&) = default;
+};
+IsoWeek IsoWeekOf(DateTime d);
+
+// The distance from a to b in months and days: a moved by `months` months
+// in one step (as AddToDate's Months, a day past the end of the month
+// becoming its last day), then by `days` days, gives b's day. `months` is
+// the largest such count toward b; for an earlier b both are negative or
+// zero. Times of day are ignored.
+struct MonthsAndDays {
+  std::int32_t months = 0;
+  std::int32_t days = 0;
+  friend bool operator==(const MonthsAndDays&, const MonthsAndDays&) = default;
+};
+MonthsAndDays MonthsAndDaysBetween(DateTime a, DateTime b);
 
 }  // namespace tolvane

@@ -164,6 +164,26 @@ void AppendFormattedDate(std::string& out, DateTime d, DateStyle style, const Re
   writer.Flush();
 }
 
+void AppendIsoDate(std::string& out, DateTime d, bool withTime) {
+  const std::chrono::year_month_day ymd = DateOf(d);
+  DateWriter writer(out);
+  writer.Number(static_cast<unsigned>(int(ymd.year())), 4);
+  writer.Put('-');
+  writer.Number(unsigned(ymd.month()), 2);
+  writer.Put('-');
+  writer.Number(unsigned(ymd.day()), 2);
+  if (withTime) {
+    const auto seconds = static_cast<unsigned>(d.seconds);  // [0, 86399]
+    writer.Put('T');
+    writer.Number(seconds / 3600, 2);
+    writer.Put(':');
+    writer.Number(seconds / 60 % 60, 2);
+    writer.Put(':');
+    writer.Number(seconds % 60, 2);
+  }
+  writer.Flush();
+}
+
 std::string FormatDate(DateTime d, DateStyle style, const Regional& regional) {
   std::string out;
   AppendFormattedDate(out, d, style, regional);

@@ -26,4 +26,9 @@ std::string FormatDate(DateTime d, DateStyle style, const Regional& regional);
 // The same, appended to out (no allocation once out has the capacity).
 void AppendFormattedDate(std::string& out, DateTime d, DateStyle style, const Regional& regional);
 
+// The date as ISO 8601 writes it, the same under any regional settings:
+// YYYY-MM-DD with a four-digit year (0100-01-01), and with withTime the
+// time of day after it, YYYY-MM-DDTHH:MM:SS. Appended to out.
+void AppendIsoDate(std::string& out, DateTime d, bool withTime);
+
 }  // namespace tolvane
