@@ -5,6 +5,7 @@
 #include <cstring>
 #include <system_error>
 
+#include "core/business_calendar.h"
 #include "core/conversions.h"
 #include "core/date_format.h"
 #include "core/date_text.h"
@@ -145,9 +146,10 @@ std::int32_t FirstJanuary(int year) {
 
 // The start moved by count units; nullopt when no unit is chosen, as for a
 // result outside the range.
-std::optional<DateTime> AddCount(std::optional<Unit> unit, std::int32_t count, DateTime start) {
+std::optional<DateTime> AddCount(const CalcInput& in, std::int32_t count, DateTime start) {
+  const std::optional<Unit> unit = in.unit;
   if (!unit) return std::nullopt;
-  if (*unit == Unit::Weekdays) return WeekdayWalk(count, start);
+  if (*unit == Unit::Weekdays) return in.calendar ? in.calendar->Walk(count, start) : WeekdayWalk(count, start);
   return AddToDate(*unit, count, start);
 }
 
@@ -218,15 +220,18 @@ void Calculate(const CalcInput& in, CalcOutcome& out) {
     std::optional<DateTime> end = ReadDateText(in.endDate, regional, in.currentYear);
     if (!end) return Reject(out, Message::Date, Field::End);
     WriteEndDateLines(*start, *end, out);
+    out.result = *end;
   } else {
     std::optional<std::int16_t> count = ReadCount(in.countText, regional);
     if (!count) return Reject(out, Message::Number, Field::Count);
     out.intervalWritten = true;
     out.interval.assign(in.countText);
-    std::optional<DateTime> result = AddCount(in.unit, *count, *start);
+    std::optional<DateTime> result = AddCount(in, *count, *start);
     if (!result) return Reject(out, Message::Range, Field::None);
     WriteIntervalLines(in, regional, *result, out);
+    out.result = *result;
   }
+  out.start = *start;
   out.ok = true;
   out.copyToClipboard = in.clipCopy;
 }

@@ -16,6 +16,8 @@
 
 namespace tolvane {
 
+class BusinessCalendar;
+
 inline constexpr std::string_view kDateMessage =
     "Please enter a valid date between January 1, 100 A.D. and December 31, 9999 A.D.";
 inline constexpr std::string_view kNumberMessage = "Please enter a number between -9999 and 9999";
@@ -58,6 +60,7 @@ struct CalcInput {
   bool clipCopy = false;                   // copy the first result line after a calculation
   const Regional* regional = nullptr;      // nullptr: US English
   int currentYear = 2000;                  // for date texts without a year
+  const BusinessCalendar* calendar = nullptr;  // Weekdays: nullptr walks Monday to Friday
 };
 
 // Reusable between runs: the strings keep their capacity, so a loop of
@@ -66,6 +69,8 @@ struct CalcOutcome {
   bool ok = false;                    // result lines written
   int lineCount = 0;                  // 3 in Interval mode, 2 in End Date mode (Label2(2) untouched)
   std::array<std::string, 3> lines;   // Label2(0..2)
+  DateTime start;                     // when ok: the start date read
+  DateTime result;                    // when ok: the result date, or the end date in End Date mode
   Message message = Message::None;
   Field focus = Field::None;
   bool copyToClipboard = false;       // put lines[0] on the clipboard

@@ -1,0 +1,119 @@
+// Business days counted, not stepped through. Days are numbered from the
+// first day of the range: the workdays (the days that are no weekend day)
+// before a day follow from whole weeks and a table for the rest of a week,
+// and the business days before it are those less the holidays before it,
+// found by a binary search. The walk turns that count around: the n-th
+// business day is the (n + j)-th workday, j the holidays before it, which
+// a binary search over the business days before each holiday finds.
+#include "core/business_calendar.h"
+
+#include <algorithm>
+#include <bit>
+
+namespace tolvane {
+namespace {
+
+constexpr std::int64_t kOrigin = kFirstDayNumber;
+// The range in days, and the first day past it.
+constexpr std::int64_t kPastEnd = std::int64_t{kLastDayNumber} + 1;
+
+// The day's place in its week counted from the range's first day's
+// weekday, [0, 6]; dayNumber >= kOrigin.
+unsigned OffsetFromOrigin(std::int64_t dayNumber) { return static_cast<unsigned>((dayNumber - kOrigin) % 7); }
+
+// The weekend as bits of those places: bit k for the days k after a
+// weekday of the range's first day.
+unsigned DaysOffByOffset(WeekendDays weekend) {
+  const std::chrono::weekday first{std::chrono::sys_days{std::chrono::days{kOrigin}}};
+  unsigned bits = 0;
+  for (unsigned offset = 0; offset < 7; ++offset) {
+    if ((weekend & WeekendBit(first + std::chrono::days{offset})) != 0) bits |= 1u << offset;
+  }
+  return bits;
+}
+
+}  // namespace
+
+BusinessCalendar::BusinessCalendar() : BusinessCalendar(kSaturdaySunday, {}) {}
+
+BusinessCalendar::BusinessCalendar(WeekendDays weekend, std::vector<std::int32_t> holidays)
+    : weekend_(static_cast<WeekendDays>(weekend & kAllWeek)), daysOff_(DaysOffByOffset(weekend_)) {
+  perWeek_ = 7 - std::popcount(daysOff_);
+  int workdays = 0;
+  for (unsigned offset = 0; offset < 7; ++offset) {
+    workdaysIn_[offset] = static_cast<std::uint8_t>(workdays);
+    if (((daysOff_ >> offset) & 1u) == 0) {
+      offsetOf_[static_cast<std::size_t>(workdays++)] = static_cast<std::uint8_t>(offset);
+    }
+  }
+  workdaysIn_[7] = static_cast<std::uint8_t>(workdays);
+
+  std::sort(holidays.begin(), holidays.end());
+  holidays.erase(std::unique(holidays.begin(), holidays.end()), holidays.end());
+  std::erase_if(holidays, [this](std::int32_t day) { return !IsWorkday(day); });
+  holidays_ = std::move(holidays);
+  businessBefore_.reserve(holidays_.size());
+  for (std::size_t i = 0; i < holidays_.size(); ++i) {
+    businessBefore_.push_back(WorkdaysBefore(holidays_[i]) - static_cast<std::int64_t>(i));
+  }
+  businessDays_ = BusinessDaysBefore(kPastEnd);
+}
+
+std::optional<BusinessCalendar> BusinessCalendar::Make(WeekendDays weekend, std::vector<std::int32_t> holidays) {
+  if ((weekend & kAllWeek) == kAllWeek) return std::nullopt;
+  return BusinessCalendar(weekend, std::move(holidays));
+}
+
+// dayNumber in [kOrigin, kPastEnd]; the result is [0, 3615900].
+std::int64_t BusinessCalendar::WorkdaysBefore(std::int64_t dayNumber) const {
+  const std::int64_t offset = dayNumber - kOrigin;
+  return offset / 7 * perWeek_ + workdaysIn_[static_cast<std::size_t>(offset % 7)];
+}
+
+// index >= 0; the day may lie past the range.
+std::int64_t BusinessCalendar::WorkdayAt(std::int64_t index) const {
+  return kOrigin + index / perWeek_ * 7 + offsetOf_[static_cast<std::size_t>(index % perWeek_)];
+}
+
+std::int64_t BusinessCalendar::BusinessDaysBefore(std::int64_t dayNumber) const {
+  const auto holidaysBefore = std::lower_bound(holidays_.begin(), holidays_.end(), dayNumber) - holidays_.begin();
+  return WorkdaysBefore(dayNumber) - holidaysBefore;
+}
+
+// index [0, businessDays_).
+std::int64_t BusinessCalendar::BusinessDayAt(std::int64_t index) const {
+  // Holiday i comes before the index-th business day exactly when at most
+  // index business days come before the holiday.
+  const auto holidaysBefore =
+      std::upper_bound(businessBefore_.begin(), businessBefore_.end(), index) - businessBefore_.begin();
+  return WorkdayAt(index + holidaysBefore);
+}
+
+bool BusinessCalendar::IsWorkday(std::int64_t dayNumber) const {
+  return dayNumber >= kOrigin && dayNumber < kPastEnd && ((daysOff_ >> OffsetFromOrigin(dayNumber)) & 1u) == 0;
+}
+
+bool BusinessCalendar::IsBusinessDay(std::int32_t dayNumber) const {
+  return IsWorkday(dayNumber) && !std::binary_search(holidays_.begin(), holidays_.end(), dayNumber);
+}
+
+std::optional<DateTime> BusinessCalendar::Walk(std::int32_t count, DateTime start) const {
+  if (!DateFromDays(start.days)) return std::nullopt;
+  if (count == 0) return start;
+  // The index of the business day reached: the first one after the start
+  // has the index of the business days up to and including the start.
+  const std::int64_t target = count > 0 ? BusinessDaysBefore(std::int64_t{start.days} + 1) + count - 1
+                                        : BusinessDaysBefore(start.days) + count;
+  if (target < 0 || target >= businessDays_) return std::nullopt;
+  return DateFromDays(BusinessDayAt(target), start.seconds);
+}
+
+std::int32_t BusinessCalendar::BusinessDaysBetween(DateTime start, DateTime end) const {
+  if (end.days > start.days) {
+    return static_cast<std::int32_t>(BusinessDaysBefore(std::int64_t{end.days} + 1) -
+                                     BusinessDaysBefore(std::int64_t{start.days} + 1));
+  }
+  return static_cast<std::int32_t>(BusinessDaysBefore(end.days) - BusinessDaysBefore(start.days));
+}
+
+}  // namespace tolvane

@@ -1,0 +1,87 @@
+// Business days: a set of weekend days and a list of holidays, a walk over
+// the days that are neither, and the count of such days between two dates.
+// Every operation costs a few divisions and two binary searches over the
+// holidays, however far it goes.
+#pragma once
+
+#include <array>
+#include <chrono>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "core/calendar.h"
+
+namespace tolvane {
+
+// The days off of every week, one bit per weekday: Monday bit 0 up to
+// Sunday bit 6, the ISO order.
+using WeekendDays = std::uint8_t;
+
+constexpr WeekendDays WeekendBit(std::chrono::weekday day) {
+  return static_cast<WeekendDays>(1u << (day.iso_encoding() - 1));
+}
+inline constexpr WeekendDays kNoWeekend = 0;
+inline constexpr WeekendDays kSaturdaySunday =
+    WeekendBit(std::chrono::Saturday) | WeekendBit(std::chrono::Sunday);
+inline constexpr WeekendDays kAllWeek = 0x7f;
+
+class BusinessCalendar {
+ public:
+  // Saturday and Sunday off, no holidays: the Monday-to-Friday week.
+  BusinessCalendar();
+
+  // weekend: the days off (bits above 6 ignored); holidays: day numbers in
+  // any order, repeats allowed. Holidays outside the range or on a weekend
+  // day change nothing and are dropped. nullopt when the weekend takes all
+  // seven days, which leaves no business day at all.
+  static std::optional<BusinessCalendar> Make(WeekendDays weekend, std::vector<std::int32_t> holidays);
+
+  WeekendDays Weekend() const { return weekend_; }
+  // The holidays that fall on business weekdays in the range, ascending.
+  const std::vector<std::int32_t>& Holidays() const { return holidays_; }
+
+  // Neither a weekend day nor a holiday; false outside the range.
+  bool IsBusinessDay(std::int32_t dayNumber) const;
+
+  // count business days from start, each step to the next (or, for a
+  // negative count, the previous) business day, keeping the time of day.
+  // A start on a day off walks like the business day before it (forward)
+  // or after it (backward): its first step lands on the nearest business
+  // day that way. Zero steps keep the start, business day or not. nullopt
+  // for a start outside the range and for a walk that would leave it.
+  std::optional<DateTime> Walk(std::int32_t count, DateTime start) const;
+
+  // The signed number of steps from start to end: the business days in
+  // (start, end] for a later end, minus those in [end, start) for an
+  // earlier one, 0 for the same day. Walking that many steps from start
+  // reaches end whenever end is a business day. Both dates in the range.
+  std::int32_t BusinessDaysBetween(DateTime start, DateTime end) const;
+
+ private:
+  BusinessCalendar(WeekendDays weekend, std::vector<std::int32_t> holidays);
+
+  bool IsWorkday(std::int64_t dayNumber) const;               // in the range and no weekend day
+  std::int64_t WorkdaysBefore(std::int64_t dayNumber) const;  // not weekend, from the range's first day
+  std::int64_t WorkdayAt(std::int64_t index) const;           // the inverse: the index-th such day
+  std::int64_t BusinessDaysBefore(std::int64_t dayNumber) const;
+  std::int64_t BusinessDayAt(std::int64_t index) const;
+
+  WeekendDays weekend_ = kSaturdaySunday;
+  // Weeks here start on the weekday of the range's first day: bit k is
+  // set when the k-th day of such a week, k [0, 6], is a day off.
+  unsigned daysOff_ = 0;
+  int perWeek_ = 5;  // [1, 7] workdays in each week
+  // The workdays among the first k days of a week, k [0, 7], and the
+  // place in the week of its k-th workday, k [0, perWeek_).
+  std::array<std::uint8_t, 8> workdaysIn_{};
+  std::array<std::uint8_t, 7> offsetOf_{};
+  std::vector<std::int32_t> holidays_;  // ascending, each on a workday in the range
+  // businessBefore_[i]: the business days before holidays_[i], from the
+  // range's first day; ascending, so a binary search finds how many
+  // holidays come before a business day given by its index.
+  std::vector<std::int64_t> businessBefore_;
+  std::int64_t businessDays_ = 0;  // in the whole range
+};
+
+}  // namespace tolvane
