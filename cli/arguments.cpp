@@ -33,38 +33,122 @@ std::string_view TrimSpaces(std::string_view s) {
   return s;
 }
 
-// The --format values, indexed by DateStyle.
+// The --format values, indexed by DateStyle, and the ISO forms after them.
 constexpr auto kStyleNames = std::to_array<std::string_view>({"short", "medium", "long"});
 static_assert(kStyleNames.size() == kDateStyleCount && kStyleNames[Index(DateStyle::Long)] == "long");
 
-std::optional<DateStyle> DateStyleFor(std::string_view name) {
+std::string ReadFormat(Parser& p, std::string_view name) {
+  p.formatGiven = true;
+  p.result.isoDate = name == "iso" ? IsoDate::Date : name == "isotime" ? IsoDate::DateTime : IsoDate::Off;
+  if (p.result.isoDate != IsoDate::Off) return {};
   for (const DateStyle style : kDateStyles) {
-    if (name == kStyleNames[Index(style)]) return style;
-  }
-  return std::nullopt;
-}
-
-// Reads one option, and its value from args[i + 1] when it takes one.
-// Returns the reason of a usage error, or an empty text.
-std::string ReadOption(Parser& p, std::span<const char* const> args, std::size_t& i) {
-  const std::string_view arg = args[i];
-  if (arg == "--help") p.help = true;
-  else if (arg == "--version") p.version = true;
-  else if (arg == "--end") p.end = true;
-  else if (arg == "--batch") p.batch = true;
-  else if (arg == "--locale" || arg == "--format") {
-    if (i + 1 >= args.size()) return "option " + std::string(arg) + " needs a value";
-    const std::string_view value = args[++i];
-    if (arg == "--locale") {
-      p.result.localeName = std::string(value);
+    if (name == kStyleNames[Index(style)]) {
+      p.result.dateStyle = style;
       return {};
     }
-    const auto style = DateStyleFor(value);
-    if (!style) return "unknown format: " + std::string(value) + " (use short, medium or long)";
-    p.result.dateStyle = *style;
-    p.formatGiven = true;
-  } else {
-    return "unknown option: " + std::string(arg);
+  }
+  return "unknown format: " + std::string(name) + " (use short, medium or long)";
+}
+
+enum class OptionId { Locale, Format, End, Batch, Help, Version };
+
+struct OptionSpec {
+  std::string_view name;  // the long form, without "--"
+  char letter;            // the short form, '\0' for none
+  bool takesValue;
+  OptionId id;
+};
+
+constexpr auto kOptions = std::to_array<OptionSpec>({
+    {"locale", 'l', true, OptionId::Locale},
+    {"format", 'f', true, OptionId::Format},
+    {"end", 'e', false, OptionId::End},
+    {"batch", 'b', false, OptionId::Batch},
+    {"help", 'h', false, OptionId::Help},
+    {"version", 'V', false, OptionId::Version},
+});
+
+const OptionSpec* OptionNamed(std::string_view name) {
+  for (const OptionSpec& spec : kOptions) {
+    if (spec.name == name) return &spec;
+  }
+  return nullptr;
+}
+
+const OptionSpec* OptionLettered(char letter) {
+  for (const OptionSpec& spec : kOptions) {
+    if (spec.letter == letter) return &spec;
+  }
+  return nullptr;
+}
+
+// Applies one option and its value (empty for an option without one).
+// Returns the reason of a usage error, or an empty text.
+std::string Apply(Parser& p, OptionId id, std::string_view value) {
+  switch (id) {
+    case OptionId::Locale:
+      p.result.localeName = std::string(value);
+      break;
+    case OptionId::Format:
+      return ReadFormat(p, value);
+    case OptionId::End:
+      p.end = true;
+      break;
+    case OptionId::Batch:
+      p.batch = true;
+      break;
+    case OptionId::Help:
+      p.help = true;
+      break;
+    case OptionId::Version:
+      p.version = true;
+      break;
+  }
+  return {};
+}
+
+// The value of an option that takes one and was given none attached:
+// the next argument, whatever it looks like.
+std::optional<std::string_view> NextValue(std::span<const char* const> args, std::size_t& i) {
+  if (i + 1 >= args.size()) return std::nullopt;
+  return std::string_view(args[++i]);
+}
+
+// --name, --name=value or --name value.
+std::string ReadLongOption(Parser& p, std::span<const char* const> args, std::size_t& i) {
+  const std::string_view arg = args[i];
+  const std::size_t equals = arg.find('=');
+  const std::string_view shown = arg.substr(0, equals);
+  const OptionSpec* spec = OptionNamed(shown.substr(2));
+  if (spec == nullptr) return "unknown option: " + std::string(shown);
+  if (!spec->takesValue) {
+    if (equals != arg.npos) return "option " + std::string(shown) + " takes no value";
+    return Apply(p, spec->id, {});
+  }
+  std::optional<std::string_view> value;
+  if (equals != arg.npos) value = arg.substr(equals + 1);
+  else value = NextValue(args, i);
+  if (!value) return "option " + std::string(shown) + " needs a value";
+  return Apply(p, spec->id, *value);
+}
+
+// -x, a cluster of them (-eb), and a value attached (-lde_DE) or next.
+std::string ReadShortOptions(Parser& p, std::span<const char* const> args, std::size_t& i) {
+  const std::string_view arg = args[i];
+  if (arg.size() == 1) return "unknown option: -";
+  for (std::size_t k = 1; k < arg.size(); ++k) {
+    const std::string shown = std::string("-") + arg[k];
+    const OptionSpec* spec = OptionLettered(arg[k]);
+    if (spec == nullptr) return "unknown option: " + shown;
+    if (!spec->takesValue) {
+      if (std::string error = Apply(p, spec->id, {}); !error.empty()) return error;
+      continue;
+    }
+    std::optional<std::string_view> value;
+    if (k + 1 < arg.size()) value = arg.substr(k + 1);
+    else value = NextValue(args, i);
+    if (!value) return "option " + shown + " needs a value";
+    return Apply(p, spec->id, *value);
   }
   return {};
 }
@@ -107,12 +191,19 @@ std::string CheckCombination(Parser& p) {
 
 ParsedArguments ParseArguments(std::span<const char* const> args) {
   Parser p;
+  bool optionsEnded = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
-    if (!IsOption(args[i])) {
-      p.positional.emplace_back(args[i]);
+    const std::string_view arg = args[i];
+    if (!optionsEnded && arg == "--") {
+      optionsEnded = true;
       continue;
     }
-    if (std::string error = ReadOption(p, args, i); !error.empty()) return {std::nullopt, std::move(error)};
+    if (optionsEnded || !IsOption(arg)) {
+      p.positional.push_back(arg);
+      continue;
+    }
+    std::string error = arg.starts_with("--") ? ReadLongOption(p, args, i) : ReadShortOptions(p, args, i);
+    if (!error.empty()) return {std::nullopt, std::move(error)};
   }
   if (std::string error = CheckCombination(p); !error.empty()) return {std::nullopt, std::move(error)};
   return {std::move(p.result), {}};

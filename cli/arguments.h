@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "cli/calculator.h"
 #include "core/calendar.h"
 #include "core/date_format.h"
 
@@ -38,7 +39,8 @@ enum class RunMode { Interval, EndDate, Batch, Help, Version };
 struct Arguments {
   RunMode mode = RunMode::Interval;
   std::optional<std::string> localeName;  // nullopt: the user's regional settings
-  DateStyle dateStyle = DateStyle::Short;  // --format
+  DateStyle dateStyle = DateStyle::Short;  // --format short, medium or long
+  IsoDate isoDate = IsoDate::Off;          // --format iso or isotime
   std::string_view start;                  // Interval and EndDate
   std::string_view count;                  // Interval
   Unit unit = Unit::Hours;                 // Interval
@@ -50,9 +52,13 @@ struct ParsedArguments {
   std::string error;                   // the one-line reason of a usage error
 };
 
-// Reads the arguments after the program name. The views in the result point
-// into args. Any unknown option, a missing option value, an unknown format
-// or unit, or a wrong number of positional arguments gives a usage error.
+// Reads the arguments after the program name, as getopt_long would:
+// --name value or --name=value, short forms (-l de_DE, -lde_DE, -eb), and
+// "--" ends the options; an argument of '-' and a digit or '.' is a count.
+// The views in the result point into args. Any unknown option, a missing
+// option value or one given to an option that takes none, an unknown
+// format or unit, or a wrong number of positional arguments gives a usage
+// error.
 ParsedArguments ParseArguments(std::span<const char* const> args);
 
 // The unit a unit list entry or a unit code names, in any letter case,

@@ -118,7 +118,7 @@ void AppendError(std::string& out, std::string_view message) {
 
 }  // namespace
 
-BatchRunner::BatchRunner(const BatchOptions& options) : options_(options) {}
+BatchRunner::BatchRunner(const BatchOptions& options) : calculator_(options) {}
 
 void BatchRunner::RunLines(std::string_view text, std::string& out) {
   while (!text.empty()) {
@@ -134,23 +134,16 @@ void BatchRunner::RunLine(std::string_view line, std::string& out) {
   if (IsBlank(line)) return out.push_back('\n');
   std::array<std::string_view, 3> fields;
   const std::size_t fieldCount = SplitFields(line, fields);
-  CalcInput in;
-  in.regional = options_.regional;
-  in.dateStyle = options_.dateStyle;
-  in.currentYear = options_.currentYear;
-  in.startText = fields[0];
   if (fieldCount == 2) {
-    in.mode = Mode::EndDate;
-    in.endDate = fields[1];
+    calculator_.Measure(fields[0], fields[1]);
   } else if (fieldCount == 3) {
-    in.unit = UnitOf(fields[2]);
-    if (!in.unit) return AppendError(out, kBatchUnitMessage);
-    in.countText = fields[1];
+    const std::optional<Unit> unit = UnitOf(fields[2]);
+    if (!unit) return AppendError(out, kBatchUnitMessage);
+    calculator_.Add(fields[0], fields[1], unit);
   } else {
     return AppendError(out, kBatchFieldsMessage);
   }
-  Calculate(in, outcome_);
-  AppendOutcome(out);
+  AppendAnswer(out);
 }
 
 // A batch mostly repeats one unit: compare with the last one first.
@@ -164,16 +157,16 @@ std::optional<Unit> BatchRunner::UnitOf(std::string_view name) {
   return unit;
 }
 
-void BatchRunner::AppendOutcome(std::string& out) const {
-  if (!outcome_.ok) return AppendError(out, MessageText(outcome_.message));
-  const auto count = static_cast<std::size_t>(outcome_.lineCount);  // [2, 3]
-  std::size_t length = count;  // the TABs and the line feed
-  for (std::size_t i = 0; i < count; ++i) length += outcome_.lines[i].size();
+void BatchRunner::AppendAnswer(std::string& out) const {
+  if (!calculator_.Ok()) return AppendError(out, MessageText(calculator_.Rejection()));
+  const int count = calculator_.LineCount();  // [2, 5]
+  std::size_t length = static_cast<std::size_t>(count);  // the TABs and the line feed
+  for (int i = 0; i < count; ++i) length += calculator_.Line(i).size();
   // One resize and plain copies: this runs for every line of a batch.
   std::size_t at = out.size();
   out.resize(at + length);
-  for (std::size_t i = 0; i < count; ++i) {
-    const std::string& line = outcome_.lines[i];
+  for (int i = 0; i < count; ++i) {
+    const std::string& line = calculator_.Line(i);
     std::memcpy(out.data() + at, line.data(), line.size());
     at += line.size();
     out[at++] = i + 1 < count ? '\t' : '\n';

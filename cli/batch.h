@@ -10,16 +10,12 @@
 #include <string>
 #include <string_view>
 
-#include "core/calculation.h"
-#include "core/regional.h"
+#include "cli/calculator.h"
 
 namespace tolvane::cli {
 
-struct BatchOptions {
-  const Regional* regional = nullptr;  // nullptr: US English
-  DateStyle dateStyle = DateStyle::Short;
-  int currentYear = 2000;  // for date texts without a year
-};
+// A batch answers every line under the options of the run.
+using BatchOptions = CalcOptions;
 
 // Answers batch lines, reusing one outcome for all of them.
 class BatchRunner {
@@ -37,10 +33,9 @@ class BatchRunner {
 
  private:
   std::optional<Unit> UnitOf(std::string_view name);
-  void AppendOutcome(std::string& out) const;
+  void AppendAnswer(std::string& out) const;
 
-  BatchOptions options_;
-  CalcOutcome outcome_;  // reused, so its strings keep their capacity
+  Calculator calculator_;
   std::string lastName_;  // the unit text last looked up, and the unit it names
   std::optional<Unit> lastUnit_;
 };

@@ -3,6 +3,7 @@
 // user's locale, the current year from the clock.
 #include <unistd.h>
 
+#include <chrono>
 #include <optional>
 #include <span>
 #include <string>
@@ -13,6 +14,7 @@
 #include "core/calculation.h"
 #include "cli/arguments.h"
 #include "cli/batch.h"
+#include "cli/calculator.h"
 
 namespace tolvane::cli {
 namespace {
@@ -27,26 +29,16 @@ int IoError() {
   return kExitIoError;
 }
 
-int RunOne(const Arguments& args, const Regional& regional, int currentYear) {
-  CalcInput in;
-  in.regional = &regional;
-  in.currentYear = currentYear;
-  in.dateStyle = args.dateStyle;
-  in.startText = args.start;
-  if (args.mode == RunMode::EndDate) {
-    in.mode = Mode::EndDate;
-    in.endDate = args.end;
-  } else {
-    in.countText = args.count;
-    in.unit = args.unit;
-  }
-  const CalcOutcome outcome = Calculate(in);
-  if (!outcome.ok) {
-    WriteAll(STDERR_FILENO, std::string(MessageText(outcome.message)) + "\n");
-    return outcome.message == Message::Range ? kExitOutOfRange : kExitRejected;
+int RunOne(const Arguments& args, const CalcOptions& options) {
+  Calculator calculator(options);
+  if (args.mode == RunMode::EndDate) calculator.Measure(args.start, args.end);
+  else calculator.Add(args.start, args.count, args.unit);
+  if (!calculator.Ok()) {
+    WriteAll(STDERR_FILENO, std::string(MessageText(calculator.Rejection())) + "\n");
+    return calculator.Rejection() == Message::Range ? kExitOutOfRange : kExitRejected;
   }
   std::string text;
-  for (int i = 0; i < outcome.lineCount; ++i) text.append(outcome.lines[static_cast<std::size_t>(i)]).append("\n");
+  for (int i = 0; i < calculator.LineCount(); ++i) text.append(calculator.Line(i)).append("\n");
   return WriteAll(STDOUT_FILENO, text) ? kExitOk : IoError();
 }
 
@@ -60,9 +52,14 @@ int Run(std::span<const char* const> argList) {
   }
   const std::optional<Regional> regional = args.localeName ? RegionalForName(*args.localeName) : SystemRegional();
   if (!regional) return UsageError("unknown locale: " + *args.localeName);
-  const int currentYear = static_cast<int>(LocalToday().year());
-  if (args.mode != RunMode::Batch) return RunOne(args, *regional, currentYear);
-  const BatchOptions options{&*regional, args.dateStyle, currentYear};
+  const std::chrono::year_month_day today = LocalToday();
+  CalcOptions options;
+  options.regional = &*regional;
+  options.dateStyle = args.dateStyle;
+  options.currentYear = static_cast<int>(today.year());
+  options.isoDate = args.isoDate;
+  options.today = DateFromDays(std::chrono::sys_days{today}.time_since_epoch().count());
+  if (args.mode != RunMode::Batch) return RunOne(args, options);
   return RunBatch(options, STDIN_FILENO, STDOUT_FILENO) ? kExitOk : IoError();
 }
 

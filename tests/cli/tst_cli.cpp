@@ -3,6 +3,7 @@
 // test that depends on US English passes --locale en_US, so the machine's
 // locale never matters. Expected dates come from the calendar (Friday
 // 15 March 2024; 1 January 2024 is a Monday).
+#include <QDate>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
@@ -99,6 +100,16 @@ class TstCli : public QObject {
   void helpAndVersion();
   void failedWriteIsReported_data();
   void failedWriteIsReported();
+
+  void isoFormats_data();
+  void isoFormats();
+  void isoFormatsInBatch();
+  void optionSyntax_data();
+  void optionSyntax();
+  void optionSyntaxErrors_data();
+  void optionSyntaxErrors();
+  void dayWords_data();
+  void dayWords();
 };
 
 void TstCli::interval_data() {
@@ -509,6 +520,142 @@ void TstCli::failedWriteIsReported() {
   const Result r = RunUs(args, RunOptions{input, {}, "/dev/full", {}});
   QCOMPARE(r.exitCode, 74);
   QCOMPARE(r.err, QByteArray("tolvane-calc: cannot read standard input or write standard output\n"));
+}
+
+void TstCli::isoFormats_data() {
+  QTest::addColumn<QStringList>("args");
+  QTest::addColumn<QByteArray>("date");
+  QTest::newRow("iso") << QStringList{"--locale", "en_US", "--format", "iso", "3/14/2024", "1", "Days"}
+                       << QByteArray("2024-03-15");
+  QTest::newRow("iso under German dates")
+      << QStringList{"--locale", "de_DE", "--format", "iso", "14.03.2024", "1", "Days"} << QByteArray("2024-03-15");
+  QTest::newRow("iso under year-first dates")
+      << QStringList{"--locale", "ja_JP", "--format", "iso", "2024/03/14", "1", "Days"} << QByteArray("2024-03-15");
+  QTest::newRow("iso pads year 100") << QStringList{"--locale", "en_US", "--format", "iso", "1/1/100", "0", "d"}
+                                     << QByteArray("0100-01-01");
+  QTest::newRow("iso keeps 1900 apart from 2000")
+      << QStringList{"--locale", "en_US", "--format", "iso", "1/1/1900", "0", "d"} << QByteArray("1900-01-01");
+  QTest::newRow("isotime after hours")
+      << QStringList{"--locale", "en_US", "--format", "isotime", "3/14/2024 10:30", "25", "Hours"}
+      << QByteArray("2024-03-15T11:30:00");
+  QTest::newRow("isotime at midnight") << QStringList{"--locale", "de_DE", "--format", "isotime", "14.03.2024", "1", "d"}
+                                       << QByteArray("2024-03-15T00:00:00");
+  QTest::newRow("isotime of the last second")
+      << QStringList{"--locale", "en_US", "--format", "isotime", "12/31/9999 11:59:59 PM", "0", "h"}
+      << QByteArray("9999-12-31T23:59:59");
+}
+
+// The date line is ISO 8601 in every locale; the week and day lines stay.
+void TstCli::isoFormats() {
+  QFETCH(QStringList, args);
+  QFETCH(QByteArray, date);
+  const Result r = RunCalc(args);
+  QCOMPARE(r.err, QByteArray());
+  QCOMPARE(r.exitCode, 0);
+  const QList<QByteArray> lines = r.out.split('\n');
+  QCOMPARE(lines.size(), 4);
+  QCOMPARE(lines[0], date);
+  QVERIFY(lines[1].startsWith("Week "));
+  QVERIFY(lines[2].startsWith("Day "));
+}
+
+void TstCli::isoFormatsInBatch() {
+  const QByteArray input = "14.03.2024\t1\td\n1.1.2024\t31.1.2024\n14.03.2024\t9999\tyyyy\n";
+  const Result iso = RunCalc({"--locale=de_DE", "--format=iso", "--batch"}, Input(input));
+  QCOMPARE(iso.exitCode, 0);
+  QCOMPARE(iso.out, "2024-03-15\tWeek 10 of year 2024\tDay 74 of year 2024\n30 days\t4 weeks and 2 days\nerror\t" +
+                        kRangeMessage + "\n");
+  const Result isoTime = RunCalc({"-l", "de_DE", "-f", "isotime", "-b"}, Input("14.03.2024 06:05\t1\td\n"));
+  QCOMPARE(isoTime.out, QByteArray("2024-03-15T06:05:00\tWeek 10 of year 2024\tDay 74 of year 2024\n"));
+}
+
+void TstCli::optionSyntax_data() {
+  QTest::addColumn<QStringList>("args");
+  const QString start = "14.03.2024";
+  QTest::newRow("separate values") << QStringList{"--locale", "de_DE", "--format", "long", start, "1", "d"};
+  QTest::newRow("attached with =") << QStringList{"--locale=de_DE", "--format=long", start, "1", "d"};
+  QTest::newRow("short forms") << QStringList{"-l", "de_DE", "-f", "long", start, "1", "d"};
+  QTest::newRow("short forms attached") << QStringList{"-lde_DE", "-flong", start, "1", "d"};
+  QTest::newRow("options after arguments") << QStringList{start, "1", "d", "-f", "long", "--locale=de_DE"};
+  QTest::newRow("-- ends the options") << QStringList{"-l", "de_DE", "-f", "long", "--", start, "1", "d"};
+  QTest::newRow("negative count after --") << QStringList{"-l", "de_DE", "-f", "long", "--", "16.03.2024", "-1", "d"};
+  QTest::newRow("negative count as option value follows")
+      << QStringList{"-f", "long", "16.03.2024", "-1", "d", "-l", "de_DE"};
+  QTest::newRow("count -0,4 after short options")
+      << QStringList{"-f", "long", "-l", "de_DE", "15.03.2024", "-0,4", "d"};
+  QTest::newRow("cluster ending in a value") << QStringList{"-bflong", "-l", "de_DE"};
+}
+
+// Every spelling gives the same answer: Friday 15 March 2024 in German.
+void TstCli::optionSyntax() {
+  QFETCH(QStringList, args);
+  const Result r = RunCalc(args, Input("14.03.2024\t1\td\n"));
+  QCOMPARE(r.err, QByteArray());
+  QCOMPARE(r.exitCode, 0);
+  QByteArray out = r.out;
+  if (args.contains("-bflong")) out.replace('\t', '\n');  // the batch's answer, its fields one a line
+  QCOMPARE(QString::fromUtf8(out), QString::fromUtf8("Freitag, 15. März 2024\nWeek 10 of year 2024\nDay 74 of year 2024\n"));
+}
+
+void TstCli::optionSyntaxErrors_data() {
+  QTest::addColumn<QStringList>("args");
+  QTest::addColumn<QByteArray>("reason");
+  QTest::newRow("flag given a value") << QStringList{"--end=yes", "1/1/2024", "1/2/2024"}
+                                      << QByteArray("option --end takes no value");
+  QTest::newRow("unknown option with a value") << QStringList{"--colour=red", "1/1/2024", "1", "d"}
+                                               << QByteArray("unknown option: --colour");
+  QTest::newRow("short option without its value") << QStringList{"1/1/2024", "1", "d", "-f"}
+                                                  << QByteArray("option -f needs a value");
+  QTest::newRow("unknown letter in a cluster") << QStringList{"-bq"} << QByteArray("unknown option: -q");
+  QTest::newRow("cluster of flags") << QStringList{"-eb"} << QByteArray("--end and --batch cannot be combined");
+  QTest::newRow("option after -- is an argument") << QStringList{"--", "--batch"}
+                                                  << QByteArray("expected START COUNT UNIT");
+  QTest::newRow("short option takes the rest as its value")
+      << QStringList{"-fl", "long", "1/1/2024", "1", "d"} << QByteArray("unknown format: l (use short, medium or long)");
+  QTest::newRow("empty format") << QStringList{"--format=", "1/1/2024", "1", "d"}
+                                << QByteArray("unknown format:  (use short, medium or long)");
+  QTest::newRow("iso format with --end") << QStringList{"-f", "iso", "-e", "1/1/2024", "1/2/2024"}
+                                         << QByteArray("--format does not apply to --end");
+}
+
+void TstCli::optionSyntaxErrors() {
+  QFETCH(QStringList, args);
+  QFETCH(QByteArray, reason);
+  const Result r = RunCalc(args);
+  QCOMPARE(r.out, QByteArray());
+  QCOMPARE(r.err, "tolvane-calc: " + reason + '\n' + kUsage);
+  QCOMPARE(r.exitCode, 64);
+}
+
+void TstCli::dayWords_data() {
+  QTest::addColumn<QString>("word");
+  QTest::addColumn<int>("offset");
+  QTest::newRow("today") << "today" << 0;
+  QTest::newRow("TODAY") << "TODAY" << 0;
+  QTest::newRow("Yesterday") << "Yesterday" << -1;
+  QTest::newRow("tomorrow") << "tomorrow" << 1;
+}
+
+// The words name dates in arguments, in --end and in batch lines, under
+// any locale. The date is read before and after the runs, so a run that
+// crosses midnight is tried again.
+void TstCli::dayWords() {
+  QFETCH(QString, word);
+  QFETCH(int, offset);
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    const QDate before = QDate::currentDate();
+    const QByteArray iso = before.addDays(offset).toString(Qt::ISODate).toUtf8();
+    const Result one = RunCalc({"--locale", "de_DE", "--format", "iso", word, "0", "Days"});
+    const Result distance = RunCalc({"--locale", "en_US", "--end", "today", word});
+    const Result batch = RunCalc({"--locale", "ja_JP", "-f", "iso", "--batch"}, Input(word.toUtf8() + "\t1\td\n"));
+    if (QDate::currentDate() != before) continue;
+    QCOMPARE(one.exitCode, 0);
+    QCOMPARE(one.out.split('\n').value(0), iso);
+    QCOMPARE(distance.out.split('\n').value(0), QByteArray::number(offset) + " days");
+    QCOMPARE(batch.out.split('\t').value(0), before.addDays(offset + 1).toString(Qt::ISODate).toUtf8());
+    return;
+  }
+  QFAIL("the date kept changing");
 }
 
 QTEST_GUILESS_MAIN(TstCli)
