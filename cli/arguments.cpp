@@ -1,6 +1,7 @@
 #include "cli/arguments.h"
 
 #include <array>
+#include <chrono>
 
 #include "core/conversions.h"
 #include "core/calculation.h"
@@ -50,7 +51,42 @@ std::string ReadFormat(Parser& p, std::string_view name) {
   return "unknown format: " + std::string(name) + " (use short, medium or long)";
 }
 
-enum class OptionId { Locale, Format, End, Batch, Help, Version };
+// The weekday names of --weekend in ISO order, Monday first; the first
+// three letters of each are its abbreviation.
+constexpr auto kWeekdayNames =
+    std::to_array<std::string_view>({"monday", "tuesday", "wednesday", "thursday", "friday", "saturday", "sunday"});
+
+std::optional<WeekendDays> WeekdayBitFor(std::string_view name) {
+  for (std::size_t i = 0; i < kWeekdayNames.size(); ++i) {
+    if (EqualsNoCase(name, kWeekdayNames[i]) || EqualsNoCase(name, kWeekdayNames[i].substr(0, 3))) {
+      return WeekendBit(std::chrono::weekday{static_cast<unsigned>(i + 1) % 7});
+    }
+  }
+  return std::nullopt;
+}
+
+// A comma-separated list of weekdays, or "none".
+std::string ReadWeekend(Parser& p, std::string_view list) {
+  if (EqualsNoCase(TrimSpaces(list), "none")) {
+    p.result.weekend = kNoWeekend;
+    return {};
+  }
+  WeekendDays days = kNoWeekend;
+  for (;;) {
+    const std::size_t comma = list.find(',');
+    const std::string_view name = TrimSpaces(list.substr(0, comma));
+    const std::optional<WeekendDays> bit = WeekdayBitFor(name);
+    if (!bit) return "unknown weekday: " + std::string(name) + " (use mon, tue, wed, thu, fri, sat, sun or none)";
+    days |= *bit;
+    if (comma == list.npos) break;
+    list.remove_prefix(comma + 1);
+  }
+  if (days == kAllWeek) return "--weekend cannot take all seven days: none would be left for business";
+  p.result.weekend = days;
+  return {};
+}
+
+enum class OptionId { Locale, Format, End, Batch, Help, Version, Weekend, Holidays };
 
 struct OptionSpec {
   std::string_view name;  // the long form, without "--"
@@ -66,6 +102,8 @@ constexpr auto kOptions = std::to_array<OptionSpec>({
     {"batch", 'b', false, OptionId::Batch},
     {"help", 'h', false, OptionId::Help},
     {"version", 'V', false, OptionId::Version},
+    {"weekend", '\0', true, OptionId::Weekend},
+    {"holidays", '\0', true, OptionId::Holidays},
 });
 
 const OptionSpec* OptionNamed(std::string_view name) {
@@ -102,6 +140,11 @@ std::string Apply(Parser& p, OptionId id, std::string_view value) {
       break;
     case OptionId::Version:
       p.version = true;
+      break;
+    case OptionId::Weekend:
+      return ReadWeekend(p, value);
+    case OptionId::Holidays:
+      p.result.holidayFiles.push_back(value);
       break;
   }
   return {};

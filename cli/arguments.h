@@ -9,16 +9,19 @@
 #include <vector>
 
 #include "cli/calculator.h"
+#include "core/business_calendar.h"
 #include "core/calendar.h"
 #include "core/date_format.h"
 
 namespace tolvane::cli {
 
-// Exit statuses; 64 and 74 follow the BSD sysexits convention.
+// Exit statuses; 64 to 74 follow the BSD sysexits convention.
 inline constexpr int kExitOk = 0;
 inline constexpr int kExitRejected = 2;    // the date or the number message
 inline constexpr int kExitOutOfRange = 3;  // the out-of-range message
 inline constexpr int kExitUsage = 64;
+inline constexpr int kExitDataError = 65;  // a holiday file holds something that is no date
+inline constexpr int kExitNoInput = 66;    // a holiday file cannot be read
 inline constexpr int kExitIoError = 74;
 
 inline constexpr std::string_view kUsage =
@@ -41,6 +44,8 @@ struct Arguments {
   std::optional<std::string> localeName;  // nullopt: the user's regional settings
   DateStyle dateStyle = DateStyle::Short;  // --format short, medium or long
   IsoDate isoDate = IsoDate::Off;          // --format iso or isotime
+  WeekendDays weekend = kSaturdaySunday;   // --weekend
+  std::vector<std::string_view> holidayFiles;  // --holidays, in the order given
   std::string_view start;                  // Interval and EndDate
   std::string_view count;                  // Interval
   Unit unit = Unit::Hours;                 // Interval

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/business_calendar.h"
 #include "core/calculation.h"
 #include "core/regional.h"
 
@@ -25,6 +26,8 @@ struct CalcOptions {
   DateStyle dateStyle = DateStyle::Short;
   int currentYear = 2000;  // for date texts without a year
   IsoDate isoDate = IsoDate::Off;
+  // The business days of the Weekdays unit; nullptr: Monday to Friday.
+  const BusinessCalendar* calendar = nullptr;
   // The date "today" names, "yesterday" the day before it and "tomorrow"
   // the day after; nullopt: the three words are no dates.
   std::optional<DateTime> today;
@@ -70,6 +73,7 @@ class Calculator {
     in.regional = options_.regional;
     in.dateStyle = options_.dateStyle;
     in.currentYear = options_.currentYear;
+    in.calendar = options_.calendar;
     return in;
   }
 

@@ -8,6 +8,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/clock.h"
 #include "platform/regional_locale.h"
@@ -15,6 +16,8 @@
 #include "cli/arguments.h"
 #include "cli/batch.h"
 #include "cli/calculator.h"
+#include "cli/holidays.h"
+#include "core/business_calendar.h"
 
 namespace tolvane::cli {
 namespace {
@@ -27,6 +30,11 @@ int UsageError(std::string_view reason) {
 int IoError() {
   WriteAll(STDERR_FILENO, "tolvane-calc: cannot read standard input or write standard output\n");
   return kExitIoError;
+}
+
+int HolidayFileFailed(const HolidayError& error) {
+  WriteAll(STDERR_FILENO, "tolvane-calc: " + error.message + "\n");
+  return error.exitCode;
 }
 
 int RunOne(const Arguments& args, const CalcOptions& options) {
@@ -59,6 +67,15 @@ int Run(std::span<const char* const> argList) {
   options.currentYear = static_cast<int>(today.year());
   options.isoDate = args.isoDate;
   options.today = DateFromDays(std::chrono::sys_days{today}.time_since_epoch().count());
+  std::optional<BusinessCalendar> calendar;
+  if (args.weekend != kSaturdaySunday || !args.holidayFiles.empty()) {
+    std::vector<std::int32_t> holidays;
+    for (const std::string_view file : args.holidayFiles) {
+      if (const auto error = ReadHolidayFile(std::string(file), holidays)) return HolidayFileFailed(*error);
+    }
+    calendar = BusinessCalendar::Make(args.weekend, std::move(holidays));
+    options.calendar = &*calendar;  // the arguments refuse a weekend of all seven days
+  }
   if (args.mode != RunMode::Batch) return RunOne(args, options);
   return RunBatch(options, STDIN_FILENO, STDOUT_FILENO) ? kExitOk : IoError();
 }

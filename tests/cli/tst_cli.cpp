@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <QTest>
 
@@ -110,6 +111,20 @@ class TstCli : public QObject {
   void optionSyntaxErrors();
   void dayWords_data();
   void dayWords();
+
+  void businessCalendar_data();
+  void businessCalendar();
+  void iCalendarHolidays_data();
+  void iCalendarHolidays();
+  void holidayFileErrors_data();
+  void holidayFileErrors();
+  void batchUsesCalendar();
+
+ private:
+  // A file of the test's own folder holding text; its path.
+  QString WriteFile(const QString& name, const QByteArray& text);
+
+  QTemporaryDir dir_;
 };
 
 void TstCli::interval_data() {
@@ -656,6 +671,248 @@ void TstCli::dayWords() {
     return;
   }
   QFAIL("the date kept changing");
+}
+
+QString TstCli::WriteFile(const QString& name, const QByteArray& text) {
+  QFile file(dir_.filePath(name));
+  if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size()) qFatal("cannot write %s", qPrintable(name));
+  return file.fileName();
+}
+
+// One holiday file for the table below: Monday 18 and Tuesday 19 March
+// 2024, Saturday 23 March (a weekend day under Saturday and Sunday), and
+// Wednesday 27 March; comments, blank lines and a carriage return.
+const QByteArray kMarchHolidays =
+    "# March 2024\n2024-03-18\n\n   2024-03-19\t# Tuesday\r\n2024-03-23\n2024-03-27 # Wednesday\n";
+
+void TstCli::businessCalendar_data() {
+  QTest::addColumn<QStringList>("options");
+  QTest::addColumn<QString>("start");
+  QTest::addColumn<QString>("count");
+  QTest::addColumn<QByteArray>("date");  // empty: out of range
+  // Friday 15 March 2024.
+  QTest::newRow("holidays skipped") << QStringList{"--holidays", "march"} << "2024-03-15" << "1"
+                                    << QByteArray("2024-03-20");
+  QTest::newRow("holiday on a Saturday changes nothing")
+      << QStringList{"--holidays=march"} << "2024-03-22" << "1" << QByteArray("2024-03-25");
+  QTest::newRow("holidays skipped backwards") << QStringList{"--holidays", "march"} << "2024-03-28" << "-2"
+                                              << QByteArray("2024-03-25");
+  QTest::newRow("start on a holiday") << QStringList{"--holidays", "march"} << "2024-03-18" << "1"
+                                      << QByteArray("2024-03-20");
+  QTest::newRow("start on a holiday, backwards") << QStringList{"--holidays", "march"} << "2024-03-19" << "-1"
+                                                 << QByteArray("2024-03-15");
+  QTest::newRow("zero keeps a holiday") << QStringList{"--holidays", "march"} << "2024-03-18" << "0"
+                                        << QByteArray("2024-03-18");
+  QTest::newRow("two files") << QStringList{"--holidays", "march", "--holidays", "april"} << "2024-03-28" << "1"
+                             << QByteArray("2024-04-02");
+  QTest::newRow("Friday and Saturday off") << QStringList{"--weekend", "fri,SAT"} << "2024-03-14" << "1"
+                                           << QByteArray("2024-03-17");
+  QTest::newRow("full names") << QStringList{"--weekend=Friday, Saturday"} << "2024-03-14" << "1"
+                              << QByteArray("2024-03-17");
+  QTest::newRow("Sunday only") << QStringList{"--weekend", "sun"} << "2024-03-15" << "2" << QByteArray("2024-03-18");
+  QTest::newRow("no weekend") << QStringList{"--weekend", "none"} << "2024-03-15" << "3" << QByteArray("2024-03-18");
+  QTest::newRow("no weekend, with holidays") << QStringList{"--weekend", "NONE", "--holidays", "march"} << "2024-03-22"
+                                             << "1" << QByteArray("2024-03-24");
+  QTest::newRow("Saturday and Sunday as the default")
+      << QStringList{"--weekend", "sat,sun"} << "2024-03-15" << "1" << QByteArray("2024-03-18");
+  QTest::newRow("a week without a business day")
+      << QStringList{"--weekend", "mon,tue,thu,fri,sat,sun", "--holidays", "march"} << "2024-03-21" << "1"
+      << QByteArray("2024-04-03");
+  QTest::newRow("holiday on the last day") << QStringList{"--holidays", "ends"} << "9999-12-30" << "1"
+                                           << QByteArray();
+  QTest::newRow("holiday on the first day") << QStringList{"--holidays", "ends"} << "0100-01-04" << "-1"
+                                            << QByteArray();
+  QTest::newRow("Friday off at the last day") << QStringList{"--weekend", "fri"} << "9999-12-30" << "1"
+                                              << QByteArray();
+  QTest::newRow("last day of the range") << QStringList{"--weekend", "sat"} << "9999-12-30" << "1"
+                                         << QByteArray("9999-12-31");
+  QTest::newRow("9999 steps") << QStringList{"--weekend", "fri,sat", "--holidays", "march"} << "2024-03-14"
+                              << "9999" << QByteArray("2062-07-17");
+}
+
+// The Weekdays unit under a business calendar; the files named "march",
+// "april" and "ends" are written by the test.
+void TstCli::businessCalendar() {
+  QFETCH(QStringList, options);
+  QFETCH(QString, start);
+  QFETCH(QString, count);
+  QFETCH(QByteArray, date);
+  const QString march = WriteFile("march.txt", kMarchHolidays);
+  const QString april = WriteFile("april.txt", "2024-03-29\n2024-04-01\n");
+  const QString ends = WriteFile("ends.txt", "0100-01-01\n9999-12-31\n");
+  options.replaceInStrings(QRegularExpression("^(--holidays=)?march$"), "\\1" + march);
+  options.replaceInStrings(QRegularExpression("^april$"), april);
+  options.replaceInStrings(QRegularExpression("^ends$"), ends);
+  const Result r = RunCalc(options + QStringList{"--format", "iso", start, count, "Weekdays"});
+  if (date.isEmpty()) {
+    QCOMPARE(r.err, kRangeMessage + '\n');
+    QCOMPARE(r.exitCode, 3);
+  } else {
+    QCOMPARE(r.err, QByteArray());
+    QCOMPARE(r.out.split('\n').value(0), date);
+    QCOMPARE(r.exitCode, 0);
+  }
+}
+
+QByteArray Calendar(const QByteArray& events) {
+  return "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Tolvane tests//EN\r\n" + events + "END:VCALENDAR\r\n";
+}
+
+QByteArray Event(const QByteArray& lines) {
+  static int uid = 0;
+  return "BEGIN:VEVENT\r\nUID:" + QByteArray::number(++uid) + "@tolvane.example\r\n" + lines +
+         "\r\nSUMMARY:Holiday\r\nEND:VEVENT\r\n";
+}
+
+// The last Monday of May of a year, from Qt's own calendar.
+QDate LastMondayOfMay(int year) {
+  QDate d(year, 5, 31);
+  while (d.dayOfWeek() != 1) d = d.addDays(-1);
+  return d;
+}
+
+void TstCli::iCalendarHolidays_data() {
+  QTest::addColumn<QByteArray>("calendar");
+  QTest::addColumn<QList<QDate>>("holidays");
+  QTest::addColumn<QList<QDate>>("workdays");
+  const QByteArray christmas = Event("DTSTART;VALUE=DATE:01001225\r\nDTEND;VALUE=DATE:01001226\r\nRRULE:FREQ=YEARLY");
+  QTest::newRow("yearly, from the first years to the last")
+      << Calendar(christmas)
+      << QList<QDate>{{100, 12, 25}, {1500, 12, 25}, {2024, 12, 25}, {3000, 12, 25}, {9999, 12, 25}}
+      << QList<QDate>{{100, 12, 24}, {2000, 12, 26}, {2024, 12, 24}, {9999, 12, 24}};
+  const QByteArray memorial = "DTSTART;VALUE=DATE:" + LastMondayOfMay(100).toString("yyyyMMdd").toUtf8() +
+                              "\r\nRRULE:FREQ=YEARLY;BYMONTH=5;BYDAY=-1MO";
+  QTest::newRow("yearly by weekday, proleptic Gregorian")
+      << Calendar(Event(memorial))
+      << QList<QDate>{LastMondayOfMay(100), LastMondayOfMay(1066), LastMondayOfMay(2024), LastMondayOfMay(2583),
+                      LastMondayOfMay(9999)}
+      << QList<QDate>{LastMondayOfMay(1066).addDays(-7), LastMondayOfMay(9999).addDays(-7)};
+  QTest::newRow("until and count")
+      << Calendar(Event("DTSTART;VALUE=DATE:20200101\r\nRRULE:FREQ=YEARLY;UNTIL=20220101") +
+                  Event("DTSTART;VALUE=DATE:20240704\r\nRRULE:FREQ=YEARLY;COUNT=2"))
+      << QList<QDate>{{2020, 1, 1}, {2022, 1, 1}, {2024, 7, 4}, {2025, 7, 4}}
+      << QList<QDate>{{2019, 1, 1}, {2023, 1, 1}, {2026, 7, 4}};
+  QTest::newRow("exceptions and extra dates")
+      << Calendar(Event("DTSTART;VALUE=DATE:20240101\r\nRRULE:FREQ=YEARLY\r\nEXDATE;VALUE=DATE:20250101\r\n"
+                        "RDATE;VALUE=DATE:20250102"))
+      << QList<QDate>{{2024, 1, 1}, {2025, 1, 2}, {2026, 1, 1}} << QList<QDate>{{2025, 1, 1}};
+  QTest::newRow("several days")
+      << Calendar(Event("DTSTART;VALUE=DATE:20240520\r\nDTEND;VALUE=DATE:20240523"))
+      << QList<QDate>{{2024, 5, 20}, {2024, 5, 21}, {2024, 5, 22}} << QList<QDate>{{2024, 5, 23}};
+  const QDate weekly(2024, 1, 1);  // a Monday; every third week from it
+  const qint64 lastStep = weekly.daysTo(QDate(9999, 12, 1)) / 21;
+  QTest::newRow("weekly with a step of three")
+      << Calendar(Event("DTSTART;VALUE=DATE:20240101\r\nRRULE:FREQ=WEEKLY;INTERVAL=3"))
+      << QList<QDate>{weekly, weekly.addDays(21), {2424, 1, 1}, weekly.addDays(21 * lastStep)}
+      << QList<QDate>{weekly.addDays(7), weekly.addDays(-21), weekly.addDays(21 * lastStep + 7)};
+  QTest::newRow("timed and cancelled events are no holidays")
+      << Calendar(Event("DTSTART:20240102T090000Z\r\nDTEND:20240102T100000Z") +
+                  Event("DTSTART;VALUE=DATE:20240103\r\nSTATUS:CANCELLED") + Event("DTSTART;VALUE=DATE:20240104"))
+      << QList<QDate>{{2024, 1, 4}} << QList<QDate>{{2024, 1, 2}, {2024, 1, 3}};
+}
+
+// With no weekend, a walk of one day from the day before a date lands on
+// it when it is a business day, and past it and the holidays after it
+// when it is a holiday.
+void TstCli::iCalendarHolidays() {
+  QFETCH(QByteArray, calendar);
+  QFETCH(QList<QDate>, holidays);
+  QFETCH(QList<QDate>, workdays);
+  const QString file = WriteFile("holidays.ics", calendar);
+  QByteArray input;
+  QByteArray expected;
+  for (const QDate& d : holidays + workdays) {
+    input += d.addDays(-1).toString("yyyy-MM-dd").toUtf8() + "\t1\tw\n";
+    QDate next = d;
+    while (holidays.contains(next)) next = next.addDays(1);
+    expected += next.toString("yyyy-MM-dd").toUtf8() + "\n";
+  }
+  const Result r = RunCalc({"--weekend", "none", "--holidays", file, "--format", "iso", "--batch"}, Input(input));
+  QCOMPARE(r.err, QByteArray());
+  QCOMPARE(r.exitCode, 0);
+  QByteArray dates;
+  for (const QByteArray& line : r.out.split('\n')) {
+    if (!line.isEmpty()) dates += line.split('\t').value(0) + "\n";
+  }
+  QCOMPARE(dates, expected);
+}
+
+void TstCli::holidayFileErrors_data() {
+  QTest::addColumn<QByteArray>("contents");  // of FILE; null: FILE is not written
+  QTest::addColumn<QStringList>("args");     // FILE stands for the file's path, DIR for the test's folder
+  QTest::addColumn<int>("exitCode");
+  QTest::addColumn<QByteArray>("message");  // on standard error, after "tolvane-calc: "
+  const QStringList walk{"2024-03-15", "1", "Weekdays"};
+  QTest::newRow("no such file") << QByteArray() << QStringList{"--holidays", "FILE"} + walk << 66
+                                << QByteArray("cannot read holiday file FILE: No such file or directory");
+  QTest::newRow("a folder") << QByteArray() << QStringList{"--holidays", "DIR"} + walk << 66
+                            << QByteArray("cannot read holiday file DIR: Is a directory");
+  QTest::newRow("the second file missing")
+      << QByteArray("2024-03-18\n") << QStringList{"--holidays", "FILE", "--holidays", "DIR/none.txt"} + walk << 66
+      << QByteArray("cannot read holiday file DIR/none.txt: No such file or directory");
+  const QByteArray notADate = ": not a date from 0100-01-01 to 9999-12-31 as YYYY-MM-DD: ";
+  QTest::newRow("a line that is no date")
+      << QByteArray("2024-03-18\n# fine\n\n18.03.2024\n") << QStringList{"--holidays", "FILE"} + walk << 65
+      << "FILE:4" + notADate + "18.03.2024";
+  QTest::newRow("no such day") << QByteArray("2023-02-29\n") << QStringList{"--holidays=FILE"} + walk << 65
+                               << "FILE:1" + notADate + "2023-02-29";
+  QTest::newRow("before the range") << QByteArray("0099-12-31\n") << QStringList{"--holidays", "FILE"} + walk << 65
+                                    << "FILE:1" + notADate + "0099-12-31";
+  QTest::newRow("two dates on a line") << QByteArray("2024-03-18 2024-03-19\n") << QStringList{"--holidays", "FILE"} + walk
+                                       << 65 << "FILE:1" + notADate + "2024-03-18 2024-03-19";
+  QTest::newRow("in --batch too") << QByteArray("x\n") << QStringList{"--holidays", "FILE", "--batch"} << 65
+                                  << "FILE:1" + notADate + "x";
+  QTest::newRow("iCalendar: an event's date")
+      << Calendar(Event("DTSTART;VALUE=DATE:20240101") + Event("DTSTART;VALUE=DATE:20241345"))
+      << QStringList{"--holidays", "FILE"} + walk << 65 << QByteArray("FILE:9: event: its DTSTART is no date");
+  QTest::newRow("iCalendar: a rule libical cannot read")
+      << Calendar(Event("DTSTART;VALUE=DATE:20240101\r\nRRULE:FREQ=YEARLY;BYMONTH=13"))
+      << QStringList{"--holidays", "FILE"} + walk << 65 << QByteArray("FILE:4: event: its RRULE cannot be read");
+  QTest::newRow("iCalendar: every other week forever")
+      << Calendar(Event("DTSTART;VALUE=DATE:20240101\r\nRRULE:FREQ=WEEKLY;INTERVAL=2"))
+      << QStringList{"--holidays", "FILE"} + walk << 65
+      << QByteArray("FILE:4: event: its RRULE repeats only over more than 400 years (as every other week does) and "
+                    "reaches outside the years 1583 to 2582");
+  QTest::newRow("iCalendar: not complete") << QByteArray("BEGIN:VCALENDAR\n") << QStringList{"--holidays", "FILE"} + walk
+                                           << 65 << QByteArray("FILE: not an iCalendar file");
+  QTest::newRow("unknown weekday") << QByteArray() << QStringList{"--weekend", "sat,sunday,funday"} + walk << 64
+                                   << QByteArray("unknown weekday: funday (use mon, tue, wed, thu, fri, sat, sun or none)");
+  QTest::newRow("none among weekdays") << QByteArray() << QStringList{"--weekend", "none,sat"} + walk << 64
+                                       << QByteArray("unknown weekday: none (use mon, tue, wed, thu, fri, sat, sun or none)");
+  QTest::newRow("empty weekend") << QByteArray() << QStringList{"--weekend="} + walk << 64
+                                 << QByteArray("unknown weekday:  (use mon, tue, wed, thu, fri, sat, sun or none)");
+  QTest::newRow("all seven days")
+      << QByteArray() << QStringList{"--weekend", "mon,tue,wed,thu,fri,sat,sun"} + walk << 64
+      << QByteArray("--weekend cannot take all seven days: none would be left for business");
+}
+
+void TstCli::holidayFileErrors() {
+  QFETCH(QByteArray, contents);
+  QFETCH(QStringList, args);
+  QFETCH(int, exitCode);
+  QFETCH(QByteArray, message);
+  const QString file = dir_.filePath("holidays");
+  QFile::remove(file);
+  if (!contents.isNull()) WriteFile("holidays", contents);
+  args.replaceInStrings("FILE", file).replaceInStrings("DIR", dir_.path());
+  message.replace("FILE", file.toUtf8()).replace("DIR", dir_.path().toUtf8());
+  const Result r = RunCalc(args, Input("2024-03-15\t1\tw\n"));
+  QCOMPARE(r.out, QByteArray());
+  QCOMPARE(r.err, "tolvane-calc: " + message + '\n' + (exitCode == 64 ? kUsage : QByteArray()));
+  QCOMPARE(r.exitCode, exitCode);
+}
+
+// Every line of a batch walks under the calendar; distances are as ever.
+void TstCli::batchUsesCalendar() {
+  const QString march = WriteFile("march.txt", kMarchHolidays);
+  const QByteArray input = "2024-03-15\t1\tWeekdays\n2024-03-15\t1\td\n2024-03-15\t2024-03-20\n2024-03-21\t-2\tw\n";
+  const Result r = RunCalc({"--holidays", march, "--weekend=sun", "-f", "iso", "--batch"}, Input(input));
+  QCOMPARE(r.err, QByteArray());
+  QCOMPARE(r.exitCode, 0);
+  QCOMPARE(r.out, QByteArray("2024-03-16\tWeek 10 of year 2024\tDay 75 of year 2024\n"
+                             "2024-03-16\tWeek 10 of year 2024\tDay 75 of year 2024\n"
+                             "5 days\t0 weeks and 5 days\n"
+                             "2024-03-16\tWeek 10 of year 2024\tDay 75 of year 2024\n"));
 }
 
 QTEST_GUILESS_MAIN(TstCli)
