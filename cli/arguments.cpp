@@ -86,7 +86,7 @@ std::string ReadWeekend(Parser& p, std::string_view list) {
   return {};
 }
 
-enum class OptionId { Locale, Format, End, Batch, Help, Version, Weekend, Holidays };
+enum class OptionId { Locale, Format, End, Batch, Help, Version, Weekend, Holidays, Week, Weekdays, Ymd };
 
 struct OptionSpec {
   std::string_view name;  // the long form, without "--"
@@ -104,6 +104,9 @@ constexpr auto kOptions = std::to_array<OptionSpec>({
     {"version", 'V', false, OptionId::Version},
     {"weekend", '\0', true, OptionId::Weekend},
     {"holidays", '\0', true, OptionId::Holidays},
+    {"week", '\0', true, OptionId::Week},
+    {"weekdays", '\0', false, OptionId::Weekdays},
+    {"ymd", '\0', false, OptionId::Ymd},
 });
 
 const OptionSpec* OptionNamed(std::string_view name) {
@@ -145,6 +148,16 @@ std::string Apply(Parser& p, OptionId id, std::string_view value) {
       return ReadWeekend(p, value);
     case OptionId::Holidays:
       p.result.holidayFiles.push_back(value);
+      break;
+    case OptionId::Week:
+      if (value != "iso") return "unknown week numbering: " + std::string(value) + " (use iso)";
+      p.result.weekLine = WeekLine::Iso;
+      break;
+    case OptionId::Weekdays:
+      p.result.weekdaysLine = true;
+      break;
+    case OptionId::Ymd:
+      p.result.ymdLine = true;
       break;
   }
   return {};
@@ -200,12 +213,15 @@ std::string CheckCalculation(Parser& p) {
   auto& pos = p.positional;
   if (p.end) {
     if (p.formatGiven) return "--format does not apply to --end";
+    if (p.result.weekLine != WeekLine::Calendar) return "--week does not apply to --end";
     if (pos.size() != 2) return "--end needs START and END";
     p.result.mode = RunMode::EndDate;
     p.result.start = pos[0];
     p.result.end = pos[1];
     return {};
   }
+  if (p.result.weekdaysLine) return "--weekdays applies to --end";
+  if (p.result.ymdLine) return "--ymd applies to --end";
   if (pos.size() != 3) return "expected START COUNT UNIT";
   const auto unit = UnitFor(pos[2]);
   if (!unit) return "unknown unit: " + std::string(pos[2]);

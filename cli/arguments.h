@@ -46,6 +46,9 @@ struct Arguments {
   IsoDate isoDate = IsoDate::Off;          // --format iso or isotime
   WeekendDays weekend = kSaturdaySunday;   // --weekend
   std::vector<std::string_view> holidayFiles;  // --holidays, in the order given
+  WeekLine weekLine = WeekLine::Calendar;  // --week
+  bool weekdaysLine = false;               // --weekdays
+  bool ymdLine = false;                    // --ymd
   std::string_view start;                  // Interval and EndDate
   std::string_view count;                  // Interval
   Unit unit = Unit::Hours;                 // Interval

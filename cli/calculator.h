@@ -20,14 +20,25 @@ namespace tolvane::cli {
 // (the date) and --format isotime (the date and its time of day).
 enum class IsoDate { Off, Date, DateTime };
 
+// The week line of a result date: the calendar week as the window counts
+// it (weeks from Sunday, week 0 before the year's first Sunday), or the
+// ISO 8601 week and its week-numbering year (--week iso).
+enum class WeekLine { Calendar, Iso };
+
 // The options every calculation of a run shares.
 struct CalcOptions {
   const Regional* regional = nullptr;  // nullptr: US English
   DateStyle dateStyle = DateStyle::Short;
   int currentYear = 2000;  // for date texts without a year
   IsoDate isoDate = IsoDate::Off;
-  // The business days of the Weekdays unit; nullptr: Monday to Friday.
+  WeekLine weekLine = WeekLine::Calendar;
+  // The business days of the Weekdays unit and of the weekdays line;
+  // nullptr: Monday to Friday.
   const BusinessCalendar* calendar = nullptr;
+  // Lines added after a distance's two: the business days (--weekdays),
+  // then the years, months and days (--ymd).
+  bool weekdaysLine = false;
+  bool ymdLine = false;
   // The date "today" names, "yesterday" the day before it and "tomorrow"
   // the day after; nullopt: the three words are no dates.
   std::optional<DateTime> today;
@@ -38,6 +49,8 @@ struct CalcOptions {
 class Calculator {
  public:
   explicit Calculator(const CalcOptions& options);
+  Calculator(const Calculator&) = delete;  // lines_ points into the calculator
+  Calculator& operator=(const Calculator&) = delete;
 
   // START COUNT UNIT. A unit of nullopt gives the out-of-range message,
   // as in the window when no unit is chosen.
@@ -47,7 +60,8 @@ class Calculator {
     in.countText = count;
     in.unit = unit;
     Calculate(in, outcome_);
-    if (outcome_.ok && options_.isoDate != IsoDate::Off) RewriteIntervalLines();
+    lineCount_ = outcome_.lineCount;
+    if (rewritesInterval_ && outcome_.ok) RewriteIntervalLines();
   }
 
   // START END: the distance.
@@ -57,12 +71,14 @@ class Calculator {
     in.startText = DateField(start);
     in.endDate = DateField(end);
     Calculate(in, outcome_);
+    lineCount_ = outcome_.lineCount;
+    if (extendsDistance_ && outcome_.ok) AddDistanceLines();
   }
 
   bool Ok() const { return outcome_.ok; }
   Message Rejection() const { return outcome_.message; }  // when not Ok()
-  int LineCount() const { return outcome_.lineCount; }     // when Ok()
-  const std::string& Line(int index) const { return outcome_.lines[static_cast<std::size_t>(index)]; }
+  int LineCount() const { return lineCount_; }             // when Ok(): [2, 4]
+  const std::string& Line(int index) const { return *lines_[static_cast<std::size_t>(index)]; }
 
  private:
   // Add and Measure run for every line of a batch: they and the look at a
@@ -89,9 +105,19 @@ class Calculator {
 
   std::string_view DayWord(std::string_view text) const;
   void RewriteIntervalLines();
+  void AddDistanceLines();
+  std::string& NextLine();
 
   CalcOptions options_;
+  bool rewritesInterval_ = false;  // an option changes the lines of an Add
+  bool extendsDistance_ = false;   // an option adds lines to a Measure
+  BusinessCalendar mondayToFriday_;  // the weekdays line's without a calendar
   CalcOutcome outcome_;  // reused, so its strings keep their capacity
+  int lineCount_ = 0;
+  std::string fourthLine_;  // after the outcome's three
+  // The outcome's lines and the fourth: one load finds any of them.
+  const std::array<std::string*, 4> lines_{&outcome_.lines[0], &outcome_.lines[1], &outcome_.lines[2],
+                                                 &fourthLine_};
   // The ISO texts of yesterday, today and tomorrow; empty without today.
   std::array<std::string, 3> dayWords_;
 };

@@ -66,6 +66,9 @@ int Run(std::span<const char* const> argList) {
   options.dateStyle = args.dateStyle;
   options.currentYear = static_cast<int>(today.year());
   options.isoDate = args.isoDate;
+  options.weekLine = args.weekLine;
+  options.weekdaysLine = args.weekdaysLine;
+  options.ymdLine = args.ymdLine;
   options.today = DateFromDays(std::chrono::sys_days{today}.time_since_epoch().count());
   std::optional<BusinessCalendar> calendar;
   if (args.weekend != kSaturdaySunday || !args.holidayFiles.empty()) {

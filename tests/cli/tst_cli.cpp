@@ -119,6 +119,13 @@ class TstCli : public QObject {
   void holidayFileErrors_data();
   void holidayFileErrors();
   void batchUsesCalendar();
+  void distanceLines_data();
+  void distanceLines();
+  void isoWeek_data();
+  void isoWeek();
+  void newOptionUsageErrors_data();
+  void newOptionUsageErrors();
+  void batchAppliesEveryOption();
 
  private:
   // A file of the test's own folder holding text; its path.
@@ -913,6 +920,137 @@ void TstCli::batchUsesCalendar() {
                              "2024-03-16\tWeek 10 of year 2024\tDay 75 of year 2024\n"
                              "5 days\t0 weeks and 5 days\n"
                              "2024-03-16\tWeek 10 of year 2024\tDay 75 of year 2024\n"));
+}
+
+void TstCli::distanceLines_data() {
+  QTest::addColumn<QStringList>("options");
+  QTest::addColumn<QString>("start");
+  QTest::addColumn<QString>("end");
+  QTest::addColumn<QStringList>("lines");
+  const QStringList both{"--weekdays", "--ymd"};
+  QTest::newRow("Friday to Monday") << both << "2024-03-15" << "2024-03-18"
+                                    << QStringList{"3 days", "0 weeks and 3 days", "1 weekdays",
+                                                   "0 years, 0 months and 3 days"};
+  QTest::newRow("same day") << both << "2024-03-16" << "2024-03-16"
+                            << QStringList{"0 days", "0 weeks and 0 days", "0 weekdays", "0 years, 0 months and 0 days"};
+  QTest::newRow("options in either order") << QStringList{"--ymd", "--weekdays"} << "2024-03-15" << "2024-03-18"
+                                           << QStringList{"3 days", "0 weeks and 3 days", "1 weekdays",
+                                                          "0 years, 0 months and 3 days"};
+  QTest::newRow("to a Sunday") << QStringList{"--weekdays"} << "2024-03-15" << "2024-03-17"
+                               << QStringList{"2 days", "0 weeks and 2 days", "0 weekdays"};
+  QTest::newRow("back from Monday") << QStringList{"--weekdays"} << "2024-03-18" << "2024-03-15"
+                                    << QStringList{"-3 days", "0 weeks and 3 days", "-1 weekdays"};
+  QTest::newRow("over holidays") << QStringList{"--weekdays", "--holidays", "march"} << "2024-03-15" << "2024-03-28"
+                                 << QStringList{"13 days", "1 weeks and 6 days", "6 weekdays"};
+  QTest::newRow("no weekend") << QStringList{"--weekdays", "--weekend", "none"} << "2024-03-15" << "2024-04-15"
+                              << QStringList{"31 days", "4 weeks and 3 days", "31 weekdays"};
+  QTest::newRow("a year, a month and a day") << QStringList{"--ymd"} << "2023-02-14" << "2024-03-15"
+                                             << QStringList{"395 days", "56 weeks and 3 days",
+                                                            "1 years, 1 months and 1 days"};
+  QTest::newRow("month end clamps") << QStringList{"--ymd"} << "2024-01-31" << "2024-02-29"
+                                    << QStringList{"29 days", "4 weeks and 1 days", "0 years, 1 months and 0 days"};
+  QTest::newRow("back, each part negative") << QStringList{"--ymd"} << "2025-04-16" << "2024-03-15"
+                                            << QStringList{"-397 days", "-56 weeks and 5 days",
+                                                           "-1 years, -1 months and -1 days"};
+  QTest::newRow("whole range") << both << "0100-01-01" << "9999-12-31"
+                               << QStringList{"3615899 days", "516557 weeks and 0 days", "2582785 weekdays",
+                                              "9899 years, 11 months and 30 days"};
+  QTest::newRow("today") << QStringList{"--weekend", "none", "--weekdays"} << "yesterday" << "Tomorrow"
+                         << QStringList{"2 days", "0 weeks and 2 days", "2 weekdays"};
+}
+
+// START plus the weekdays gives END when END is a business day: Monday
+// 18 March 2024 is one weekday after Friday 15 March, and with the March
+// holidays (18, 19 and 27 March) Thursday 28 March is six.
+void TstCli::distanceLines() {
+  QFETCH(QStringList, options);
+  QFETCH(QString, start);
+  QFETCH(QString, end);
+  QFETCH(QStringList, lines);
+  options.replaceInStrings(QRegularExpression("^march$"), WriteFile("march.txt", kMarchHolidays));
+  const Result r = RunCalc(options + QStringList{"--end", start, end});
+  QCOMPARE(r.err, QByteArray());
+  QCOMPARE(r.out, Lines(lines));
+  QCOMPARE(r.exitCode, 0);
+}
+
+void TstCli::isoWeek_data() {
+  QTest::addColumn<QString>("date");
+  QTest::addColumn<QByteArray>("week");
+  QTest::addColumn<QByteArray>("defaultWeek");
+  QTest::newRow("Monday 30 December 2024") << "2024-12-30" << QByteArray("Week 1 of year 2025")
+                                           << QByteArray("Week 52 of year 2024");
+  QTest::newRow("Sunday 3 January 2021") << "2021-01-03" << QByteArray("Week 53 of year 2020")
+                                         << QByteArray("Week 1 of year 2021");
+  QTest::newRow("Friday 15 March 2024") << "2024-03-15" << QByteArray("Week 11 of year 2024")
+                                        << QByteArray("Week 10 of year 2024");
+  QTest::newRow("first day of the range") << "0100-01-01" << QByteArray("Week 53 of year 99")
+                                          << QByteArray("Week 0 of year 100");
+  QTest::newRow("last day of the range") << "9999-12-31" << QByteArray("Week 52 of year 9999")
+                                         << QByteArray("Week 52 of year 9999");
+}
+
+// --week iso changes the week line only; without it the line is as ever.
+void TstCli::isoWeek() {
+  QFETCH(QString, date);
+  QFETCH(QByteArray, week);
+  QFETCH(QByteArray, defaultWeek);
+  const Result iso = RunUs({"--week", "iso", date, "0", "Days"});
+  const Result plain = RunUs({date, "0", "Days"});
+  QCOMPARE(iso.exitCode, 0);
+  QCOMPARE(plain.exitCode, 0);
+  const QList<QByteArray> isoLines = iso.out.split('\n');
+  const QList<QByteArray> plainLines = plain.out.split('\n');
+  QCOMPARE(isoLines.value(1), week);
+  QCOMPARE(plainLines.value(1), defaultWeek);
+  QCOMPARE(isoLines.value(0), plainLines.value(0));
+  QCOMPARE(isoLines.value(2), plainLines.value(2));
+}
+
+void TstCli::newOptionUsageErrors_data() {
+  QTest::addColumn<QStringList>("args");
+  QTest::addColumn<QByteArray>("reason");
+  QTest::newRow("unknown week numbering") << QStringList{"--week", "us", "2024-03-15", "1", "d"}
+                                          << QByteArray("unknown week numbering: us (use iso)");
+  QTest::newRow("week with --end") << QStringList{"--week=iso", "--end", "2024-03-15", "2024-03-16"}
+                                   << QByteArray("--week does not apply to --end");
+  QTest::newRow("weekdays without --end") << QStringList{"--weekdays", "2024-03-15", "1", "d"}
+                                          << QByteArray("--weekdays applies to --end");
+  QTest::newRow("ymd without --end") << QStringList{"2024-03-15", "1", "d", "--ymd"}
+                                     << QByteArray("--ymd applies to --end");
+  QTest::newRow("weekdays takes no value") << QStringList{"--weekdays=5", "--end", "2024-03-15", "2024-03-16"}
+                                           << QByteArray("option --weekdays takes no value");
+  QTest::newRow("holidays without a file") << QStringList{"2024-03-15", "1", "w", "--holidays"}
+                                           << QByteArray("option --holidays needs a value");
+}
+
+void TstCli::newOptionUsageErrors() {
+  QFETCH(QStringList, args);
+  QFETCH(QByteArray, reason);
+  const Result r = RunCalc(args);
+  QCOMPARE(r.out, QByteArray());
+  QCOMPARE(r.err, "tolvane-calc: " + reason + '\n' + kUsage);
+  QCOMPARE(r.exitCode, 64);
+}
+
+// In a batch each option applies to the lines it concerns: the format and
+// the week to additions, the extra lines to distances, the calendar to both.
+void TstCli::batchAppliesEveryOption() {
+  const QString march = WriteFile("march.txt", kMarchHolidays);
+  const QByteArray input = "2024-03-15\t1\tw\n2024-03-15\t2024-03-28\n\n2024-12-30 08:00\t1\tDays\n"
+                           "2024-03-15\t2024-03-15\n2024-03-15\tx\n9999-12-31\t1\tw\n";
+  const Result r = RunCalc({"--batch", "--locale=de_DE", "--format=isotime", "--week=iso", "--weekdays", "--ymd",
+                            "--holidays=" + march},
+                           Input(input));
+  QCOMPARE(r.err, QByteArray());
+  QCOMPARE(r.exitCode, 0);
+  QCOMPARE(r.out, "2024-03-20T00:00:00\tWeek 12 of year 2024\tDay 79 of year 2024\n"
+                  "13 days\t1 weeks and 6 days\t6 weekdays\t0 years, 0 months and 13 days\n"
+                  "\n"
+                  "2024-12-31T08:00:00\tWeek 1 of year 2025\tDay 365 of year 2024\n"
+                  "0 days\t0 weeks and 0 days\t0 weekdays\t0 years, 0 months and 0 days\n"
+                  "error\t" + kDateMessage + "\n"
+                  "error\t" + kRangeMessage + "\n");
 }
 
 QTEST_GUILESS_MAIN(TstCli)
