@@ -8,6 +8,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <initializer_list>
+#include <string>
 #include <string_view>
 
 namespace tolvane {
@@ -130,6 +132,12 @@ std::string ReadableShortPattern(const std::string& pattern) {
   return out;
 }
 
+// The C and POSIX locales write numbers as US English does.
+std::string DecimalSeparatorOf(const QLocale& locale) {
+  if (locale.language() == QLocale::C) return Regional{}.decimalSeparator;
+  return locale.decimalPoint().toStdString();
+}
+
 }  // namespace
 
 Regional RegionalFromLocale(const QLocale& locale) {
@@ -148,33 +156,35 @@ Regional RegionalFromLocale(const QLocale& locale) {
   }
   r.amText = locale.amText().toStdString();
   r.pmText = locale.pmText().toStdString();
-  r.decimalSeparator = locale.decimalPoint().toStdString();
+  r.decimalSeparator = DecimalSeparatorOf(locale);
   return r;
 }
 
 #ifdef Q_OS_UNIX
 namespace {
 
-// The locale of the user's date settings: LC_ALL, else LC_TIME, else LANG,
-// without its codeset and modifier ("de_DE.UTF-8@euro" is de_DE). Empty
-// when none is set.
-QString TimeLocaleName() {
-  for (const char* variable : {"LC_ALL", "LC_TIME", "LANG"}) {
+// The locale of a category as the C library chooses it: the first of the
+// variables that is set, without its codeset and modifier
+// ("de_DE.UTF-8@euro" is de_DE); the C locale when none is set.
+QLocale CategoryLocale(std::initializer_list<const char*> variables) {
+  for (const char* variable : variables) {
     const QString value = qEnvironmentVariable(variable);
-    if (!value.isEmpty()) return value.section(QLatin1Char('.'), 0, 0).section(QLatin1Char('@'), 0, 0);
+    if (!value.isEmpty()) return QLocale(value.section(QLatin1Char('.'), 0, 0).section(QLatin1Char('@'), 0, 0));
   }
-  return {};
+  return QLocale::c();
 }
 
 }  // namespace
 
-// Dates follow the time locale, which may differ from the language of the
+// Dates follow the time locale and the decimal separator the numbers'
+// locale, each on its own: either may differ from the language of the
 // rest of the system (LANG=C.UTF-8 with LC_TIME=en_GB.UTF-8 writes dates
-// day first); the decimal separator follows the numbers' locale.
+// day first, LC_NUMERIC=de_DE.UTF-8 alone makes the comma the separator).
+// Qt's system locale is not asked: it takes its language from
+// LC_MESSAGES.
 Regional SystemRegional() {
-  const QString timeLocale = TimeLocaleName();
-  Regional r = timeLocale.isEmpty() ? RegionalFromLocale(QLocale::system()) : RegionalFromLocale(QLocale(timeLocale));
-  if (QLocale::system().language() != QLocale::C) r.decimalSeparator = QLocale::system().decimalPoint().toStdString();
+  Regional r = RegionalFromLocale(CategoryLocale({"LC_ALL", "LC_TIME", "LANG"}));
+  r.decimalSeparator = DecimalSeparatorOf(CategoryLocale({"LC_ALL", "LC_NUMERIC", "LANG"}));
   return r;
 }
 #else

@@ -16,6 +16,9 @@ Q_DECLARE_METATYPE(tolvane::DateOrder)
 
 namespace {
 
+// Beside this test's program; main() sets it.
+QString helperPath;
+
 void CompareRegional(const Regional& actual, const Regional& expected) {
   QCOMPARE(actual.order, expected.order);
   QCOMPARE(actual.shortDatePattern, expected.shortDatePattern);
@@ -42,6 +45,8 @@ class TstRegionalLocale : public QObject {
   void everyLocaleReadsBack();
   void systemDatesFollowTheTimeLocale_data();
   void systemDatesFollowTheTimeLocale();
+  void eachCategoryOnItsOwn_data();
+  void eachCategoryOnItsOwn();
 };
 
 // main() runs the test with LC_ALL=POSIX, so the system locale is POSIX.
@@ -155,8 +160,52 @@ void TstRegionalLocale::systemDatesFollowTheTimeLocale() {
   QCOMPARE(QString::fromStdString(r.shortDatePattern), shortPattern);
 }
 
+void TstRegionalLocale::eachCategoryOnItsOwn_data() {
+  QTest::addColumn<QStringList>("variables");
+  QTest::addColumn<QString>("shortPattern");
+  QTest::addColumn<QString>("decimalSeparator");
+  const QString us = "M/d/yyyy", german = "dd.MM.yyyy";
+  QTest::newRow("nothing set") << QStringList{} << us << ".";
+  QTest::newRow("LANG alone") << QStringList{"LANG=de_DE.UTF-8"} << german << ",";
+  QTest::newRow("LC_TIME alone") << QStringList{"LC_TIME=de_DE.UTF-8"} << german << ".";
+  QTest::newRow("LC_NUMERIC alone") << QStringList{"LC_NUMERIC=de_DE.UTF-8"} << us << ",";
+  QTest::newRow("LC_ALL alone") << QStringList{"LC_ALL=de_DE.UTF-8"} << german << ",";
+  QTest::newRow("LC_MESSAGES alone") << QStringList{"LC_MESSAGES=de_DE.UTF-8"} << us << ".";
+  QTest::newRow("time locale beside a C language") << QStringList{"LANG=C.UTF-8", "LC_TIME=de_DE.UTF-8"} << german
+                                                   << ".";
+  QTest::newRow("C numbers beside a German language") << QStringList{"LANG=de_DE.UTF-8", "LC_NUMERIC=C"} << german
+                                                      << ".";
+  QTest::newRow("German numbers beside a C language")
+      << QStringList{"LANG=C.UTF-8", "LC_MESSAGES=C", "LC_NUMERIC=de_DE.UTF-8"} << us << ",";
+  QTest::newRow("LC_ALL wins over every category")
+      << QStringList{"LC_ALL=C.UTF-8", "LC_TIME=de_DE.UTF-8", "LC_NUMERIC=de_DE.UTF-8", "LANG=de_DE.UTF-8"} << us
+      << ".";
+  QTest::newRow("modifier dropped from the numbers' locale") << QStringList{"LC_NUMERIC=fr_FR.UTF-8@euro"} << us
+                                                             << ",";
+}
+
+// Each category read at a program's start, as the window and tolvane-calc
+// read it: the helper starts with no other locale variable set.
+void TstRegionalLocale::eachCategoryOnItsOwn() {
+  QFETCH(QStringList, variables);
+  QFETCH(QString, shortPattern);
+  QFETCH(QString, decimalSeparator);
+  QProcessEnvironment env;
+  for (const QString& variable : variables) env.insert(variable.section('=', 0, 0), variable.section('=', 1));
+  QProcess helper;
+  helper.setProcessEnvironment(env);
+  helper.start(helperPath, QStringList{});
+  QVERIFY(helper.waitForFinished(10000));
+  QCOMPARE(helper.exitCode(), 0);
+  const QStringList lines = QString::fromUtf8(helper.readAllStandardOutput()).split('\n');
+  QCOMPARE(lines.size(), 3);
+  QCOMPARE(lines[0], shortPattern);
+  QCOMPARE(lines[1], decimalSeparator);
+}
+
 int main(int argc, char** argv) {
   setenv("LC_ALL", "POSIX", 1);
+  helperPath = QFileInfo(QString::fromLocal8Bit(argv[0])).absolutePath() + "/regional_helper";
   TstRegionalLocale test;
   return QTest::qExec(&test, argc, argv);
 }
