@@ -1,12 +1,18 @@
 #include "ui/helpers/center_form.h"
 
+#include <QBasicTimer>
+#include <QEvent>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QScreen>
+#include <QTimerEvent>
 #include <QWidget>
+#include <QWindow>
 #include <cmath>
 #include <limits>
 
 #include "ui/helpers/twips.h"
+#include "ui/helpers/window_frame.h"
 
 namespace tolvane {
 namespace {
@@ -56,12 +62,83 @@ WindowState StateOf(const QWidget& window) {
 }
 
 TwipsBounds OuterBoundsTwips(const QWidget& window, const ScreenMetrics& metrics) {
-  const QRect frame = window.frameGeometry();
+  const QRect frame = OuterGeometry(window);
   const float px = metrics.PixelTwipsX;
   const float py = metrics.PixelTwipsY;
   return {static_cast<float>(frame.x()) * px, static_cast<float>(frame.y()) * py,
           static_cast<float>(frame.width()) * px, static_cast<float>(frame.height()) * py};
 }
+
+// Steps 1 to 5 with the bounds as the desktop reports them now.
+void Centre(QWidget& window, QWidget& reference, const ScreenMetrics& metrics) {
+  const QScreen* screen = window.screen() != nullptr ? window.screen() : QGuiApplication::primaryScreen();
+  if (screen == nullptr) return;
+  const QSize screenSize = screen->geometry().size();
+  const TwipsBounds bounds = OuterBoundsTwips(window, metrics);
+  const TwipsBounds referenceBounds = OuterBoundsTwips(reference, metrics);
+  const auto position =
+      CenterPosition(bounds, &window == &reference ? nullptr : &referenceBounds, StateOf(window),
+                     static_cast<float>(screenSize.width()) * static_cast<float>(metrics.PixelTwipsX),
+                     static_cast<float>(screenSize.height()) * static_cast<float>(metrics.PixelTwipsY));
+  if (!position) return;
+  MoveOuterTo(window, QPoint(TwipsToPixelsX(position->first, metrics), TwipsToPixelsY(position->second, metrics)));
+}
+
+// Centres a window again after its first show when the frame the desktop
+// drew is not the one it was placed by: where the frame could not be
+// learnt beforehand, or the window manager's answer was not what it drew.
+// From the show on it looks every few milliseconds; once the window is on
+// the screen it watches a little longer, as a window manager may correct
+// the frame while it takes the window in.
+class CentreWhenFramed : public QObject {
+ public:
+  CentreWhenFramed(QWidget& window, QWidget& reference, const ScreenMetrics& metrics)
+      : QObject(&window), window_(window), reference_(&reference), metrics_(metrics) {
+    setObjectName(QLatin1String(kName));
+    window.installEventFilter(this);
+  }
+
+  static constexpr char kName[] = "tolvaneCentreWhenFramed";
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == &window_ && event->type() == QEvent::Show) {
+      window_.removeEventFilter(this);
+      timer_.start(kInterval, this);
+    }
+    return false;
+  }
+
+  void timerEvent(QTimerEvent* event) override {
+    if (event->timerId() != timer_.timerId()) return;
+    ++ticks_;
+    const QWindow* handle = window_.windowHandle();
+    if (handle != nullptr && handle->isExposed()) {
+      if (exposedAt_ == 0) exposedAt_ = ticks_;
+      const std::optional<QMargins> shown = ShownFrame(window_);
+      if (shown && *shown != RememberedFrame(window_) && reference_ != nullptr) {
+        RememberFrame(window_, *shown);
+        Centre(window_, *reference_, metrics_);
+      }
+    }
+    if ((exposedAt_ != 0 && ticks_ - exposedAt_ >= kSettleTicks) || ticks_ >= kMaxTicks) {
+      timer_.stop();
+      deleteLater();
+    }
+  }
+
+ private:
+  static constexpr int kInterval = 10;     // milliseconds
+  static constexpr int kSettleTicks = 30;  // watched this long once on the screen
+  static constexpr int kMaxTicks = 200;    // and never longer than this
+
+  QWidget& window_;
+  QPointer<QWidget> reference_;
+  ScreenMetrics metrics_;
+  QBasicTimer timer_;
+  int ticks_ = 0;
+  int exposedAt_ = 0;
+};
 
 }  // namespace
 
@@ -82,19 +159,17 @@ std::optional<Position> CenterPosition(TwipsBounds window, const TwipsBounds* re
   return Position{x, y};
 }
 
+// A window not yet shown is placed by the frame the desktop will give it.
+// Where that cannot be known beforehand it is placed by what is known, and
+// placed again at once after its first show, when the frame is there.
 void CenterForm(QWidget& window, QWidget& reference, const ScreenMetrics& metrics) {
-  const QScreen* screen = window.screen() != nullptr ? window.screen() : QGuiApplication::primaryScreen();
-  if (screen == nullptr) return;
-  const QSize screenSize = screen->geometry().size();
-  const TwipsBounds bounds = OuterBoundsTwips(window, metrics);
-  const TwipsBounds referenceBounds = OuterBoundsTwips(reference, metrics);
-  const auto position =
-      CenterPosition(bounds, &window == &reference ? nullptr : &referenceBounds, StateOf(window),
-                     static_cast<float>(screenSize.width()) * static_cast<float>(metrics.PixelTwipsX),
-                     static_cast<float>(screenSize.height()) * static_cast<float>(metrics.PixelTwipsY));
-  if (!position) return;
-  // move() places a top-level window by its outer (frame) corner.
-  window.move(TwipsToPixelsX(position->first, metrics), TwipsToPixelsY(position->second, metrics));
+  if (!window.isVisible()) {
+    LearnFrame(window);
+    if (window.findChild<QObject*>(QLatin1String(CentreWhenFramed::kName), Qt::FindDirectChildrenOnly) == nullptr) {
+      new CentreWhenFramed(window, reference, metrics);
+    }
+  }
+  Centre(window, reference, metrics);
 }
 
 }  // namespace tolvane

@@ -1,0 +1,54 @@
+// The frame a desktop puts around a top-level window, and moving a window
+// by its outer corner. Before a window is first shown Qt knows only its
+// client area; on X11 the window manager can be asked beforehand which
+// frame it will draw, so that the window is placed right from the start.
+#pragma once
+
+#include <QMargins>
+#include <QPoint>
+#include <QRect>
+#include <chrono>
+#include <optional>
+
+class QWidget;
+
+namespace tolvane {
+
+// How long a window waits, before its first show, for the window manager
+// to say how wide a frame it will get. Window managers that answer do so
+// within a few milliseconds; one that does not answer in time is handled
+// as one that cannot tell.
+inline constexpr std::chrono::milliseconds kFramePatience{250};
+
+// Finds out, before the window is shown, which frame it will wear, and
+// keeps the answer on the window for OuterGeometry and MoveOuterTo.
+// On X11 with a window manager this creates the native window and asks
+// the manager (_NET_REQUEST_FRAME_EXTENTS), waiting at most `patience`;
+// on X11 without one there is no frame. Gives nullopt when the frame
+// cannot be known before the first show: a window manager that does not
+// offer or give the answer, or another platform (offscreen, Wayland),
+// whose frame shows only once the window is.
+std::optional<QMargins> LearnFrame(QWidget& window, std::chrono::milliseconds patience = kFramePatience);
+
+// The frame of a shown window as the desktop reports it now: on X11 what
+// the window manager has set on the window (none without a manager), on
+// other platforms what Qt reports. nullopt while a window manager has not
+// said yet.
+std::optional<QMargins> ShownFrame(const QWidget& window);
+
+// Keeps a frame on the window for OuterGeometry and MoveOuterTo, when the
+// desktop's first answer turned out not to be the frame it drew.
+void RememberFrame(QWidget& window, QMargins frame);
+// The frame kept on the window; none when nothing was kept.
+QMargins RememberedFrame(const QWidget& window);
+
+// The window's outer rectangle, frame and caption included, in screen
+// pixels: its client area and its frame. A shown window counts the frame
+// the desktop reports, a hidden one the frame kept for it.
+QRect OuterGeometry(const QWidget& window);
+
+// Moves the window so that its outer top-left corner lands on corner; its
+// size stays. Works whether or not the window exists on the desktop yet.
+void MoveOuterTo(QWidget& window, QPoint corner);
+
+}  // namespace tolvane
