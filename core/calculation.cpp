@@ -128,11 +128,23 @@ std::optional<std::int16_t> PlainCount(std::string_view text) {
 }
 
 // The count text rounded to a whole number, or nullopt when it is rejected:
-// not numeric, unreadable or not strictly between -10000 and 10000.
+// not numeric, unreadable or not strictly between -10000 and 10000. A
+// numeric text holds the regional separator at most once and no full stop
+// beside another separator, so with that one separator made a full stop
+// LeadingNumber reads the number the user wrote ("1,5" is 1.5 under a
+// comma).
 std::optional<std::int16_t> ReadCount(std::string_view countText, const Regional& regional) {
   if (auto plain = PlainCount(countText)) return plain;
-  if (!IsNumericText(countText, regional.decimalSeparator)) return std::nullopt;
-  std::optional<double> value = LeadingNumber(countText);
+  const std::string& separator = regional.decimalSeparator;
+  if (!IsNumericText(countText, separator)) return std::nullopt;
+  std::optional<double> value;
+  if (const std::size_t at = countText.find(separator); separator != "." && !separator.empty() &&
+                                                                at != std::string_view::npos) {
+    std::string text(countText);
+    value = LeadingNumber(text.replace(at, separator.size(), "."));
+  } else {
+    value = LeadingNumber(countText);
+  }
   if (!value || !(*value > -kCountLimit && *value < kCountLimit)) return std::nullopt;
   return RoundToInt16(*value);
 }

@@ -139,6 +139,7 @@ class TstCalculation : public QObject {
   void startRejectedFirst();
   void countRejected_data();
   void countRejected();
+  void countUsesRegionalDecimalSeparator_data();
   void countUsesRegionalDecimalSeparator();
   void countsAsTyped_data();
   void countsAsTyped();
@@ -418,17 +419,35 @@ void TstCalculation::countsAsTyped() {
   else QCOMPARE(out.message, Message::Number);
 }
 
+void TstCalculation::countUsesRegionalDecimalSeparator_data() {
+  QTest::addColumn<QString>("separator");
+  QTest::addColumn<QString>("count");
+  QTest::addColumn<QString>("date");
+  QTest::newRow("comma: 1,5 rounds up") << "," << "1,5" << "1/3/2000";
+  QTest::newRow("comma: 2,5 rounds to even") << "," << "2,5" << "1/3/2000";
+  QTest::newRow("comma: -1,6 with exponent") << "," << "-0,16e1" << "12/30/1999";
+  QTest::newRow("comma: full stop refused") << "," << "1.5" << "";
+  QTest::newRow("comma: two commas refused") << "," << "1,5,5" << "";
+  QTest::newRow("full stop: 1.5 rounds up") << "." << "1.5" << "1/3/2000";
+  QTest::newRow("full stop: comma refused") << "." << "1,5" << "";
+  QTest::newRow("two-character separator") << "<>" << "1<>5" << "1/3/2000";
+}
+
+// The count reads the regional decimal separator: "1,5" is one and a
+// half days under a comma, which rounds to 2, not 1.
 void TstCalculation::countUsesRegionalDecimalSeparator() {
+  QFETCH(QString, separator);
+  QFETCH(QString, count);
+  QFETCH(QString, date);
   Regional regional;
-  regional.decimalSeparator.assign(1, ',');
-  CalcInput in = Interval("1/1/2000", "2,5", Unit::Days);
+  regional.decimalSeparator = separator.toStdString();
+  const std::string c = count.toStdString();
+  CalcInput in = Interval("1/1/2000", c, Unit::Days);
   in.regional = &regional;
-  CalcOutcome out = Calculate(in);
-  QVERIFY(out.ok);
-  QCOMPARE(Line(out, 0), QString("1/3/2000"));  // the leading number reads only up to the comma
-  in.countText = "2.5";
-  out = Calculate(in);
-  QCOMPARE(out.message, Message::Number);
+  const CalcOutcome out = Calculate(in);
+  QCOMPARE(out.ok, !date.isEmpty());
+  if (out.ok) QCOMPARE(Line(out, 0), date);
+  else QCOMPARE(out.message, Message::Number);
 }
 
 void TstCalculation::outOfRange_data() {
