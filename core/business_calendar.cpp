@@ -3,8 +3,9 @@
 // before a day follow from whole weeks and a table for the rest of a week,
 // and the business days before it are those less the holidays before it,
 // found by a binary search. The walk turns that count around: the n-th
-// business day is the (n + j)-th workday, j the holidays before it, which
-// a binary search over the business days before each holiday finds.
+// business day is the (n + j)-th workday, j the holidays before it, found
+// among the business days before each holiday by a search that starts at
+// the holidays before the start, so a short walk looks at one or two.
 #include "core/business_calendar.h"
 
 #include <algorithm>
@@ -30,6 +31,48 @@ unsigned DaysOffByOffset(WeekendDays weekend) {
     if ((weekend & WeekendBit(first + std::chrono::days{offset})) != 0) bits |= 1u << offset;
   }
   return bits;
+}
+
+// The entries of a sorted list below key. Branch-free: the comparisons
+// of a search over holidays far from each other are a coin toss to the
+// processor, and a mispredicted branch per step costs more than the step.
+template <typename T>
+std::size_t CountBelow(const std::vector<T>& sorted, std::int64_t key) {
+  if (sorted.empty()) return 0;
+  const T* base = sorted.data();
+  std::size_t n = sorted.size();
+  while (n > 1) {
+    const std::size_t half = n / 2;
+    base = base[half] < key ? base + half : base;
+    n -= half;
+  }
+  return static_cast<std::size_t>(base - sorted.data()) + (*base < key ? 1 : 0);
+}
+
+// The entries of a sorted list at most key, given that the first `from`
+// are and the rest are likely to be few: a search that doubles its step
+// from `from` on, so a walk that passes no holiday looks at one entry.
+std::size_t CountUpToFrom(const std::vector<std::int64_t>& sorted, std::size_t from, std::int64_t key) {
+  std::size_t step = 1;
+  while (from + step <= sorted.size() && sorted[from + step - 1] <= key) {
+    from += step;
+    step *= 2;
+  }
+  const auto last = sorted.begin() + static_cast<std::ptrdiff_t>(std::min(from + step - 1, sorted.size()));
+  return static_cast<std::size_t>(std::upper_bound(sorted.begin() + static_cast<std::ptrdiff_t>(from), last, key) -
+                                  sorted.begin());
+}
+
+// The same, given that all entries from `to` on are above key.
+std::size_t CountUpToBefore(const std::vector<std::int64_t>& sorted, std::size_t to, std::int64_t key) {
+  std::size_t step = 1;
+  while (to >= step && sorted[to - step] > key) {
+    to -= step;
+    step *= 2;
+  }
+  const auto first = sorted.begin() + static_cast<std::ptrdiff_t>(to >= step - 1 ? to - (step - 1) : 0);
+  return static_cast<std::size_t>(std::upper_bound(first, sorted.begin() + static_cast<std::ptrdiff_t>(to), key) -
+                                  sorted.begin());
 }
 
 }  // namespace
@@ -76,17 +119,7 @@ std::int64_t BusinessCalendar::WorkdayAt(std::int64_t index) const {
 }
 
 std::int64_t BusinessCalendar::BusinessDaysBefore(std::int64_t dayNumber) const {
-  const auto holidaysBefore = std::lower_bound(holidays_.begin(), holidays_.end(), dayNumber) - holidays_.begin();
-  return WorkdaysBefore(dayNumber) - holidaysBefore;
-}
-
-// index [0, businessDays_).
-std::int64_t BusinessCalendar::BusinessDayAt(std::int64_t index) const {
-  // Holiday i comes before the index-th business day exactly when at most
-  // index business days come before the holiday.
-  const auto holidaysBefore =
-      std::upper_bound(businessBefore_.begin(), businessBefore_.end(), index) - businessBefore_.begin();
-  return WorkdayAt(index + holidaysBefore);
+  return WorkdaysBefore(dayNumber) - static_cast<std::int64_t>(CountBelow(holidays_, dayNumber));
 }
 
 bool BusinessCalendar::IsWorkday(std::int64_t dayNumber) const {
@@ -100,12 +133,19 @@ bool BusinessCalendar::IsBusinessDay(std::int32_t dayNumber) const {
 std::optional<DateTime> BusinessCalendar::Walk(std::int32_t count, DateTime start) const {
   if (!DateFromDays(start.days)) return std::nullopt;
   if (count == 0) return start;
-  // The index of the business day reached: the first one after the start
-  // has the index of the business days up to and including the start.
-  const std::int64_t target = count > 0 ? BusinessDaysBefore(std::int64_t{start.days} + 1) + count - 1
-                                        : BusinessDaysBefore(start.days) + count;
+  // The business day reached has the index `target`: the first one after
+  // the start has the index of the business days up to and including the
+  // start. Holiday i lies before it exactly when at most `target` business
+  // days come before the holiday; those before the start's side of the
+  // walk do, and the search goes on from there.
+  const std::int64_t from = count > 0 ? std::int64_t{start.days} + 1 : start.days;
+  const std::size_t holidaysBefore = CountBelow(holidays_, from);
+  const std::int64_t target = WorkdaysBefore(from) - static_cast<std::int64_t>(holidaysBefore) + count -
+                              (count > 0 ? 1 : 0);
   if (target < 0 || target >= businessDays_) return std::nullopt;
-  return DateFromDays(BusinessDayAt(target), start.seconds);
+  const std::size_t passed = count > 0 ? CountUpToFrom(businessBefore_, holidaysBefore, target)
+                                       : CountUpToBefore(businessBefore_, holidaysBefore, target);
+  return DateFromDays(WorkdayAt(target + static_cast<std::int64_t>(passed)), start.seconds);
 }
 
 std::int32_t BusinessCalendar::BusinessDaysBetween(DateTime start, DateTime end) const {

@@ -1,6 +1,6 @@
 // Business days: a set of weekend days and a list of holidays, a walk over
 // the days that are neither, and the count of such days between two dates.
-// Every operation costs a few divisions and two binary searches over the
+// Every operation costs a few divisions and a binary search over the
 // holidays, however far it goes.
 #pragma once
 
@@ -65,7 +65,6 @@ class BusinessCalendar {
   std::int64_t WorkdaysBefore(std::int64_t dayNumber) const;  // not weekend, from the range's first day
   std::int64_t WorkdayAt(std::int64_t index) const;           // the inverse: the index-th such day
   std::int64_t BusinessDaysBefore(std::int64_t dayNumber) const;
-  std::int64_t BusinessDayAt(std::int64_t index) const;
 
   WeekendDays weekend_ = kSaturdaySunday;
   // Weeks here start on the weekday of the range's first day: bit k is
@@ -78,8 +77,8 @@ class BusinessCalendar {
   std::array<std::uint8_t, 7> offsetOf_{};
   std::vector<std::int32_t> holidays_;  // ascending, each on a workday in the range
   // businessBefore_[i]: the business days before holidays_[i], from the
-  // range's first day; ascending, so a binary search finds how many
-  // holidays come before a business day given by its index.
+  // range's first day; ascending, so a search finds how many holidays
+  // come before a business day given by its index.
   std::vector<std::int64_t> businessBefore_;
   std::int64_t businessDays_ = 0;  // in the whole range
 };
