@@ -159,7 +159,7 @@ std::optional<Unit> BatchRunner::UnitOf(std::string_view name) {
 
 void BatchRunner::AppendAnswer(std::string& out) const {
   if (!calculator_.Ok()) return AppendError(out, MessageText(calculator_.Rejection()));
-  const int count = calculator_.LineCount();  // [2, 5]
+  const int count = calculator_.LineCount();  // [2, 4]
   std::size_t length = static_cast<std::size_t>(count);  // the TABs and the line feed
   for (int i = 0; i < count; ++i) length += calculator_.Line(i).size();
   // One resize and plain copies: this runs for every line of a batch.

@@ -1,26 +1,47 @@
 # bash completion for tolvane-calc                        -*- shell-script -*-
-# Options, the --format values, --locale names from `locale -a`, and the
-# unit names and codes as the third argument of a calculation.
+# Options, the values of --format, --week and --weekend, --locale names
+# from `locale -a`, files for --holidays, and the unit names and codes as
+# the third argument of a calculation.
 
 _tolvane_calc_units='Hours Days Weeks Weekdays Months Quarters Years h d ww w m q yyyy'
+_tolvane_calc_options='--locale --format --end --batch --help --version --week --weekend --holidays --weekdays --ymd'
 
 _tolvane_calc()
 {
     local cur=${COMP_WORDS[COMP_CWORD]} prev=${COMP_WORDS[COMP_CWORD - 1]}
     COMPREPLY=()
     case $prev in
-        --format)
-            COMPREPLY=($(compgen -W 'short medium long' -- "$cur"))
+        --format | -f)
+            COMPREPLY=($(compgen -W 'short medium long iso isotime' -- "$cur"))
             return
             ;;
-        --locale)
+        --locale | -l)
             COMPREPLY=($(compgen -W "$(locale -a 2>/dev/null)" -- "$cur"))
+            return
+            ;;
+        --week)
+            COMPREPLY=($(compgen -W 'iso' -- "$cur"))
+            return
+            ;;
+        --weekend)
+            # A comma-separated list: the days typed so far stay in front.
+            local typed='' day
+            [[ $cur == *,* ]] && typed=${cur%,*},
+            for day in mon tue wed thu fri sat sun; do
+                [[ $typed$day == "$cur"* ]] && COMPREPLY+=("$typed$day")
+            done
+            [[ -z $typed && none == "$cur"* ]] && COMPREPLY+=(none)
+            return
+            ;;
+        --holidays)
+            compopt -o filenames 2>/dev/null
+            COMPREPLY=($(compgen -f -- "$cur"))
             return
             ;;
     esac
     # -5 and -.5 are counts, not options.
     if [[ $cur == -* && $cur != -[0-9.]* ]]; then
-        COMPREPLY=($(compgen -W '--locale --format --end --batch --help --version' -- "$cur"))
+        COMPREPLY=($(compgen -W "$_tolvane_calc_options -l -f -e -b -h -V" -- "$cur"))
         return
     fi
 
@@ -28,8 +49,8 @@ _tolvane_calc()
     for ((i = 1; i < COMP_CWORD; i++)); do
         word=${COMP_WORDS[i]}
         case $word in
-            --locale | --format) ((i++)) ;;
-            --end | --batch | --help | --version) return ;;
+            --locale | --format | --week | --weekend | --holidays | -l | -f) ((i++)) ;;
+            --end | --batch | --help | --version | -e | -b | -h | -V) return ;;
             -[0-9.]* | [!-]*) ((positional++)) ;;
         esac
     done

@@ -126,6 +126,8 @@ class TstCli : public QObject {
   void newOptionUsageErrors_data();
   void newOptionUsageErrors();
   void batchAppliesEveryOption();
+  void helpShowsEachOptionWithAnExample_data();
+  void helpShowsEachOptionWithAnExample();
 
  private:
   // A file of the test's own folder holding text; its path.
@@ -1051,6 +1053,29 @@ void TstCli::batchAppliesEveryOption() {
                   "0 days\t0 weeks and 0 days\t0 weekdays\t0 years, 0 months and 0 days\n"
                   "error\t" + kDateMessage + "\n"
                   "error\t" + kRangeMessage + "\n");
+}
+
+void TstCli::helpShowsEachOptionWithAnExample_data() {
+  QTest::addColumn<QString>("option");  // a pattern for its long and short forms
+  QTest::newRow("locale") << "(--locale|-l)";
+  QTest::newRow("format") << "(--format|-f)";
+  QTest::newRow("end") << "(--end|-e)";
+  QTest::newRow("weekdays") << "--weekdays";
+  QTest::newRow("ymd") << "--ymd";
+  QTest::newRow("week") << "--week iso";
+  QTest::newRow("weekend") << "--weekend";
+  QTest::newRow("holidays") << "--holidays";
+  QTest::newRow("batch") << "(--batch|-b)";
+}
+
+// Each option has its entry and an example command line below it.
+void TstCli::helpShowsEachOptionWithAnExample() {
+  QFETCH(QString, option);
+  const QString help = QString::fromUtf8(RunCalc({"--help"}).out);
+  const QRegularExpression entry("\n  " + option + "[ ,=\n]");
+  const QRegularExpression example("\n {10,}(printf .*\\| )?tolvane-calc [^\n]*" + option + "[ =]");
+  QVERIFY2(entry.match(help).hasMatch(), qPrintable(option));
+  QVERIFY2(example.match(help).hasMatch(), qPrintable(option));
 }
 
 QTEST_GUILESS_MAIN(TstCli)

@@ -279,8 +279,8 @@ cmd_completions() {
   }
   local locales
   locales=$(locale -a 2>/dev/null | LC_ALL=C sort | tr '\n' ' ')
-  expect_equal "bash --" "--batch --end --format --help --locale --version " "$(complete_bash --)"
-  expect_equal "bash --format" "long medium short " "$(complete_bash --format '')"
+  expect_equal "bash --" "--batch --end --format --help --holidays --locale --version --week --weekdays --weekend --ymd " "$(complete_bash --)"
+  expect_equal "bash --format" "iso isotime long medium short " "$(complete_bash --format '')"
   expect_equal "bash --locale" "$locales" "$(complete_bash --locale '')"
   expect_equal "bash unit" "Days Hours Months Quarters Weekdays Weeks Years d h m q w ww yyyy " \
     "$(complete_bash 3/13/2024 10 '')"
@@ -291,14 +291,15 @@ cmd_completions() {
   mapfile -t zsh_lines < <(LC_ALL=C timeout 60 zsh "$(dirname "$0")/zsh_complete.zsh" "$(dirname "$zsh_file")" \
     'tolvane-calc --' 'tolvane-calc --format ' 'tolvane-calc --locale ' 'tolvane-calc 3/13/2024 10 ' \
     'tolvane-calc 13.3.2024 -5 we' 'tolvane-calc --end 1/1/2024 2/1/2024 ')
-  expect_equal "zsh --" "--batch --end --format --help --locale --version" "${zsh_lines[0]-}"
-  expect_equal "zsh --format" "long medium short" "${zsh_lines[1]-}"
+  expect_equal "zsh --" "--batch --end --format --help --holidays --locale --version --week --weekdays --weekend --ymd" "${zsh_lines[0]-}"
+  expect_equal "zsh --format" "iso isotime long medium short" "${zsh_lines[1]-}"
   expect_equal "zsh --locale" "${locales% }" "${zsh_lines[2]-}"
   expect_equal "zsh unit" "Days Hours Months Quarters Weekdays Weeks Years d h m q w ww yyyy" "${zsh_lines[3]-}"
   expect_equal "zsh unit in any case" "Weekdays Weeks" "${zsh_lines[4]-}"
-  expect_equal "zsh no unit after --end" "--help --locale --version" "${zsh_lines[5]-}"
-  expect_equal "fish --" "--batch --end --format --help --locale --version " "$(complete_fish --)"
-  expect_equal "fish --format" "long medium short " "$(complete_fish '--format ')"
+  expect_equal "zsh no unit after --end" "--help --holidays --locale --version --weekdays --weekend --ymd -V -h -l" \
+    "${zsh_lines[5]-}"
+  expect_equal "fish --" "--batch --end --format --help --holidays --locale --version --week --weekdays --weekend --ymd " "$(complete_fish --)"
+  expect_equal "fish --format" "iso isotime long medium short " "$(complete_fish '--format ')"
   expect_equal "fish --locale" "$locales" "$(complete_fish '--locale ')"
   expect_equal "fish unit" "Days Hours Months Quarters Weekdays Weeks Years d h m q w ww yyyy " \
     "$(complete_fish '3/13/2024 -.5 ')"
