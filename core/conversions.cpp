@@ -4,12 +4,53 @@
 #include <charconv>
 #include <cmath>
 #include <ctime>
+#include <optional>
 #include <system_error>
+
+#include "core/calendar.h"
+#include "core/date_format.h"
+#include "core/date_text.h"
 
 namespace tolvane {
 namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Calls f(start, length) for each run of 'y' outside quoted text of a date
+// pattern (see regional.h).
+template <class F>
+void ForEachYearRun(std::string_view pattern, F f) {
+  bool quoted = false;
+  for (std::size_t i = 0; i < pattern.size();) {
+    if (pattern[i] == '\'') quoted = !quoted;
+    if (quoted || pattern[i] != 'y') {
+      ++i;
+      continue;
+    }
+    std::size_t run = 1;
+    while (i + run < pattern.size() && pattern[i + run] == 'y') ++run;
+    f(i, run);
+    i += run;
+  }
+}
+
+// True when a year run of the pattern writes two digits.
+bool HasShortYear(std::string_view pattern) {
+  bool found = false;
+  ForEachYearRun(pattern, [&found](std::size_t, std::size_t run) { found = found || run <= 2; });
+  return found;
+}
+
+// The pattern with every year run made "yyyy".
+std::string WithFourDigitYears(std::string_view pattern) {
+  std::string out;
+  std::size_t copied = 0;
+  ForEachYearRun(pattern, [&](std::size_t start, std::size_t run) {
+    out.append(pattern.substr(copied, start - copied)).append("yyyy");
+    copied = start + run;
+  });
+  return out.append(pattern.substr(copied));
+}
 bool IsLeadingNumberBlank(char c) { return c == ' ' || c == '\t' || c == '\n'; }
 
 // Where the normalised number text goes: a stack buffer for every number of
@@ -217,6 +258,24 @@ std::string TodayText(std::chrono::year_month_day today) {
   text[3] = static_cast<char>('0' + day / 10);
   text[4] = static_cast<char>('0' + day % 10);
   for (int k = 9; k >= 6; --k, y /= 10) text[k] = static_cast<char>('0' + y % 10);
+  return text;
+}
+
+std::string TodayText(std::chrono::year_month_day today, const Regional& regional) {
+  const std::optional<DateTime> date =
+      MakeDateTime(int(today.year()), unsigned(today.month()), unsigned(today.day()));
+  if (regional.order == DateOrder::MonthDayYear || !date) return TodayText(today);
+  std::string text;
+  if (HasShortYear(regional.shortDatePattern)) {
+    Regional fourDigits = regional;
+    fourDigits.shortDatePattern = WithFourDigitYears(regional.shortDatePattern);
+    AppendFormattedDate(text, *date, DateStyle::Short, fourDigits);
+  } else {
+    AppendFormattedDate(text, *date, DateStyle::Short, regional);
+  }
+  if (ReadDateText(text, regional, int(today.year())) == date) return text;
+  text.clear();
+  AppendIsoDate(text, *date, false);
   return text;
 }
 

@@ -45,8 +45,13 @@ std::string FaultNumberText(std::int32_t number) {
   return (number >= 0 ? " " : "") + DecimalText(number);
 }
 
+// Today's date text in the order of the environment's regional settings.
+std::string TodayDefault(SettingsEnv& env) {
+  return env.regional ? TodayText(env.today(), *env.regional) : TodayText(env.today());
+}
+
 std::string ReadStoredText(const Settings& settings, SettingsEnv& env, const PersistedKey& entry) {
-  const std::string defaultText = entry.defaultText ? entry.defaultText : TodayText(env.today());
+  const std::string defaultText = entry.defaultText ? entry.defaultText : TodayDefault(env);
   if (settings.UseIni) {
     return GetProfileText(kIniSection, entry.key, defaultText, settings.AppDir + kIniFileName);
   }

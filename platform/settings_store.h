@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/conversions.h"
+#include "core/regional.h"
 #include "platform/clock.h"
 #include "platform/messages.h"
 #include "platform/registry_api.h"
@@ -22,6 +23,9 @@ struct SettingsEnv {
   RegistryApi& registry;
   MessageSink& messages;
   TodayFn today = LocalToday;
+  // The order of today's date text, the default of the two date settings;
+  // nullptr: month first.
+  const Regional* regional = nullptr;
 };
 
 // Fills the eight persisted fields from the store UseIni selects (the INI

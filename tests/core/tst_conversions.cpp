@@ -4,13 +4,28 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "core/calendar.h"
 #include "core/conversions.h"
+#include "core/date_text.h"
 
 using namespace tolvane;
 using namespace std::chrono;
 
 Q_DECLARE_METATYPE(std::string)
+Q_DECLARE_METATYPE(tolvane::DateOrder)
+
+namespace {
+
+Regional Numeric(DateOrder order, const char* shortPattern) {
+  Regional regional;
+  regional.order = order;
+  regional.shortDatePattern = shortPattern;
+  return regional;
+}
+
+}  // namespace
 
 class TstConversions : public QObject {
   Q_OBJECT
@@ -18,6 +33,10 @@ class TstConversions : public QObject {
  private slots:
   void todayText_data();
   void todayText();
+  void todayTextInTheUserOrder_data();
+  void todayTextInTheUserOrder();
+  void todayTextReadsBackAsToday_data();
+  void todayTextReadsBackAsToday();
   void isNumericText_data();
   void isNumericText();
   void leadingNumber_data();
@@ -49,6 +68,81 @@ void TstConversions::todayText() {
   QFETCH(unsigned, day);
   QFETCH(std::string, expected);
   QCOMPARE(TodayText(std::chrono::year{year} / std::chrono::month{month} / std::chrono::day{day}), expected);
+}
+
+void TstConversions::todayTextInTheUserOrder_data() {
+  QTest::addColumn<DateOrder>("order");
+  QTest::addColumn<std::string>("shortPattern");
+  QTest::addColumn<int>("year");
+  QTest::addColumn<unsigned>("month");
+  QTest::addColumn<unsigned>("day");
+  QTest::addColumn<std::string>("expected");
+  const auto mdy = DateOrder::MonthDayYear, dmy = DateOrder::DayMonthYear, ymd = DateOrder::YearMonthDay;
+  QTest::newRow("month first: US") << mdy << std::string("M/d/yyyy") << 2024 << 3u << 5u
+                                   << std::string("03-05-2024");
+  QTest::newRow("month first: own pattern ignored") << mdy << std::string("yyyy.MM.dd") << 2024 << 12u << 31u
+                                                     << std::string("12-31-2024");
+  QTest::newRow("day first: German") << dmy << std::string("dd.MM.yyyy") << 2026 << 12u << 17u
+                                     << std::string("17.12.2026");
+  QTest::newRow("day first: single digits") << dmy << std::string("d/M/yyyy") << 2024 << 3u << 5u
+                                            << std::string("5/3/2024");
+  QTest::newRow("day first: two-digit year widened") << dmy << std::string("dd/MM/yy") << 2024 << 3u << 5u
+                                                     << std::string("05/03/2024");
+  QTest::newRow("day first: unreadable literal gives ISO") << dmy << std::string("dd.MM.yy'y'") << 2024 << 3u
+                                                          << 5u << std::string("2024-03-05");
+  QTest::newRow("day first: year 100 padded") << dmy << std::string("dd.MM.yyyy") << 100 << 1u << 2u
+                                              << std::string("02.01.0100");
+  QTest::newRow("year first: Japanese") << ymd << std::string("yyyy/MM/dd") << 2024 << 3u << 5u
+                                        << std::string("2024/03/05");
+  QTest::newRow("year first: closing dot") << ymd << std::string("yyyy. MM. dd.") << 9999 << 12u << 31u
+                                           << std::string("9999. 12. 31.");
+  QTest::newRow("pattern without a day: ISO") << dmy << std::string("MM.yyyy") << 2024 << 3u << 5u
+                                              << std::string("2024-03-05");
+  QTest::newRow("outside the calendar: month first text") << dmy << std::string("dd.MM.yyyy") << 99 << 12u << 31u
+                                                           << std::string("12-31-0099");
+}
+
+// Under day-first and year-first orders the MM-DD-YYYY text would read as
+// another day or none, so today's date is written as the regional short
+// date; month first keeps the text the settings have always held.
+void TstConversions::todayTextInTheUserOrder() {
+  QFETCH(DateOrder, order);
+  QFETCH(std::string, shortPattern);
+  QFETCH(int, year);
+  QFETCH(unsigned, month);
+  QFETCH(unsigned, day);
+  QFETCH(std::string, expected);
+  const Regional regional = Numeric(order, shortPattern.c_str());
+  QCOMPARE(TodayText(std::chrono::year{year} / std::chrono::month{month} / std::chrono::day{day}, regional),
+           expected);
+}
+
+void TstConversions::todayTextReadsBackAsToday_data() {
+  QTest::addColumn<DateOrder>("order");
+  QTest::addColumn<std::string>("shortPattern");
+  QTest::newRow("month first") << DateOrder::MonthDayYear << std::string("M/d/yyyy");
+  QTest::newRow("day first") << DateOrder::DayMonthYear << std::string("dd.MM.yyyy");
+  QTest::newRow("day first, two-digit year") << DateOrder::DayMonthYear << std::string("d/M/yy");
+  QTest::newRow("year first") << DateOrder::YearMonthDay << std::string("yyyy-M-d");
+}
+
+// Every day of two years around a leap day, and the first and last days
+// of the calendar, read back as themselves in the current year.
+void TstConversions::todayTextReadsBackAsToday() {
+  QFETCH(DateOrder, order);
+  QFETCH(std::string, shortPattern);
+  const Regional regional = Numeric(order, shortPattern.c_str());
+  std::vector<sys_days> days;
+  for (sys_days d = sys_days{2023y / 3 / 1}; d < sys_days{2025y / 3 / 1}; d += std::chrono::days{1}) days.push_back(d);
+  days.push_back(sys_days{100y / 1 / 1});
+  days.push_back(sys_days{9999y / 12 / 31});
+  for (const sys_days d : days) {
+    const year_month_day today{d};
+    const std::string text = TodayText(today, regional);
+    const auto read = ReadDateText(text, regional, int(today.year()));
+    const auto expected = MakeDateTime(int(today.year()), unsigned(today.month()), unsigned(today.day()));
+    if (read != expected) QFAIL(("does not read back as today: " + text).c_str());
+  }
 }
 
 void TstConversions::isNumericText_data() {

@@ -82,6 +82,8 @@ class TstSettingsStore : public QObject {
   void firstRunGivesDefaults_data();
   void firstRunGivesDefaults();
   void todayIsTakenForEachKey();
+  void defaultDatesInTheRegionalOrder_data();
+  void defaultDatesInTheRegionalOrder();
   void roundTrip_data();
   void roundTrip();
   void emptyTextAndNone_data();
@@ -136,6 +138,41 @@ void TstSettingsStore::todayIsTakenForEachKey() {
   const Settings loaded = fixture.Loaded();
   QCOMPARE(loaded.initDate, std::string("03-05-2024"));
   QCOMPARE(loaded.endDate, std::string("03-06-2024"));
+}
+
+void TstSettingsStore::defaultDatesInTheRegionalOrder_data() {
+  QTest::addColumn<Store>("store");
+  QTest::addColumn<QByteArray>("storedLine");
+  QTest::addColumn<std::string>("initDate");
+  QTest::addColumn<std::string>("endDate");
+  QTest::addRow("registry: today day first") << Store::Hive << QByteArray() << std::string("05.03.2024")
+                                             << std::string("05.03.2024");
+  QTest::addRow("ini: today day first") << Store::Ini << QByteArray() << std::string("05.03.2024")
+                                        << std::string("05.03.2024");
+  QTest::addRow("registry: stored month-first text kept") << Store::Hive << QByteArray("\"initDate\"=\"12-17-2026\"")
+                                                          << std::string("12-17-2026") << std::string("05.03.2024");
+  QTest::addRow("ini: stored month-first text kept") << Store::Ini << QByteArray("initDate=12-17-2026")
+                                                     << std::string("12-17-2026") << std::string("05.03.2024");
+}
+
+// Under day-first settings the two date settings default to today as the
+// fields show it; a stored text is taken as it stands.
+void TstSettingsStore::defaultDatesInTheRegionalOrder() {
+  QFETCH(Store, store);
+  QFETCH(QByteArray, storedLine);
+  QFETCH(std::string, initDate);
+  QFETCH(std::string, endDate);
+  StoreFixture fixture(store);
+  Regional german;
+  german.order = DateOrder::DayMonthYear;
+  german.shortDatePattern = "dd.MM.yyyy";
+  fixture.env.regional = &german;
+  if (!storedLine.isEmpty() && store == Store::Ini) fixture.PutIniLine(storedLine);
+  if (!storedLine.isEmpty() && store == Store::Hive) fixture.PutHiveLine(storedLine);
+  const Settings loaded = fixture.Loaded();
+  QCOMPARE(loaded.initDate, initDate);
+  QCOMPARE(loaded.endDate, endDate);
+  QVERIFY(fixture.sink.shown.empty());
 }
 
 void TstSettingsStore::roundTrip_data() {

@@ -116,7 +116,7 @@ void FrmTime::ApplyStoredDefaultDate() {
     SetFieldText(Field::Start, QString::fromStdString(settings_.initDate));
   } else {
     mnuDefDateC_->setChecked(true);
-    SetFieldText(Field::Start, QString::fromStdString(TodayText(today_())));
+    SetFieldText(Field::Start, QString::fromStdString(TodayText(today_(), model_.RegionalSettings())));
   }
 }
 
@@ -206,7 +206,7 @@ void FrmTime::keyPressEvent(QKeyEvent* event) {
 
 void FrmTime::FieldDoubleClicked(Field field) {
   if (field == Field::Count || !Text1(field)->isEnabled()) return;
-  SetFieldText(field, QString::fromStdString(TodayText(today_())));
+  SetFieldText(field, QString::fromStdString(TodayText(today_(), model_.RegionalSettings())));
 }
 
 void FrmTime::CommandClicked(Command command) {
@@ -239,15 +239,27 @@ void FrmTime::RunCalculate() {
 }
 
 void FrmTime::ShowOptions() {
-  FrmOpts options(settings_, metrics_, this);
-  connect(&options, &FrmOpts::settingsChanged, this, &FrmTime::UpdateCheckMarks);
-  options.exec();
+  {
+    FrmOpts options(settings_, metrics_, this);
+    connect(&options, &FrmOpts::settingsChanged, this, &FrmTime::UpdateCheckMarks);
+    options.exec();
+  }
+  ActivateAfterDialog();
 }
 
 void FrmTime::ShowAbout() {
-  FrmGuilt about(metrics_, this, urlOpener_);
-  about.exec();
+  {
+    FrmGuilt about(metrics_, this, urlOpener_);
+    about.exec();
+  }
+  ActivateAfterDialog();
 }
+
+// A window manager activates the window under a dialog that closes; with
+// none, the X server hands the keyboard to the root window, and typed keys
+// would go to whatever lies under the pointer. The window asks for it back,
+// and its focus widget takes the keys again.
+void FrmTime::ActivateAfterDialog() { activateWindow(); }
 
 void FrmTime::ShowResultLines() {
   const std::array<std::string, 3>& lines = model_.Lines();

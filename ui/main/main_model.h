@@ -38,6 +38,7 @@ class MainModel {
   const std::string& CountText() const { return countText_; }
   std::optional<Unit> ChosenUnit() const { return unit_; }  // nullopt until a unit is chosen
   const std::array<std::string, 3>& Lines() const { return lines_; }
+  const Regional& RegionalSettings() const { return regional_; }
 
   // Called after any change of the result lines.
   std::function<void()> onLinesChanged;

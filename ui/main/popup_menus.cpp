@@ -87,7 +87,7 @@ void FrmTime::UpdateCheckMarks() {
 void FrmTime::SetDefDate(std::int16_t value) {
   settings_.DefDate = value;
   UpdateCheckMarks();
-  const std::string text = value == 0 ? TodayText(today_()) : settings_.initDate;
+  const std::string text = value == 0 ? TodayText(today_(), model_.RegionalSettings()) : settings_.initDate;
   SetFieldText(Field::Start, QString::fromStdString(text));
 }
 

@@ -66,7 +66,7 @@ int RunMain(int argc, char** argv) {
   const Regional regional = SystemRegional();
   std::unique_ptr<RegistryApi> registry = MakePlatformRegistry();
   MessageBoxSink messages;
-  SettingsEnv env{*registry, messages};
+  SettingsEnv env{*registry, messages, LocalToday, &regional};
   RunMainPhase(settings, env, metrics, regional);
   return 0;
 }
