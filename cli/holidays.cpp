@@ -41,12 +41,6 @@ std::string_view TrimBlanks(std::string_view s) {
   return s;
 }
 
-// A byte order mark at the start of a file written by some editors.
-std::string_view WithoutByteOrderMark(std::string_view text) {
-  if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
-  return text;
-}
-
 bool IsDigits(std::string_view s) {
   for (const char c : s) {
     if (c < '0' || c > '9') return false;
@@ -82,7 +76,7 @@ bool LooksLikeICalendar(std::string_view text) {
 
 std::optional<HolidayError> ReadHolidayText(std::string_view text, std::string_view name,
                                             std::vector<std::int32_t>& days) {
-  text = WithoutByteOrderMark(text);
+  text = WithoutBom(text);
   std::size_t lineNumber = 0;
   for (std::size_t start = 0; start < text.size();) {
     const std::size_t feed = std::min(text.find('\n', start), text.size());
@@ -107,7 +101,7 @@ std::optional<HolidayError> ReadHolidayFile(const std::string& path, std::vector
   if (const std::optional<std::string> reason = ReadWholeFile(path, text)) {
     return HolidayError{kExitNoInput, "cannot read holiday file " + path + ": " + *reason};
   }
-  const std::string_view contents = WithoutByteOrderMark(text);
+  const std::string_view contents = WithoutBom(text);
   if (LooksLikeICalendar(contents)) return ReadICalendar(contents, path, days);
   return ReadHolidayText(contents, path, days);
 }

@@ -55,4 +55,13 @@ std::string_view TrimBlanks(std::string_view text);
 // ASCII letters compared without regard to case; other bytes exactly.
 bool EqualsNoCase(std::string_view a, std::string_view b);
 
+// The byte-order mark some editors put ahead of a UTF-8 file's first line;
+// no part of that line's text.
+inline constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
+
+// The line without a leading byte-order mark.
+inline std::string_view WithoutBom(std::string_view line) {
+  return line.starts_with(kUtf8Bom) ? line.substr(kUtf8Bom.size()) : line;
+}
+
 }  // namespace tolvane

@@ -33,13 +33,4 @@ std::string FirstEol(const std::vector<TextLine>& lines, std::string_view platfo
 // another program) is cut at maxBytes.
 std::string_view Utf8Prefix(std::string_view text, std::size_t maxBytes);
 
-// The byte-order mark some editors put ahead of a UTF-8 file's first line;
-// no part of that line's text.
-inline constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
-
-// The line without a leading byte-order mark.
-inline std::string_view WithoutBom(std::string_view line) {
-  return line.starts_with(kUtf8Bom) ? line.substr(kUtf8Bom.size()) : line;
-}
-
 }  // namespace tolvane
