@@ -239,15 +239,27 @@ void FrmTime::RunCalculate() {
 }
 
 void FrmTime::ShowOptions() {
-  FrmOpts options(settings_, metrics_, this);
-  connect(&options, &FrmOpts::settingsChanged, this, &FrmTime::UpdateCheckMarks);
-  options.exec();
+  {
+    FrmOpts options(settings_, metrics_, this);
+    connect(&options, &FrmOpts::settingsChanged, this, &FrmTime::UpdateCheckMarks);
+    options.exec();
+  }
+  ActivateAfterDialog();
 }
 
 void FrmTime::ShowAbout() {
-  FrmGuilt about(metrics_, this, urlOpener_);
-  about.exec();
+  {
+    FrmGuilt about(metrics_, this, urlOpener_);
+    about.exec();
+  }
+  ActivateAfterDialog();
 }
+
+// A window manager activates the window under a dialog that closes; with
+// none, the X server hands the keyboard to the root window, and typed keys
+// would go to whatever lies under the pointer. The window asks for it back,
+// and its focus widget takes the keys again.
+void FrmTime::ActivateAfterDialog() { activateWindow(); }
 
 void FrmTime::ShowResultLines() {
   const std::array<std::string, 3>& lines = model_.Lines();

@@ -106,6 +106,7 @@ class FrmTime : public QDialog {
   void RunCalculate();
   void ShowOptions();
   void ShowAbout();
+  void ActivateAfterDialog();
   void ShowResultLines();
 
   // popup_menus.cpp

@@ -11,6 +11,7 @@ namespace tolvane {
 class MessageBoxSink : public MessageSink {
  public:
   // Blocks until the user presses OK; the text is shown as plain text.
+  // The window that was active before is activated again afterwards.
   void Show(const std::string& text) override;
 };
 

@@ -1,14 +1,19 @@
 // The three windows on the desktop the test runs on: each outer frame lands
-// where the centring arithmetic puts it, measured from the desktop itself.
-// Runs offscreen, and on X11 with and without a window manager
-// (scripts/on-xvfb), where the frame is known before the window shows.
+// where the centring arithmetic puts it, measured from the desktop itself,
+// and after every message box and dialog the keyboard works in the main
+// window again, typed through the X server as a person types. Runs
+// offscreen, and on X11 with and without a window manager
+// (scripts/on-xvfb): without one nothing but the program itself gives the
+// focus back.
 #include <QHash>
+#include <QMessageBox>
 #include <QScreen>
 
 #include "../desktop.h"
 #include "gui_harness.h"
 #include "ui/helpers/center_form.h"
 #include "ui/helpers/twips.h"
+#include "ui/main/message_box_sink.h"
 
 using namespace tolvane;
 using namespace tolvane::test;
@@ -68,6 +73,56 @@ bool PlacedBeforeShown(const QWidget& window) {
   return !(window.objectName() == QLatin1String("frmGuilt") && WindowManagerName() == QLatin1String("Xfwm4"));
 }
 
+// A main window whose messages are real message boxes, driven by keys.
+struct KeyboardHarness {
+  Harness h;
+  MessageBoxSink boxes;
+  DesktopKeyboard keys;
+  QStringList shown;  // what each modal window showed, by object name
+
+  bool Open() {
+    h.window = std::make_unique<FrmTime>(h.settings, h.metrics, h.regional, boxes, FixedToday);
+    h.window->SetUrlOpener([](const QUrl&) { return true; });
+    h.window->show();
+    return QTest::qWaitForWindowActive(h.window.get());
+  }
+
+  // Presses `open` in the main window; once the modal window it opens is
+  // active, presses `close` in it. Gives whether `close` closed it: a key
+  // X sends elsewhere leaves it open, and the watcher then closes it. A
+  // button pressed by its access key clicks a moment later, so this waits
+  // for the modal window to come and go.
+  bool OpenAndCloseByKeys(Qt::Key open, Qt::KeyboardModifiers openModifiers, Qt::Key close,
+                          Qt::KeyboardModifiers closeModifiers = Qt::NoModifier) {
+    struct Outcome {
+      bool done = false;
+      bool closed = false;
+    };
+    auto outcome = std::make_shared<Outcome>();
+    OnNextModal([this, outcome, close, closeModifiers](QWidget* modal) {
+      shown << modal->objectName();
+      const auto active = [modal] { return QGuiApplication::focusWindow() == modal->windowHandle(); };
+      if (QTest::qWaitFor(active, 3000)) {
+        keys.Key(close, closeModifiers);
+        outcome->closed = QTest::qWaitFor([modal] { return !modal->isVisible(); }, 2000);
+      }
+      outcome->done = true;
+    });
+    keys.Key(open, openModifiers);
+    return QTest::qWaitFor([outcome] { return outcome->done; }, 5000) && outcome->closed;
+  }
+
+  // The main window has the keyboard back: it is active and a typed
+  // character lands in the focused field.
+  bool TypesInto(QLineEdit* field, const char* character) {
+    if (!QTest::qWaitFor([this] { return h.window->isActiveWindow(); }, 3000)) return false;
+    if (QApplication::focusWidget() != field) return false;
+    const QString before = field->text();
+    keys.Type(QString::fromLatin1(character));
+    return QTest::qWaitFor([&] { return field->text() != before && field->text().contains(character); }, 2000);
+  }
+};
+
 }  // namespace
 
 class TstOnDesktop : public QObject {
@@ -106,12 +161,15 @@ class TstOnDesktop : public QObject {
     OnNextModal([&](QWidget* modal) {
       name = modal->objectName();
       if (!QTest::qWaitForWindowExposed(modal)) return;
-      const auto there = [&] { return WithinOnePixel(MeasuredOuterRect(*modal).topLeft(), ExpectedCorner(*modal, h.window.get())); };
+      const auto there = [&] {
+        return WithinOnePixel(MeasuredOuterRect(*modal).topLeft(), ExpectedCorner(*modal, h.window.get()));
+      };
       placed = QTest::qWaitFor(there, 3000);
       placement = Placement(*modal, h.window.get());
       if (PlacedBeforeShown(*modal)) {
         placedAtFirstSight = WithinOnePixel(sight.CornerOf(*modal), ExpectedCorner(*modal, h.window.get()));
-        firstPlacement = QString("first seen at (%1,%2)").arg(sight.CornerOf(*modal).x()).arg(sight.CornerOf(*modal).y());
+        firstPlacement =
+            QString("first seen at (%1,%2)").arg(sight.CornerOf(*modal).x()).arg(sight.CornerOf(*modal).y());
       }
       QCOMPARE(modal->size(), size);
     });
@@ -119,6 +177,33 @@ class TstOnDesktop : public QObject {
     QCOMPARE(name, dialog);
     QVERIFY2(placed, qPrintable(placement));
     QVERIFY2(placedAtFirstSight, qPrintable(firstPlacement + "; " + placement));
+  }
+
+  // "Please enter a number": OK by the keyboard, then the count field has
+  // the focus and takes what is typed; Alt+C then calculates again.
+  void keyboardBackAfterAMessageBox() {
+    KeyboardHarness k;
+    QVERIFY(k.Open());
+    k.h.Field(1)->setText(QStringLiteral("12abc"));
+    QVERIFY(k.OpenAndCloseByKeys(Qt::Key_C, Qt::AltModifier, Qt::Key_Return));
+    QCOMPARE(k.shown, QStringList{"messageBox"});
+    QVERIFY(k.TypesInto(k.h.Field(1), "7"));
+    QVERIFY(k.OpenAndCloseByKeys(Qt::Key_C, Qt::AltModifier, Qt::Key_Return));
+    QCOMPARE(k.shown, QStringList({"messageBox", "messageBox"}));
+  }
+
+  // Options by Alt+O, closed with Esc; About by Alt+A, closed with Alt+C:
+  // each time the start field takes the keys again.
+  void keyboardBackAfterEachDialog() {
+    KeyboardHarness k;
+    QVERIFY(k.Open());
+    QLineEdit* start = k.h.Field(0);
+    QCOMPARE(QApplication::focusWidget(), start);
+    QVERIFY(k.OpenAndCloseByKeys(Qt::Key_O, Qt::AltModifier, Qt::Key_Escape));
+    QVERIFY(k.TypesInto(start, "1"));
+    QVERIFY(k.OpenAndCloseByKeys(Qt::Key_A, Qt::AltModifier, Qt::Key_C, Qt::AltModifier));
+    QVERIFY(k.TypesInto(start, "2"));
+    QCOMPARE(k.shown, QStringList({"frmOpts", "frmGuilt"}));
   }
 };
 
