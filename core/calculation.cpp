@@ -165,6 +165,28 @@ std::optional<DateTime> AddCount(const CalcInput& in, std::int32_t count, DateTi
   return AddToDate(*unit, count, start);
 }
 
+// The template with %1 and %2 replaced by the numbers (see ResultTexts),
+// appended to out: no allocation once out has the capacity.
+void AppendFilled(std::string& out, std::string_view pattern, std::int32_t first, std::int32_t second) {
+  std::size_t i = 0;
+  while (i < pattern.size()) {
+    const std::size_t mark = pattern.find('%', i);
+    if (mark == std::string_view::npos || mark + 1 == pattern.size()) break;
+    const char which = pattern[mark + 1];
+    if (which != '1' && which != '2') {
+      out.append(pattern.substr(i, mark + 1 - i));
+      i = mark + 1;
+      continue;
+    }
+    out.append(pattern.substr(i, mark - i));
+    char digits[16];
+    const auto [end, ec] = std::to_chars(digits, digits + sizeof digits, which == '1' ? first : second);
+    out.append(digits, ec == std::errc{} ? static_cast<std::size_t>(end - digits) : 0);
+    i = mark + 2;
+  }
+  out.append(pattern.substr(i));
+}
+
 // Result line texts in Interval mode: the date, its week and its day of year.
 void WriteIntervalLines(const CalcInput& in, const Regional& regional, DateTime result, CalcOutcome& out) {
   AppendFormattedDate(out.lines[0], result, in.dateStyle, regional);
@@ -195,16 +217,38 @@ void WriteEndDateLines(DateTime start, DateTime end, CalcOutcome& out) {
   out.lineCount = 2;
 }
 
+// The lines above with the words of texts in place of the English ones,
+// written over them: the same numbers, filled into the templates. Out of
+// line, so that the English lines, which tolvane-calc writes for every
+// line of a batch, keep their short path.
+[[gnu::noinline]] void RewriteLines(const ResultTexts& texts, Mode mode, CalcOutcome& out) {
+  if (mode == Mode::EndDate) {
+    const std::int32_t days = DaysBetween(out.start, out.result);
+    const std::int32_t weeks = WeeksBetween(out.start, out.result);
+    out.lines[0].clear();
+    AppendFilled(out.lines[0], texts.days, days, 0);
+    out.lines[1].clear();
+    AppendFilled(out.lines[1], texts.weeksAndDays, weeks, std::abs(days - 7 * weeks));
+    return;
+  }
+  const int year = YearOf(out.result);
+  const DateTime first{FirstJanuary(year), 0};
+  out.lines[1].clear();
+  AppendFilled(out.lines[1], texts.weekOfYear, CalendarWeeksBetween(first, out.result), year);
+  out.lines[2].clear();
+  AppendFilled(out.lines[2], texts.dayOfYear, DaysBetween(first, out.result), year);
+}
+
 }  // namespace
 
-std::string_view MessageText(Message m) {
+std::string_view MessageText(Message m, const ResultTexts& texts) {
   switch (m) {
     case Message::Date:
-      return kDateMessage;
+      return texts.dateMessage;
     case Message::Number:
-      return kNumberMessage;
+      return texts.numberMessage;
     case Message::Range:
-      return kRangeMessage;
+      return texts.rangeMessage;
     case Message::None:
       break;
   }
@@ -246,6 +290,7 @@ void Calculate(const CalcInput& in, CalcOutcome& out) {
   out.start = *start;
   out.ok = true;
   out.copyToClipboard = in.clipCopy;
+  if (in.texts != nullptr) RewriteLines(*in.texts, in.mode, out);
 }
 
 CalcOutcome Calculate(const CalcInput& in) {

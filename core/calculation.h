@@ -26,7 +26,27 @@ inline constexpr std::string_view kRangeMessage =
     "December 31, 9999 A.D.";
 
 enum class Message { None, Date, Number, Range };
-std::string_view MessageText(Message m);  // empty for None
+
+// The words the calculation writes, passed in so that the window can show
+// them in the user's language; the core writes what it is given. A line
+// template holds %1 and %2 where its numbers go, in either order ("Week
+// %1 of year %2": %1 the week, %2 the year); a '%' before any other
+// character stands for itself. The texts must outlive the calculation.
+struct ResultTexts {
+  std::string_view weekOfYear = "Week %1 of year %2";      // %1 the week, %2 the year
+  std::string_view dayOfYear = "Day %1 of year %2";        // %1 the day of the year, %2 the year
+  std::string_view days = "%1 days";                       // %1 the signed days
+  std::string_view weeksAndDays = "%1 weeks and %2 days";  // %1 the signed weeks, %2 the days left over
+  std::string_view dateMessage = kDateMessage;
+  std::string_view numberMessage = kNumberMessage;
+  std::string_view rangeMessage = kRangeMessage;
+};
+// The texts in English, as tolvane-calc and the window under English and
+// the C locale write them.
+inline constexpr ResultTexts kEnglishTexts{};
+
+// The message's text from texts; empty for None.
+std::string_view MessageText(Message m, const ResultTexts& texts = kEnglishTexts);
 
 // The field that takes the focus after a message: Text1(0), (1) or (2).
 enum class Field { None = -1, Start = 0, Count = 1, End = 2 };
@@ -61,6 +81,7 @@ struct CalcInput {
   const Regional* regional = nullptr;      // nullptr: US English
   int currentYear = 2000;                  // for date texts without a year
   const BusinessCalendar* calendar = nullptr;  // Weekdays: nullptr walks Monday to Friday
+  const ResultTexts* texts = nullptr;          // the result lines' words; nullptr: kEnglishTexts
 };
 
 // Reusable between runs: the strings keep their capacity, so a loop of

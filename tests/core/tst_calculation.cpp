@@ -153,6 +153,10 @@ class TstCalculation : public QObject {
   void endDateClipboardHoldsFirstLine();
 
   void messageTexts();
+  void textsPassedIn_data();
+  void textsPassedIn();
+  void messagesPassedIn();
+  void englishShortPathMatchesTheTemplates();
   void warmLoopAllocatesNothing_data();
   void warmLoopAllocatesNothing();
 };
@@ -569,26 +573,130 @@ void TstCalculation::messageTexts() {
   QVERIFY(MessageText(Message::None).empty());
 }
 
+// Words of another language, each template with its numbers in another
+// order or place than English, one of them longer than the stack buffer
+// of the English lines.
+const ResultTexts kOtherTexts{
+    .weekOfYear = "Jahr %2, Woche %1",
+    .dayOfYear = "%2\u5e74\u306e%1\u65e5\u76ee",
+    .days = "%1 Tage",
+    .weeksAndDays = "%1 Wochen und %2 Tage, ausf\u00fchrlich gez\u00e4hlt vom ersten bis zum letzten Tag",
+    .dateMessage = "Bitte ein Datum eingeben",
+    .numberMessage = "Bitte eine Zahl eingeben",
+    .rangeMessage = "Das Ergebnis liegt au\u00dferhalb",
+};
+
+void TstCalculation::textsPassedIn_data() {
+  QTest::addColumn<QString>("pattern");
+  QTest::addColumn<QString>("line");
+  QTest::newRow("English order") << "Week %1 of year %2" << "Week 10 of year 2024";
+  QTest::newRow("numbers swapped") << "%2: %1" << "2024: 10";
+  QTest::newRow("multi-byte words") << QString::fromUtf8("%2年第%1週") << QString::fromUtf8("2024年第10週");
+  QTest::newRow("number twice") << "%1/%1 %2" << "10/10 2024";
+  QTest::newRow("one number left out") << "year %2" << "year 2024";
+  QTest::newRow("no numbers") << "week" << "week";
+  QTest::newRow("percent before a letter") << "100% %1" << "100% 10";
+  QTest::newRow("percent before another digit") << "%3 %1" << "%3 10";
+  QTest::newRow("percent at the end") << "%1 %" << "10 %";
+  QTest::newRow("double percent") << "%%1" << "%10";
+  QTest::newRow("empty") << "" << "";
+}
+
+// The week line of 15 March 2024 (week 10) from the template passed in:
+// %1 and %2 are replaced wherever they stand, anything else is kept.
+void TstCalculation::textsPassedIn() {
+  QFETCH(QString, pattern);
+  QFETCH(QString, line);
+  const std::string text = pattern.toStdString();
+  ResultTexts texts;
+  texts.weekOfYear = text;
+  CalcInput in = Interval("3/15/2024", "0", Unit::Days);
+  in.texts = &texts;
+  const CalcOutcome out = Calculate(in);
+  QVERIFY(out.ok);
+  QCOMPARE(Line(out, 1), line);
+  QCOMPARE(Line(out, 2), QString("Day 74 of year 2024"));
+}
+
+void TstCalculation::messagesPassedIn() {
+  QCOMPARE(MessageText(Message::Date, kOtherTexts), kOtherTexts.dateMessage);
+  QCOMPARE(MessageText(Message::Number, kOtherTexts), kOtherTexts.numberMessage);
+  QCOMPARE(MessageText(Message::Range, kOtherTexts), kOtherTexts.rangeMessage);
+  QVERIFY(MessageText(Message::None, kOtherTexts).empty());
+  QCOMPARE(MessageText(Message::Date, kEnglishTexts), kDateMessage);
+  CalcInput in = Interval("1/1/100", "-1", Unit::Days);
+  in.texts = &kOtherTexts;
+  const CalcOutcome out = Calculate(in);
+  QCOMPARE(out.message, Message::Range);
+  QCOMPARE(MessageText(out.message, kOtherTexts), std::string_view("Das Ergebnis liegt au\u00dferhalb"));
+  in.mode = Mode::EndDate;
+  in.endDate = "1/1/10000";
+  QCOMPARE(MessageText(Calculate(in).message, kOtherTexts), std::string_view("Bitte ein Datum eingeben"));
+  in.endDate = "1/20/100";
+  const CalcOutcome distance = Calculate(in);
+  QCOMPARE(Line(distance, 0), QString("19 Tage"));
+  QCOMPARE(Line(distance, 1),
+           QString::fromUtf8("2 Wochen und 5 Tage, ausführlich gezählt vom ersten bis zum letzten Tag"));
+}
+
+// The English lines take a short path of their own; a copy of the English
+// texts takes the templates and must give the same bytes: every unit over
+// counts of both signs, distances of both signs up to the whole range.
+void TstCalculation::englishShortPathMatchesTheTemplates() {
+  const ResultTexts copy = kEnglishTexts;
+  const std::string starts[] = {"1/1/100", "12/31/1999", "1/1/2000", "3/15/2024", "12/31/9999"};
+  const std::string counts[] = {"0", "1", "-1", "6", "-6", "53", "-53", "366", "-366", "9999", "-9999"};
+  int compared = 0;
+  for (const std::string& start : starts) {
+    for (const std::string& count : counts) {
+      for (const Unit unit : kUnits) {
+        CalcInput in = Interval(start, count, unit);
+        const CalcOutcome shortPath = Calculate(in);
+        in.texts = &copy;
+        const CalcOutcome templates = Calculate(in);
+        QCOMPARE(templates.ok, shortPath.ok);
+        QCOMPARE(templates.lines, shortPath.lines);
+        compared += shortPath.ok ? 1 : 0;
+      }
+    }
+    for (const std::string& end : starts) {
+      CalcInput in = EndDate(start, end);
+      const CalcOutcome shortPath = Calculate(in);
+      in.texts = &copy;
+      QCOMPARE(Calculate(in).lines, shortPath.lines);
+    }
+  }
+  QVERIFY(compared > 200);
+  const CalcOutcome far = Calculate(EndDate("12/31/9999", "1/1/100"));
+  QCOMPARE(Line(far, 0), QString("-3615899 days"));
+  QCOMPARE(Line(far, 1), QString("-516557 weeks and 0 days"));
+}
+
 void TstCalculation::warmLoopAllocatesNothing_data() {
   QTest::addColumn<Mode>("mode");
   QTest::addColumn<DateStyle>("style");
   QTest::addColumn<Unit>("unit");
-  QTest::newRow("weekdays, long date") << Mode::Interval << DateStyle::Long << Unit::Weekdays;
-  QTest::newRow("hours, short date") << Mode::Interval << DateStyle::Short << Unit::Hours;
-  QTest::newRow("months, medium date") << Mode::Interval << DateStyle::Medium << Unit::Months;
-  QTest::newRow("end date") << Mode::EndDate << DateStyle::Short << Unit::Days;
+  QTest::addColumn<bool>("otherTexts");
+  QTest::newRow("weekdays, long date") << Mode::Interval << DateStyle::Long << Unit::Weekdays << false;
+  QTest::newRow("hours, short date") << Mode::Interval << DateStyle::Short << Unit::Hours << false;
+  QTest::newRow("months, medium date") << Mode::Interval << DateStyle::Medium << Unit::Months << false;
+  QTest::newRow("end date") << Mode::EndDate << DateStyle::Short << Unit::Days << false;
+  QTest::newRow("weekdays, texts passed in") << Mode::Interval << DateStyle::Short << Unit::Weekdays << true;
+  QTest::newRow("end date, texts passed in") << Mode::EndDate << DateStyle::Short << Unit::Days << true;
 }
 
 void TstCalculation::warmLoopAllocatesNothing() {
   QFETCH(Mode, mode);
   QFETCH(DateStyle, style);
   QFETCH(Unit, unit);
+  QFETCH(bool, otherTexts);
   std::string starts[] = {"September 27, 2023 10:30 PM", "3/15/2024", "12/31/2000", "1/1/100"};
   CalcInput in = Interval(starts[0], "9999.5", unit);
   in.endDate = "2/29/2024";
   in.mode = mode;
   in.dateStyle = style;
   in.clipCopy = true;
+  if (otherTexts) in.texts = &kOtherTexts;
   CalcOutcome out;
   for (const std::string& s : starts) {
     in.startText = s;
