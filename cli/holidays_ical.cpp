@@ -1,5 +1,6 @@
 // iCalendar holiday files through libical, which parses the file and
-// expands the recurrence rules. Its rule iterator counts days by the
+// expands the recurrence rules; the library is loaded when the first such
+// file is read. Its rule iterator counts days by the
 // Julian calendar before 1583 and stops after 2582, while this calendar
 // is proleptic Gregorian from 100 to 9999. The Gregorian calendar repeats
 // every 400 years, dates and weekdays alike, and so does every rule that
@@ -8,6 +9,12 @@
 // cycle repeated over the range. Other rules are expanded as they stand,
 // and must stay inside those years.
 #include <libical/ical.h>
+
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <dlfcn.h>
+#endif
 
 #include <algorithm>
 #include <chrono>
@@ -24,6 +31,77 @@
 namespace tolvane::cli {
 namespace {
 
+// libical's functions used here, loaded with the library when the first
+// iCalendar file is read: linked, libical would bring ICU into every call
+// of tolvane-calc, and most calls read no iCalendar file.
+#define TOLVANE_ICAL_FUNCTIONS(X) \
+  X(icalcomponent_free) \
+  X(icalcomponent_get_dtend) \
+  X(icalcomponent_get_dtstart) \
+  X(icalcomponent_get_first_component) \
+  X(icalcomponent_get_first_property) \
+  X(icalcomponent_get_next_component) \
+  X(icalcomponent_get_next_property) \
+  X(icalcomponent_get_status) \
+  X(icalcomponent_isa) \
+  X(icalparser_parse_string) \
+  X(icalproperty_get_exdate) \
+  X(icalproperty_get_rdate) \
+  X(icalproperty_get_rrule) \
+  X(icalproperty_get_xlicerror) \
+  X(icalrecur_iterator_free) \
+  X(icalrecur_iterator_new) \
+  X(icalrecur_iterator_next) \
+  X(icaltime_from_string) \
+  X(icaltime_is_null_time) \
+  X(icaltime_null_time)
+
+struct IcalLibrary {
+#define TOLVANE_ICAL_POINTER(name) decltype(&::name) name = nullptr;
+  TOLVANE_ICAL_FUNCTIONS(TOLVANE_ICAL_POINTER)
+#undef TOLVANE_ICAL_POINTER
+};
+
+const IcalLibrary* loaded = nullptr;  // set by ReadICalendar before any use
+
+const IcalLibrary& Lib() { return *loaded; }
+
+#ifdef _WIN32
+void* OpenLibrary() { return reinterpret_cast<void*>(LoadLibraryA(TOLVANE_ICAL_LIBRARY)); }
+void* Symbol(void* library, const char* name) {
+  return reinterpret_cast<void*>(GetProcAddress(static_cast<HMODULE>(library), name));
+}
+std::string LoadError() { return "cannot be loaded"; }
+#else
+void* OpenLibrary() { return dlopen(TOLVANE_ICAL_LIBRARY, RTLD_NOW | RTLD_LOCAL); }
+void* Symbol(void* library, const char* name) { return dlsym(library, name); }
+std::string LoadError() {
+  const char* reason = dlerror();
+  return reason != nullptr ? reason : "a function is missing";
+}
+#endif
+
+// The library, loaded once; the reason when it cannot be.
+std::optional<std::string> LoadIcal() {
+  static IcalLibrary library;
+  static std::optional<std::string> failure;
+  static bool tried = false;
+  if (tried) return failure;
+  tried = true;
+  void* handle = OpenLibrary();
+  bool complete = handle != nullptr;
+#define TOLVANE_ICAL_LOAD(name)                                                         \
+  if (complete) {                                                                     \
+    library.name = reinterpret_cast<decltype(&::name)>(Symbol(handle, #name));        \
+    complete = library.name != nullptr;                                               \
+  }
+  TOLVANE_ICAL_FUNCTIONS(TOLVANE_ICAL_LOAD)
+#undef TOLVANE_ICAL_LOAD
+  if (complete) loaded = &library;
+  else failure = LoadError();
+  return failure;
+}
+
 using std::chrono::sys_days;
 using std::chrono::year_month_day;
 
@@ -33,10 +111,10 @@ constexpr std::int64_t kCycleDays = 146097;  // 400 Gregorian years, 20871 weeks
 constexpr int kCycleYears = 400;
 
 struct ComponentFree {
-  void operator()(icalcomponent* c) const { icalcomponent_free(c); }
+  void operator()(icalcomponent* c) const { Lib().icalcomponent_free(c); }
 };
 struct IteratorFree {
-  void operator()(icalrecur_iterator* i) const { icalrecur_iterator_free(i); }
+  void operator()(icalrecur_iterator* i) const { Lib().icalrecur_iterator_free(i); }
 };
 using Component = std::unique_ptr<icalcomponent, ComponentFree>;
 using Iterator = std::unique_ptr<icalrecur_iterator, IteratorFree>;
@@ -44,7 +122,7 @@ using Iterator = std::unique_ptr<icalrecur_iterator, IteratorFree>;
 // The day number of a libical date (or the date of a date with a time);
 // nullopt for the null time and for a date that does not exist.
 std::optional<std::int64_t> DayNumberOf(const icaltimetype& t) {
-  if (icaltime_is_null_time(t)) return std::nullopt;
+  if (Lib().icaltime_is_null_time(t)) return std::nullopt;
   const year_month_day ymd{std::chrono::year{t.year}, std::chrono::month{static_cast<unsigned>(t.month)},
                            std::chrono::day{static_cast<unsigned>(t.day)}};
   if (t.month < 1 || t.day < 1 || !ymd.ok()) return std::nullopt;
@@ -55,7 +133,7 @@ icaltimetype DateOfDayNumber(std::int64_t dayNumber) {
   const year_month_day ymd{sys_days{std::chrono::days{dayNumber}}};
   char text[16];
   std::snprintf(text, sizeof text, "%04d%02u%02u", int(ymd.year()), unsigned(ymd.month()), unsigned(ymd.day()));
-  return icaltime_from_string(text);
+  return Lib().icaltime_from_string(text);
 }
 
 int YearOf(std::int64_t dayNumber) { return int(year_month_day{sys_days{std::chrono::days{dayNumber}}}.year()); }
@@ -94,15 +172,15 @@ class EventReader {
   // cannot be read.
   std::optional<std::string> ReadOccurrences(std::int64_t start) {
     starts_.push_back(start);
-    for (icalproperty* p = icalcomponent_get_first_property(event_, ICAL_RDATE_PROPERTY); p != nullptr;
-         p = icalcomponent_get_next_property(event_, ICAL_RDATE_PROPERTY)) {
-      const std::optional<std::int64_t> day = DayNumberOf(icalproperty_get_rdate(p).time);
+    for (icalproperty* p = Lib().icalcomponent_get_first_property(event_, ICAL_RDATE_PROPERTY); p != nullptr;
+         p = Lib().icalcomponent_get_next_property(event_, ICAL_RDATE_PROPERTY)) {
+      const std::optional<std::int64_t> day = DayNumberOf(Lib().icalproperty_get_rdate(p).time);
       if (!day) return "its RDATE is no date";
       starts_.push_back(*day);
     }
-    for (icalproperty* p = icalcomponent_get_first_property(event_, ICAL_RRULE_PROPERTY); p != nullptr;
-         p = icalcomponent_get_next_property(event_, ICAL_RRULE_PROPERTY)) {
-      if (std::optional<std::string> error = Expand(icalproperty_get_rrule(p), start)) return error;
+    for (icalproperty* p = Lib().icalcomponent_get_first_property(event_, ICAL_RRULE_PROPERTY); p != nullptr;
+         p = Lib().icalcomponent_get_next_property(event_, ICAL_RRULE_PROPERTY)) {
+      if (std::optional<std::string> error = Expand(Lib().icalproperty_get_rrule(p), start)) return error;
     }
     return std::nullopt;
   }
@@ -123,11 +201,11 @@ class EventReader {
   // Every occurrence the iterator gives from start, moved back by shift;
   // a COUNT the iterator cannot reach is an error.
   std::optional<std::string> ExpandAsIs(const icalrecurrencetype& rule, std::int64_t start, std::int64_t shift) {
-    const Iterator it(icalrecur_iterator_new(rule, DateOfDayNumber(start + shift)));
+    const Iterator it(Lib().icalrecur_iterator_new(rule, DateOfDayNumber(start + shift)));
     if (!it) return "its RRULE cannot be read";
     int found = 0;
-    for (icaltimetype t = icalrecur_iterator_next(it.get()); !icaltime_is_null_time(t);
-         t = icalrecur_iterator_next(it.get())) {
+    for (icaltimetype t = Lib().icalrecur_iterator_next(it.get()); !Lib().icaltime_is_null_time(t);
+         t = Lib().icalrecur_iterator_next(it.get())) {
       const std::optional<std::int64_t> day = DayNumberOf(t);
       if (!day) break;
       starts_.push_back(*day - shift);
@@ -143,11 +221,11 @@ class EventReader {
     const std::int64_t shift = CyclesIntoWindow(start) * kCycleDays;
     if (rule.count > 0) return ExpandAsIs(rule, start, shift);
     const std::int64_t last = std::min<std::int64_t>(DayNumberOf(rule.until).value_or(kLastDayNumber), kLastDayNumber);
-    rule.until = icaltime_null_time();
-    const Iterator it(icalrecur_iterator_new(rule, DateOfDayNumber(start + shift)));
+    rule.until = Lib().icaltime_null_time();
+    const Iterator it(Lib().icalrecur_iterator_new(rule, DateOfDayNumber(start + shift)));
     if (!it) return "its RRULE cannot be read";
-    for (icaltimetype t = icalrecur_iterator_next(it.get()); !icaltime_is_null_time(t);
-         t = icalrecur_iterator_next(it.get())) {
+    for (icaltimetype t = Lib().icalrecur_iterator_next(it.get()); !Lib().icaltime_is_null_time(t);
+         t = Lib().icalrecur_iterator_next(it.get())) {
       const std::optional<std::int64_t> day = DayNumberOf(t);
       if (!day || *day - shift >= start + kCycleDays) break;
       for (std::int64_t d = *day - shift; d <= last; d += kCycleDays) starts_.push_back(d);
@@ -176,9 +254,9 @@ std::vector<std::size_t> EventLines(std::string_view text) {
 
 // The excluded start days.
 std::optional<std::string> ReadExceptions(icalcomponent* event, std::vector<std::int64_t>& excluded) {
-  for (icalproperty* p = icalcomponent_get_first_property(event, ICAL_EXDATE_PROPERTY); p != nullptr;
-       p = icalcomponent_get_next_property(event, ICAL_EXDATE_PROPERTY)) {
-    const std::optional<std::int64_t> day = DayNumberOf(icalproperty_get_exdate(p));
+  for (icalproperty* p = Lib().icalcomponent_get_first_property(event, ICAL_EXDATE_PROPERTY); p != nullptr;
+       p = Lib().icalcomponent_get_next_property(event, ICAL_EXDATE_PROPERTY)) {
+    const std::optional<std::int64_t> day = DayNumberOf(Lib().icalproperty_get_exdate(p));
     if (!day) return "its EXDATE is no date";
     excluded.push_back(*day);
   }
@@ -188,15 +266,15 @@ std::optional<std::string> ReadExceptions(icalcomponent* event, std::vector<std:
 
 // The days of one event: each occurrence and the days up to its end.
 std::optional<std::string> ReadEvent(icalcomponent* event, std::vector<std::int32_t>& days) {
-  if (icalproperty* error = icalcomponent_get_first_property(event, ICAL_XLICERROR_PROPERTY)) {
-    return std::string(icalproperty_get_xlicerror(error));
+  if (icalproperty* error = Lib().icalcomponent_get_first_property(event, ICAL_XLICERROR_PROPERTY)) {
+    return std::string(Lib().icalproperty_get_xlicerror(error));
   }
-  const icaltimetype dtstart = icalcomponent_get_dtstart(event);
-  if (icaltime_is_null_time(dtstart) || !dtstart.is_date) return std::nullopt;  // not all day
-  if (icalcomponent_get_status(event) == ICAL_STATUS_CANCELLED) return std::nullopt;
+  const icaltimetype dtstart = Lib().icalcomponent_get_dtstart(event);
+  if (Lib().icaltime_is_null_time(dtstart) || !dtstart.is_date) return std::nullopt;  // not all day
+  if (Lib().icalcomponent_get_status(event) == ICAL_STATUS_CANCELLED) return std::nullopt;
   const std::optional<std::int64_t> start = DayNumberOf(dtstart);
   if (!start) return "its DTSTART is no date";
-  const std::optional<std::int64_t> end = DayNumberOf(icalcomponent_get_dtend(event));
+  const std::optional<std::int64_t> end = DayNumberOf(Lib().icalcomponent_get_dtend(event));
   const std::int64_t length = end && *end > *start ? *end - *start : 1;
 
   std::vector<std::int64_t> starts, excluded;
@@ -216,9 +294,9 @@ std::optional<std::string> ReadEvent(icalcomponent* event, std::vector<std::int3
 }
 
 void CollectEvents(icalcomponent* root, std::vector<icalcomponent*>& events) {
-  if (icalcomponent_isa(root) == ICAL_VEVENT_COMPONENT) return events.push_back(root);
-  for (icalcomponent* c = icalcomponent_get_first_component(root, ICAL_ANY_COMPONENT); c != nullptr;
-       c = icalcomponent_get_next_component(root, ICAL_ANY_COMPONENT)) {
+  if (Lib().icalcomponent_isa(root) == ICAL_VEVENT_COMPONENT) return events.push_back(root);
+  for (icalcomponent* c = Lib().icalcomponent_get_first_component(root, ICAL_ANY_COMPONENT); c != nullptr;
+       c = Lib().icalcomponent_get_next_component(root, ICAL_ANY_COMPONENT)) {
     CollectEvents(c, events);
   }
 }
@@ -227,8 +305,12 @@ void CollectEvents(icalcomponent* root, std::vector<icalcomponent*>& events) {
 
 std::optional<HolidayError> ReadICalendar(std::string_view text, std::string_view name,
                                           std::vector<std::int32_t>& days) {
+  if (const std::optional<std::string> failure = LoadIcal()) {
+    return HolidayError{kExitNoInput, std::string(name) + ": cannot read iCalendar files: " TOLVANE_ICAL_LIBRARY " " +
+                                          *failure};
+  }
   const std::string copy(text);  // libical reads a terminated string
-  const Component root(icalparser_parse_string(copy.c_str()));
+  const Component root(Lib().icalparser_parse_string(copy.c_str()));
   if (!root) return HolidayError{kExitDataError, std::string(name) + ": not an iCalendar file"};
   std::vector<icalcomponent*> events;
   CollectEvents(root.get(), events);

@@ -1,22 +1,23 @@
 // tolvane-calc: the calculator's engine for terminals and scripts. It reads
 // and writes no settings; the regional settings come from --locale or the
-// user's locale, the current year from the clock.
+// user's locale (the compiled-in locale table: no Qt at run time), today's
+// date from the C library.
 #include <unistd.h>
 
 #include <chrono>
+#include <ctime>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "platform/clock.h"
-#include "platform/regional_locale.h"
 #include "core/calculation.h"
 #include "cli/arguments.h"
 #include "cli/batch.h"
 #include "cli/calculator.h"
 #include "cli/holidays.h"
+#include "cli/locale_table.h"
 #include "core/business_calendar.h"
 
 namespace tolvane::cli {
@@ -35,6 +36,22 @@ int IoError() {
 int HolidayFileFailed(const HolidayError& error) {
   WriteAll(STDERR_FILENO, "tolvane-calc: " + error.message + "\n");
   return error.exitCode;
+}
+
+// Today's local date; should the conversion to local time fail, the date
+// in UTC.
+std::chrono::year_month_day LocalToday() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+#ifdef _WIN32
+  const bool converted = localtime_s(&local, &now) == 0;
+#else
+  const bool converted = localtime_r(&now, &local) != nullptr;
+#endif
+  if (!converted) return std::chrono::year_month_day{std::chrono::sys_days{std::chrono::days{now / 86400}}};
+  return std::chrono::year_month_day{std::chrono::year{local.tm_year + 1900},
+                                     std::chrono::month{static_cast<unsigned>(local.tm_mon + 1)},
+                                     std::chrono::day{static_cast<unsigned>(local.tm_mday)}};
 }
 
 int RunOne(const Arguments& args, const CalcOptions& options) {
@@ -58,7 +75,7 @@ int Run(std::span<const char* const> argList) {
   if (args.mode == RunMode::Version) {
     return WriteAll(STDOUT_FILENO, "tolvane-calc " TOLVANE_VERSION "\n") ? kExitOk : IoError();
   }
-  const std::optional<Regional> regional = args.localeName ? RegionalForName(*args.localeName) : SystemRegional();
+  const std::optional<Regional> regional = args.localeName ? RegionalForName(*args.localeName) : EnvironmentRegional();
   if (!regional) return UsageError("unknown locale: " + *args.localeName);
   const std::chrono::year_month_day today = LocalToday();
   CalcOptions options;

@@ -1,14 +1,15 @@
 # Fails when a source file includes from a layer above its own, when the
 # core includes any Qt header, when the platform layer includes a Qt Gui or
-# Qt Widgets header, or when tolvane-calc includes more of the platform
-# layer than the locale adapter. Run by CTest:
+# Qt Widgets header, or when tolvane-calc includes the platform layer or Qt
+# (it links no Qt: its locale data is a generated table of its own). Run
+# by CTest:
 #   cmake -DSOURCE_DIR=<top of the tree> -P check_layers.cmake
 
 # Project folders each layer may include from.
 set(allowed_core core)
 set(allowed_platform core platform)
 set(allowed_ui core platform ui res)
-set(allowed_cli core cli platform/regional_locale.h platform/clock.h)
+set(allowed_cli core cli)
 set(allowed_bench core)
 
 set(qt_gui_headers "QWidget|QApplication|QGuiApplication|QDialog|QPainter|QPixmap|QImage|QIcon|QScreen|QColor|QFont|QMenu|QLabel|QLineEdit|QPushButton|QMessageBox|QClipboard|QDesktopServices|QtWidgets/|QtGui/")
@@ -41,7 +42,7 @@ foreach(layer core platform ui cli bench)
       elseif(layer STREQUAL "platform" AND header MATCHES "^(${qt_gui_headers})")
         list(APPEND faults "${source}: the platform layer includes the Qt Gui header ${header}")
       elseif(layer STREQUAL "cli" AND header MATCHES "^(Q|qt)")
-        list(APPEND faults "${source}: tolvane-calc includes the Qt header ${header}; only the locale adapter may")
+        list(APPEND faults "${source}: tolvane-calc includes the Qt header ${header}")
       endif()
     endforeach()
   endforeach()
