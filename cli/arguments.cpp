@@ -9,9 +9,26 @@
 namespace tolvane::cli {
 namespace {
 
+// The positional arguments: no calculation takes more than three, so
+// they are kept without allocating, and only their number beyond that.
+class Positional {
+ public:
+  void push_back(std::string_view arg) {
+    if (size_ < items_.size()) items_[size_] = arg;
+    ++size_;
+  }
+  std::size_t size() const { return size_; }
+  bool empty() const { return size_ == 0; }
+  std::string_view operator[](std::size_t i) const { return items_[i]; }
+
+ private:
+  std::array<std::string_view, 3> items_;
+  std::size_t size_ = 0;
+};
+
 struct Parser {
   Arguments result;
-  std::vector<std::string_view> positional;
+  Positional positional;
   bool help = false;
   bool version = false;
   bool end = false;
@@ -128,7 +145,7 @@ const OptionSpec* OptionLettered(char letter) {
 std::string Apply(Parser& p, OptionId id, std::string_view value) {
   switch (id) {
     case OptionId::Locale:
-      p.result.localeName = std::string(value);
+      p.result.localeName = value;
       break;
     case OptionId::Format:
       return ReadFormat(p, value);

@@ -41,7 +41,7 @@ enum class RunMode { Interval, EndDate, Batch, Help, Version };
 
 struct Arguments {
   RunMode mode = RunMode::Interval;
-  std::optional<std::string> localeName;  // nullopt: the user's regional settings
+  std::optional<std::string_view> localeName;  // nullopt: the user's regional settings
   DateStyle dateStyle = DateStyle::Short;  // --format short, medium or long
   IsoDate isoDate = IsoDate::Off;          // --format iso or isotime
   WeekendDays weekend = kSaturdaySunday;   // --weekend

@@ -54,6 +54,29 @@ std::chrono::year_month_day LocalToday() {
                                      std::chrono::day{static_cast<unsigned>(local.tm_mday)}};
 }
 
+// YYYY-MM-DD: a date that names its year and is no word for a day.
+bool IsFullIsoDate(std::string_view text) {
+  if (text.size() != 10 || text[4] != '-' || text[7] != '-') return false;
+  for (const std::size_t i : {0, 1, 2, 3, 5, 6, 8, 9}) {
+    if (text[i] < '0' || text[i] > '9') return false;
+  }
+  return true;
+}
+
+// Today's date is read only where it can matter: for a date without a
+// year and for the words today, yesterday and tomorrow. Reading the time
+// zone costs a single call more than its calculation does.
+bool NeedsToday(const Arguments& args) {
+  switch (args.mode) {
+    case RunMode::Interval:
+      return !IsFullIsoDate(args.start);
+    case RunMode::EndDate:
+      return !IsFullIsoDate(args.start) || !IsFullIsoDate(args.end);
+    default:
+      return true;
+  }
+}
+
 int RunOne(const Arguments& args, const CalcOptions& options) {
   Calculator calculator(options);
   if (args.mode == RunMode::EndDate) calculator.Measure(args.start, args.end);
@@ -76,17 +99,19 @@ int Run(std::span<const char* const> argList) {
     return WriteAll(STDOUT_FILENO, "tolvane-calc " TOLVANE_VERSION "\n") ? kExitOk : IoError();
   }
   const std::optional<Regional> regional = args.localeName ? RegionalForName(*args.localeName) : EnvironmentRegional();
-  if (!regional) return UsageError("unknown locale: " + *args.localeName);
-  const std::chrono::year_month_day today = LocalToday();
+  if (!regional) return UsageError("unknown locale: " + std::string(*args.localeName));
   CalcOptions options;
   options.regional = &*regional;
   options.dateStyle = args.dateStyle;
-  options.currentYear = static_cast<int>(today.year());
   options.isoDate = args.isoDate;
   options.weekLine = args.weekLine;
   options.weekdaysLine = args.weekdaysLine;
   options.ymdLine = args.ymdLine;
-  options.today = DateFromDays(std::chrono::sys_days{today}.time_since_epoch().count());
+  if (NeedsToday(args)) {
+    const std::chrono::year_month_day today = LocalToday();
+    options.currentYear = static_cast<int>(today.year());
+    options.today = DateFromDays(std::chrono::sys_days{today}.time_since_epoch().count());
+  }
   std::optional<BusinessCalendar> calendar;
   if (args.weekend != kSaturdaySunday || !args.holidayFiles.empty()) {
     std::vector<std::int32_t> holidays;
