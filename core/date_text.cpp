@@ -22,7 +22,9 @@
 #include <cstdint>
 
 #include "core/conversions.h"
+#include "core/date_pattern.h"
 #include "core/date_text.h"
+#include "core/utf8_letters.h"
 
 namespace tolvane {
 
@@ -43,38 +45,8 @@ std::string_view Trim(std::string_view s) {
   return s;
 }
 
-// Decodes one UTF-8 character at s[i] and advances i past it. A byte that
-// does not start a well-formed sequence gives a value above U+10FFFF and
-// advances by one, so invalid bytes never match a letter.
-std::uint32_t NextChar(std::string_view s, std::size_t& i) {
-  const auto lead = static_cast<unsigned char>(s[i++]);
-  if (lead < 0x80) return lead;
-  const std::size_t tail = lead >= 0xC2 && lead <= 0xDF ? 1 : lead >= 0xE0 && lead <= 0xEF ? 2
-                                                          : lead >= 0xF0 && lead <= 0xF4 ? 3 : 0;
-  if (tail == 0 || s.size() - i < tail) return 0x110000 + lead;
-  std::uint32_t c = lead & (0x3F >> tail);
-  for (std::size_t k = 0; k < tail; ++k) {
-    const auto b = static_cast<unsigned char>(s[i + k]);
-    if ((b & 0xC0) != 0x80) return 0x110000 + lead;
-    c = c << 6 | (b & 0x3F);
-  }
-  i += tail;
-  return c;
-}
-
-// Lower case for the scripts month names are commonly written in: ASCII,
-// Latin-1, Latin Extended-A, Greek and Cyrillic capitals. Others unchanged.
-std::uint32_t FoldCase(std::uint32_t c) {
-  if (c >= 'A' && c <= 'Z') return c + 0x20;
-  if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return c + 0x20;
-  if ((c >= 0x100 && c <= 0x12F) || (c >= 0x132 && c <= 0x137) || (c >= 0x14A && c <= 0x177)) return c | 1;
-  if (((c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E)) && (c & 1)) return c + 1;
-  if (c == 0x178) return 0xFF;
-  if (c >= 0x391 && c <= 0x3AB && c != 0x3A2) return c + 0x20;
-  if (c >= 0x410 && c <= 0x42F) return c + 0x20;
-  if (c >= 0x400 && c <= 0x40F) return c + 0x50;
-  return c;
-}
+using letters::FoldCase;
+using letters::NextChar;
 
 // True when word equals name in any letter case, or, with limit > 0, the
 // first limit characters of name (all of it, if shorter).
@@ -298,13 +270,9 @@ std::int32_t ReadTime(std::string_view s, const Regional& regional) {
   return hour * 3600 + minute * 60 + second;
 }
 
-// The date without a weekday name ahead of it.
-std::optional<DateTime> ReadDateOnly(std::string_view s, const Regional& regional, int currentYear) {
-  DatePart part;
-  if (!ReadPlainNumericPart(s, part)) {
-    part = DatePart{};
-    if (!ReadDatePart(s, part, regional)) return std::nullopt;
-  }
+// The date of a date part read from s, with the time of day after it.
+std::optional<DateTime> DateOfPart(std::string_view s, const DatePart& part, const Regional& regional,
+                                   int currentYear) {
   Ymd ymd;
   if (!ReadDate(part, regional, currentYear, ymd)) return std::nullopt;
   // After the date: the end, or blanks and a time of day; either may come
@@ -324,6 +292,51 @@ std::optional<DateTime> ReadDateOnly(std::string_view s, const Regional& regiona
   auto date = MakeDateTime(ymd.year, static_cast<unsigned>(ymd.month), static_cast<unsigned>(ymd.day));
   if (date) date->seconds = seconds;
   return date;
+}
+
+// The date without a weekday name ahead of it.
+std::optional<DateTime> ReadDateOnly(std::string_view s, const Regional& regional, int currentYear) {
+  DatePart part;
+  if (!ReadPlainNumericPart(s, part)) {
+    part = DatePart{};
+    if (!ReadDatePart(s, part, regional)) return std::nullopt;
+  }
+  return DateOfPart(s, part, regional, currentYear);
+}
+
+// The medium form FormatDate writes.
+constexpr std::string_view kMediumPattern = "dd-MMM-yy";
+
+// Where a month abbreviation is a number (Dzongkha writes December "12"),
+// a medium date such as "21-12-01" is also a plain numeric date, read in
+// another order. The program shows it in the medium form, so under such
+// settings a numeric text of that shape is read by that form first.
+bool MayBeNumericMedium(const DatePart& part, const Regional& regional) {
+  const DateField* f = part.fields;
+  if (part.count != 3 || f[0].digits != 2 || f[2].digits != 2) return false;
+  if (f[0].firstSeparator != '-' || f[1].firstSeparator != '-') return false;
+  for (const std::string& abbrev : regional.monthAbbrevs) {
+    if (!abbrev.empty() && IsDigit(abbrev[0])) return true;
+  }
+  return false;
+}
+
+enum class Verdict { Date, NoDate, Undecided };
+
+// The text read by the long and the medium form the program writes, with
+// a time of day after it. A text of the long form whose weekday is not
+// its date's is no date; a text of neither form stays undecided.
+Verdict ReadShownForm(std::string_view s, const Regional& regional, int currentYear, DateTime& date) {
+  for (const std::string_view pattern : {std::string_view(regional.longDatePattern), kMediumPattern}) {
+    const PatternReading reading = ReadByPattern(s, pattern, regional, currentYear);
+    if (reading.fit == PatternFit::OtherWeekday) return Verdict::NoDate;
+    if (reading.fit != PatternFit::Date) continue;
+    date = reading.date;
+    if (reading.end == s.size()) return Verdict::Date;
+    date.seconds = ReadTime(s.substr(reading.end), regional);
+    if (date.seconds >= 0) return Verdict::Date;
+  }
+  return Verdict::Undecided;
 }
 
 // The weekday [1, 7] that s's first word names, full or abbreviated, with
@@ -370,6 +383,22 @@ std::optional<DateTime> ReadDateText(std::string_view text, const Regional& regi
   const std::string_view s = Trim(text);
   if (Ymd iso; ReadIsoDate(s, iso)) {
     return MakeDateTime(iso.year, static_cast<unsigned>(iso.month), static_cast<unsigned>(iso.day));
+  }
+  if (DatePart part; ReadPlainNumericPart(s, part)) {
+    if (MayBeNumericMedium(part, regional)) {
+      const PatternReading medium = ReadByPattern(s, kMediumPattern, regional, currentYear);
+      if (medium.fit == PatternFit::Date && medium.end == s.size()) return medium.date;
+    }
+    return DateOfPart(s, part, regional, currentYear);
+  }
+  DateTime shown;
+  switch (ReadShownForm(s, regional, currentYear, shown)) {
+    case Verdict::Date:
+      return shown;
+    case Verdict::NoDate:
+      return std::nullopt;
+    case Verdict::Undecided:
+      break;
   }
   std::string_view rest;
   if (const int weekday = LeadingWeekday(s, regional, rest); weekday != 0) {

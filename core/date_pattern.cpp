@@ -1,0 +1,297 @@
+// Reading a date text by a date pattern. The pattern is split once into
+// fields and literals on the stack (quotes resolved, as the formatter
+// resolves them), then a depth-first walk fits them to the text from its
+// start: a number field tries the longest digit run first, a name field
+// every regional name that starts the text there, longest first. So
+// "15-3月-24" reads as March although "1月" would fit a name too, and
+// Dzongkha's December abbreviation "12" reads as a month where the pattern
+// has its month name, while "1" is tried after it. A budget of steps
+// keeps the walk short on any text and any pattern.
+#include "core/date_pattern.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "core/utf8_letters.h"
+
+namespace tolvane {
+
+namespace {
+
+using letters::FoldCase;
+using letters::IsBlankChar;
+using letters::NextChar;
+
+constexpr std::size_t kNone = std::string_view::npos;
+constexpr std::size_t kMaxElements = 24;
+constexpr std::size_t kMaxLiteralBytes = 256;
+// Patterns of real locales fit in a few dozen steps; names that start
+// the text in several ways multiply them.
+constexpr int kMaxSteps = 2000;
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+enum class Kind : std::uint8_t { Literal, Day, Month, MonthName, ShortYear, Year, Weekday };
+
+struct Element {
+  Kind kind = Kind::Literal;
+  std::string_view text;  // a literal's characters, quotes resolved
+};
+
+struct Pattern {
+  std::array<Element, kMaxElements> elements;
+  std::size_t count = 0;
+  std::array<char, kMaxLiteralBytes> literals;
+  std::size_t literalBytes = 0;
+  std::size_t literalStart = 0;  // where the literal being collected starts
+  bool held = true;              // false when the pattern is too long to hold
+};
+
+void AddElement(Pattern& p, Kind kind, std::string_view text = {}) {
+  if (p.count == kMaxElements) return void(p.held = false);
+  p.elements[p.count++] = {kind, text};
+}
+
+void AddLiteralByte(Pattern& p, char c) {
+  if (p.literalBytes == kMaxLiteralBytes) return void(p.held = false);
+  p.literals[p.literalBytes++] = c;
+}
+
+void CloseLiteral(Pattern& p) {
+  if (p.literalBytes > p.literalStart) {
+    AddElement(p, Kind::Literal, {p.literals.data() + p.literalStart, p.literalBytes - p.literalStart});
+  }
+  p.literalStart = p.literalBytes;
+}
+
+// As the formatter reads a run: d and dd the day, ddd and longer a weekday
+// name, M and MM the month, MMM and longer a month name, y and yy two
+// digits of the year, three y or more the whole year.
+Kind FieldKind(char letter, std::size_t run) {
+  switch (letter) {
+    case 'd':
+      return run <= 2 ? Kind::Day : Kind::Weekday;
+    case 'M':
+      return run <= 2 ? Kind::Month : Kind::MonthName;
+    default:
+      return run <= 2 ? Kind::ShortYear : Kind::Year;
+  }
+}
+
+// Copies a quoted literal from after its opening quote ('' inside is one
+// quote); returns the index after the closing quote, or the end.
+std::size_t CopyQuoted(Pattern& p, std::string_view pattern, std::size_t i) {
+  while (i < pattern.size()) {
+    if (pattern[i] != '\'') {
+      AddLiteralByte(p, pattern[i++]);
+    } else if (i + 1 < pattern.size() && pattern[i + 1] == '\'') {
+      AddLiteralByte(p, '\'');
+      i += 2;
+    } else {
+      return i + 1;
+    }
+  }
+  return i;
+}
+
+void Split(std::string_view pattern, Pattern& p) {
+  std::size_t i = 0;
+  while (i < pattern.size() && p.held) {
+    const char c = pattern[i];
+    if (c == 'd' || c == 'M' || c == 'y') {
+      std::size_t run = 1;
+      while (i + run < pattern.size() && pattern[i + run] == c) ++run;
+      CloseLiteral(p);
+      AddElement(p, FieldKind(c, run));
+      i += run;
+    } else if (c == '\'' && i + 1 < pattern.size() && pattern[i + 1] == '\'') {
+      AddLiteralByte(p, '\'');
+      i += 2;
+    } else if (c == '\'') {
+      i = CopyQuoted(p, pattern, i + 1);
+    } else {
+      AddLiteralByte(p, c);
+      ++i;
+    }
+  }
+  CloseLiteral(p);
+}
+
+// The index after name where it starts text at pos, in any letter case;
+// kNone when it does not.
+std::size_t MatchName(std::string_view text, std::size_t pos, std::string_view name) {
+  std::size_t j = 0;
+  while (j < name.size()) {
+    if (pos >= text.size()) return kNone;
+    if (FoldCase(NextChar(text, pos)) != FoldCase(NextChar(name, j))) return kNone;
+  }
+  return pos;
+}
+
+// Skips blanks at pos; returns how many there were.
+std::size_t SkipBlanks(std::string_view s, std::size_t& pos) {
+  std::size_t count = 0;
+  for (std::size_t next = pos; pos < s.size() && IsBlankChar(NextChar(s, next)); pos = next) ++count;
+  return count;
+}
+
+// The index after a literal at pos: letters in any letter case, each run
+// of blanks in the literal as a run of one or more blanks in the text.
+std::size_t MatchLiteral(std::string_view text, std::size_t pos, std::string_view literal) {
+  std::size_t j = 0;
+  while (j < literal.size()) {
+    if (std::size_t at = j; IsBlankChar(NextChar(literal, at))) {
+      SkipBlanks(literal, j);
+      if (SkipBlanks(text, pos) == 0) return kNone;
+      continue;
+    }
+    if (pos >= text.size()) return kNone;
+    if (FoldCase(NextChar(text, pos)) != FoldCase(NextChar(literal, j))) return kNone;
+  }
+  return pos;
+}
+
+std::string_view WithoutFinalDot(std::string_view s) {
+  if (!s.empty() && s.back() == '.') s.remove_suffix(1);
+  return s;
+}
+
+// The fields read so far; 0 for one not read yet.
+struct Fields {
+  int day = 0;
+  int month = 0;
+  int year = 0;
+  int weekday = 0;  // 1 Sunday .. 7 Saturday
+};
+
+// A field read twice must read the same both times.
+bool Set(int& field, int value) {
+  if (field != 0 && field != value) return false;
+  field = value;
+  return true;
+}
+
+struct NameFit {
+  std::size_t end;
+  int value;  // [1, 12] for a month, [1, 7] for a weekday
+};
+
+class Fitter {
+ public:
+  Fitter(std::string_view text, const Pattern& pattern, const Regional& regional, int currentYear)
+      : text_(text), pattern_(pattern), regional_(regional), currentYear_(currentYear) {}
+
+  PatternReading Run() {
+    Walk(0, 0, Fields{});
+    if (steps_ > kMaxSteps) return {};
+    if (reading_.fit == PatternFit::None && otherWeekday_) reading_.fit = PatternFit::OtherWeekday;
+    return reading_;
+  }
+
+ private:
+  // True once a date is found or the budget is spent: the walk stops.
+  bool Walk(std::size_t pos, std::size_t k, Fields fields) {
+    if (++steps_ > kMaxSteps) return true;
+    if (k == pattern_.count) return Finish(pos, fields);
+    const Element& e = pattern_.elements[k];
+    switch (e.kind) {
+      case Kind::Literal: {
+        const std::size_t end = MatchLiteral(text_, pos, e.text);
+        return end != kNone && Walk(end, k + 1, fields);
+      }
+      case Kind::MonthName:
+      case Kind::Weekday:
+        return Names(pos, k, fields);
+      default:
+        return Number(pos, k, fields);
+    }
+  }
+
+  // Day and month take one or two digits, a two-digit year two, a whole
+  // year one to four; the longest run first.
+  bool Number(std::size_t pos, std::size_t k, const Fields& fields) {
+    const Kind kind = pattern_.elements[k].kind;
+    const std::size_t most = kind == Kind::Year ? 4 : 2;
+    const std::size_t least = kind == Kind::ShortYear ? 2 : 1;
+    std::size_t digits = 0;
+    while (digits < most && pos + digits < text_.size() && IsDigit(text_[pos + digits])) ++digits;
+    for (std::size_t n = digits; n >= least && n > 0; --n) {
+      int value = 0;
+      for (std::size_t i = pos; i < pos + n; ++i) value = value * 10 + (text_[i] - '0');
+      if (kind == Kind::ShortYear || (kind == Kind::Year && n <= 2)) {
+        value = value < 30 ? 2000 + value : 1900 + value;  // 1930..2029
+      }
+      Fields next = fields;
+      int& field = kind == Kind::Day ? next.day : kind == Kind::Month ? next.month : next.year;
+      if (Set(field, value) && Walk(pos + n, k + 1, next)) return true;
+    }
+    return false;
+  }
+
+  // Every full name, abbreviation and abbreviation without its final dot
+  // that starts the text at pos, tried longest first.
+  bool Names(std::size_t pos, std::size_t k, const Fields& fields) {
+    const bool month = pattern_.elements[k].kind == Kind::MonthName;
+    const std::string* full = month ? regional_.monthNames.data() : regional_.dayNames.data();
+    const std::string* abbrevs = month ? regional_.monthAbbrevs.data() : regional_.dayAbbrevs.data();
+    const int count = month ? 12 : 7;
+    std::array<NameFit, 36> fits;
+    std::size_t found = 0;
+    for (int v = 0; v < count; ++v) {
+      for (const std::string_view name : {std::string_view(full[v]), std::string_view(abbrevs[v]),
+                                          WithoutFinalDot(abbrevs[v])}) {
+        const std::size_t end = name.empty() ? kNone : MatchName(text_, pos, name);
+        const bool seen = std::any_of(fits.begin(), fits.begin() + found,
+                                      [&](const NameFit& f) { return f.end == end && f.value == v + 1; });
+        if (end != kNone && !seen) fits[found++] = {end, v + 1};
+      }
+    }
+    std::stable_sort(fits.begin(), fits.begin() + found,
+                     [](const NameFit& a, const NameFit& b) { return a.end > b.end; });
+    for (std::size_t f = 0; f < found; ++f) {
+      Fields next = fields;
+      if (Set(month ? next.month : next.weekday, fits[f].value) && Walk(fits[f].end, k + 1, next)) return true;
+    }
+    return false;
+  }
+
+  // The pattern is used up at pos: the text ends there or goes on with
+  // blanks and a digit.
+  bool Finish(std::size_t pos, const Fields& fields) {
+    if (pos < text_.size() && (SkipBlanks(text_, pos) == 0 || pos == text_.size() || !IsDigit(text_[pos]))) {
+      return false;
+    }
+    if (fields.day == 0 || fields.month == 0) return false;
+    const auto date = MakeDateTime(fields.year != 0 ? fields.year : currentYear_, static_cast<unsigned>(fields.month),
+                                   static_cast<unsigned>(fields.day));
+    if (!date) return false;
+    if (fields.weekday != 0 && fields.weekday != WeekdayOf(*date)) {
+      otherWeekday_ = true;
+      return false;
+    }
+    reading_ = {PatternFit::Date, *date, pos};
+    return true;
+  }
+
+  std::string_view text_;
+  const Pattern& pattern_;
+  const Regional& regional_;
+  int currentYear_;
+  int steps_ = 0;
+  bool otherWeekday_ = false;
+  PatternReading reading_;
+};
+
+}  // namespace
+
+PatternReading ReadByPattern(std::string_view text, std::string_view pattern, const Regional& regional,
+                             int currentYear) {
+  Pattern p;
+  Split(pattern, p);
+  if (!p.held) return {};
+  return Fitter(text, p, regional, currentYear).Run();
+}
+
+}  // namespace tolvane

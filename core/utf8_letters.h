@@ -1,0 +1,48 @@
+// Letters of UTF-8 texts as the date readers compare them: one character
+// at a time, in any letter case, with no allocation and no locale calls.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+namespace tolvane::letters {
+
+// Decodes one UTF-8 character at s[i] and advances i past it. A byte that
+// does not start a well-formed sequence gives a value above U+10FFFF and
+// advances by one, so invalid bytes never match a letter.
+inline std::uint32_t NextChar(std::string_view s, std::size_t& i) {
+  const auto lead = static_cast<unsigned char>(s[i++]);
+  if (lead < 0x80) return lead;
+  const std::size_t tail = lead >= 0xC2 && lead <= 0xDF ? 1 : lead >= 0xE0 && lead <= 0xEF ? 2
+                                                          : lead >= 0xF0 && lead <= 0xF4 ? 3 : 0;
+  if (tail == 0 || s.size() - i < tail) return 0x110000 + lead;
+  std::uint32_t c = lead & (0x3F >> tail);
+  for (std::size_t k = 0; k < tail; ++k) {
+    const auto b = static_cast<unsigned char>(s[i + k]);
+    if ((b & 0xC0) != 0x80) return 0x110000 + lead;
+    c = c << 6 | (b & 0x3F);
+  }
+  i += tail;
+  return c;
+}
+
+// Lower case for the scripts month names are commonly written in: ASCII,
+// Latin-1, Latin Extended-A, Greek and Cyrillic capitals. Others unchanged.
+inline std::uint32_t FoldCase(std::uint32_t c) {
+  if (c >= 'A' && c <= 'Z') return c + 0x20;
+  if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return c + 0x20;
+  if ((c >= 0x100 && c <= 0x12F) || (c >= 0x132 && c <= 0x137) || (c >= 0x14A && c <= 0x177)) return c | 1;
+  if (((c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E)) && (c & 1)) return c + 1;
+  if (c == 0x178) return 0xFF;
+  if (c >= 0x391 && c <= 0x3AB && c != 0x3A2) return c + 0x20;
+  if (c >= 0x410 && c <= 0x42F) return c + 0x20;
+  if (c >= 0x400 && c <= 0x40F) return c + 0x50;
+  return c;
+}
+
+// Blanks a date may be written with: space, tab, and the no-break and
+// thin spaces some locales put between a date's parts.
+inline bool IsBlankChar(std::uint32_t c) { return c == ' ' || c == '\t' || c == 0xA0 || c == 0x2009 || c == 0x202F; }
+
+}  // namespace tolvane::letters
