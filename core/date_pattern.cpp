@@ -9,7 +9,6 @@
 // keeps the walk short on any text and any pattern.
 #include "core/date_pattern.h"
 
-#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -35,8 +34,9 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 enum class Kind : std::uint8_t { Literal, Day, Month, MonthName, ShortYear, Year, Weekday };
 
+// Left uninitialised in the pattern's array until Split fills it.
 struct Element {
-  Kind kind = Kind::Literal;
+  Kind kind;
   std::string_view text;  // a literal's characters, quotes resolved
 };
 
@@ -178,6 +178,20 @@ struct NameFit {
   int value;  // [1, 12] for a month, [1, 7] for a weekday
 };
 
+bool IsAscii(char c) { return static_cast<unsigned char>(c) < 0x80; }
+char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 0x20) : c; }
+
+// Longest end first, in the order found among equals: a few entries, so
+// an insertion sort, which needs no buffer.
+void SortLongestFirst(NameFit* fits, std::size_t count) {
+  for (std::size_t i = 1; i < count; ++i) {
+    const NameFit fit = fits[i];
+    std::size_t j = i;
+    for (; j > 0 && fits[j - 1].end < fit.end; --j) fits[j] = fits[j - 1];
+    fits[j] = fit;
+  }
+}
+
 class Fitter {
  public:
   Fitter(std::string_view text, const Pattern& pattern, const Regional& regional, int currentYear)
@@ -237,19 +251,27 @@ class Fitter {
     const std::string* full = month ? regional_.monthNames.data() : regional_.dayNames.data();
     const std::string* abbrevs = month ? regional_.monthAbbrevs.data() : regional_.dayAbbrevs.data();
     const int count = month ? 12 : 7;
+    if (pos == text_.size()) return false;
+    const char first = AsciiLower(text_[pos]);
     std::array<NameFit, 36> fits;
     std::size_t found = 0;
+    const auto tryName = [&](std::string_view name, int value) {
+      // Most names differ from the text in their first byte.
+      if (name.empty() || (AsciiLower(name[0]) != first && IsAscii(first) && IsAscii(name[0]))) return;
+      const std::size_t end = MatchName(text_, pos, name);
+      for (std::size_t f = 0; f < found; ++f) {
+        if (fits[f].end == end && fits[f].value == value) return;
+      }
+      if (end != kNone) fits[found++] = {end, value};
+    };
     for (int v = 0; v < count; ++v) {
-      for (const std::string_view name : {std::string_view(full[v]), std::string_view(abbrevs[v]),
-                                          WithoutFinalDot(abbrevs[v])}) {
-        const std::size_t end = name.empty() ? kNone : MatchName(text_, pos, name);
-        const bool seen = std::any_of(fits.begin(), fits.begin() + found,
-                                      [&](const NameFit& f) { return f.end == end && f.value == v + 1; });
-        if (end != kNone && !seen) fits[found++] = {end, v + 1};
+      tryName(full[v], v + 1);
+      tryName(abbrevs[v], v + 1);
+      if (const std::string_view bare = WithoutFinalDot(abbrevs[v]); bare.size() < abbrevs[v].size()) {
+        tryName(bare, v + 1);
       }
     }
-    std::stable_sort(fits.begin(), fits.begin() + found,
-                     [](const NameFit& a, const NameFit& b) { return a.end > b.end; });
+    SortLongestFirst(fits.data(), found);
     for (std::size_t f = 0; f < found; ++f) {
       Fields next = fields;
       if (Set(month ? next.month : next.weekday, fits[f].value) && Walk(fits[f].end, k + 1, next)) return true;
