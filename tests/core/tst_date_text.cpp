@@ -1,5 +1,8 @@
 // Reading date texts under US English, German-, French- and Russian-like
-// and year-first settings: numbers, month names, times of day, ISO dates.
+// and year-first settings: numbers, month names, times of day, ISO dates;
+// and the long and medium forms of locales whose words, names and
+// punctuation the tokenizer alone does not read (Japanese, Hungarian,
+// Akan, Dzongkha).
 #include <QtTest>
 
 #include <chrono>
@@ -12,6 +15,70 @@
 
 using namespace tolvane;
 using namespace tolvane::test;
+
+namespace {
+
+// Year first, the weekday after the date, month names holding digits.
+Regional Japanese() {
+  Regional r;
+  r.order = DateOrder::YearMonthDay;
+  r.shortDatePattern = "yyyy/MM/dd";
+  r.longDatePattern = "yyyy年M月d日dddd";
+  r.monthNames = {"1月", "2月", "3月", "4月", "5月", "6月", "7月", "8月", "9月", "10月", "11月", "12月"};
+  r.monthAbbrevs = r.monthNames;
+  r.dayNames = {"日曜日", "月曜日", "火曜日", "水曜日", "木曜日", "金曜日", "土曜日"};
+  r.dayAbbrevs = {"日", "月", "火", "水", "木", "金", "土"};
+  return r;
+}
+
+// Full stops after the year and the day, the weekday last after a comma.
+Regional Hungarian() {
+  Regional r;
+  r.order = DateOrder::YearMonthDay;
+  r.shortDatePattern = "yyyy. MM. dd.";
+  r.longDatePattern = "yyyy. MMMM d., dddd";
+  r.monthNames = {"január", "február", "március",   "április", "május",    "június",
+                  "július", "augusztus", "szeptember", "október", "november", "december"};
+  r.monthAbbrevs = {"jan.", "febr.", "márc.", "ápr.", "máj.", "jún.",
+                    "júl.", "aug.",  "szept.", "okt.", "nov.", "dec."};
+  r.dayNames = {"vasárnap", "hétfő", "kedd", "szerda", "csütörtök", "péntek", "szombat"};
+  r.dayAbbrevs = {"V", "H", "K", "Sze", "Cs", "P", "Szo"};
+  return r;
+}
+
+// Abbreviations holding hyphens, a month name holding a blank.
+Regional Akan() {
+  Regional r;
+  r.order = DateOrder::YearMonthDay;
+  r.shortDatePattern = "yyyy/MM/dd";
+  r.longDatePattern = "dddd, yyyy MMMM dd";
+  r.monthNames = {"Sanda-Ɔpɛpɔn", "Kwakwar-Ɔgyefuo",   "Ebɔw-Ɔbenem",   "Ebɔbira-Oforisuo",
+                  "Esusow Aketseaba-Kɔtɔnimba", "Obirade-Ayɛwohomumu", "Ayɛwoho-Kitawonsa", "Difuu-Ɔsandaa",
+                  "Fankwa-Ɛbɔ",   "Ɔbɛsɛ-Ahinime",      "Ɔberɛfɛw-Obubuo", "Mumu-Ɔpɛnimba"};
+  r.monthAbbrevs = {"S-Ɔ", "K-Ɔ", "E-Ɔ", "E-O", "E-K", "O-A", "A-K", "D-Ɔ", "F-Ɛ", "Ɔ-A", "Ɔ-O", "M-Ɔ"};
+  r.dayNames = {"Kwesida", "Dwowda", "Benada", "Wukuda", "Yawda", "Fida", "Memeneda"};
+  r.dayAbbrevs = {"Kwe", "Dwo", "Ben", "Wuk", "Yaw", "Fia", "Mem"};
+  return r;
+}
+
+// Year first; the December abbreviation is the number "12", the others
+// are Tibetan digits, so "21-12-01" is a medium date and a numeric one.
+Regional Dzongkha() {
+  Regional r = YearFirst();
+  r.shortDatePattern = "yyyy-MM-dd";
+  r.monthAbbrevs = {"༡", "༢", "༣", "༤", "༥", "༦", "༧", "༨", "༩", "༡༠", "༡༡", "12"};
+  return r;
+}
+
+Regional Fixture(const QByteArray& name) {
+  if (name == "ja") return Japanese();
+  if (name == "hu") return Hungarian();
+  if (name == "ak") return Akan();
+  if (name == "dz") return Dzongkha();
+  return ByName(name);
+}
+
+}  // namespace
 
 class TstDateText : public QObject {
   Q_OBJECT
@@ -141,16 +208,56 @@ void TstDateText::readDateText_data() {
   row("long separator run", "us", "3" + QByteArray(100000, '/') + "15/2024", "");
   row("long blank runs around", "us", QByteArray(100000, ' ') + "3/15/2024" + QByteArray(100000, ' '), mar15);
   row("invalid UTF-8", "de", "15 M\xE4rz 2024", "");
+  row("ja long date", "ja", "2024年3月15日金曜日", mar15);
+  row("ja long date two-digit month", "ja", "2024年12月31日火曜日", "2024-12-31 0:0:0");
+  row("ja long date short weekday", "ja", "2024年3月15日金", mar15);
+  row("ja long date with time", "ja", "2024年3月15日金曜日 13:05", "2024-3-15 13:5:0");
+  row("ja long date first day", "ja", "0100年1月1日金曜日", "100-1-1 0:0:0");
+  row("ja medium date", "ja", "15-3月-24", mar15);
+  row("ja medium date two-digit month", "ja", "15-12月-24", "2024-12-15 0:0:0");
+  row("ja medium date window", "ja", "01-1月-30", "1930-1-1 0:0:0");
+  row("hu long date", "hu", "2024. március 15., péntek", mar15);
+  row("hu long date upper case", "hu", "2024. MÁRCIUS 15., PÉNTEK", mar15);
+  row("hu long date blanks widened", "hu", "2024.  március\t15., péntek", mar15);
+  row("hu long date abbreviated", "hu", "2024. márc. 15., P", mar15);
+  row("hu medium date", "hu", "15-márc.-24", mar15);
+  row("ak long date, blank in the name", "ak", "Yawda, 2024 Esusow Aketseaba-Kɔtɔnimba 02", "2024-5-2 0:0:0");
+  row("ak medium date, hyphens in the name", "ak", "15-E-Ɔ-24", mar15);
+  row("dz medium date, numeric abbreviation", "dz", "21-12-01", "2001-12-21 0:0:0");
+  row("dz numbers of another shape by order", "dz", "01/12/21", "2001-12-21 0:0:0");
+  row("dz iso date", "dz", "2001-12-21", "2001-12-21 0:0:0");
+  row("dz medium shape of no month", "dz", "21-11-01", "2021-11-1 0:0:0");
+  row("us long date upper case", "us", "FRIDAY, MARCH 15, 2024", mar15);
+  row("ja long date wrong weekday", "ja", "2024年3月15日木曜日", "");
+  row("ja long date wrong short weekday", "ja", "2024年3月15日木", "");
+  row("hu long date wrong weekday", "hu", "2024. március 15., csütörtök", "");
+  row("de long date wrong weekday", "de", "Montag, 15. März 2024", "");
+  row("ak long date wrong weekday", "ak", "Fida, 2024 Esusow Aketseaba-Kɔtɔnimba 02", "");
+  row("ja long date trailing junk", "ja", "2024年3月15日金曜日x", "");
+  row("ja long date time glued", "ja", "2024年3月15日金曜日13:05", "");
+  row("ja long date bad time", "ja", "2024年3月15日金曜日 25:00", "");
+  row("ja long date cut short", "ja", "2024年3月", "");
+  row("ja long date without day", "ja", "2024年3月金曜日", "");
+  row("ja long date 30 February", "ja", "2024年2月30日金曜日", "");
+  row("ja long date five-digit year", "ja", "20245年3月15日金曜日", "");
+  row("ja long date three-digit day", "ja", "2024年3月015日金曜日", "");
+  row("ja medium date unknown month", "ja", "15-13月-24", "");
+  row("ja medium date four-digit year", "ja", "15-3月-2024", "");
+  row("ja medium date one-digit day glued", "ja", "153月-24", "");
+  row("hu long date without its comma", "hu", "2024. március 15. péntek", "");
+  row("hu long date name cut", "hu", "2024. márci 15., péntek", "");
+  row("ak long date month name split", "ak", "Yawda, 2024 Esusow 02", "");
+  row("dz medium date 30 February", "dz", "30-༢-24", "");
 }
 
 void TstDateText::readDateText() {
   QFETCH(QByteArray, regional);
   QFETCH(QByteArray, text);
   QFETCH(QString, expected);
-  const auto dt = ReadDateText(std::string_view(text.constData(), text.size()), ByName(regional), kCurrentYear);
+  const auto dt = ReadDateText(std::string_view(text.constData(), text.size()), Fixture(regional), kCurrentYear);
   QCOMPARE(dt.has_value(), !expected.isEmpty());
   if (dt) QCOMPARE(*dt, ParseFixture(expected));
-  QCOMPARE(IsDateText(std::string_view(text.constData(), text.size()), ByName(regional), kCurrentYear),
+  QCOMPARE(IsDateText(std::string_view(text.constData(), text.size()), Fixture(regional), kCurrentYear),
            !expected.isEmpty());
 }
 
