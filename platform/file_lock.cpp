@@ -1,8 +1,5 @@
 #include "platform/file_lock.h"
 
-#include <QDeadlineTimer>
-#include <QLockFile>
-
 #include <algorithm>
 #include <thread>
 
@@ -12,9 +9,9 @@ namespace tolvane {
 
 namespace {
 
-// Between two tries. QLockFile's own wait doubles its pause from 100 ms,
-// so under steady contention one writer starves the other; short even
-// pauses take turns fairly.
+// Between two tries. A pause that grows with each try lets one writer
+// starve the other under steady contention; short even pauses take turns
+// fairly.
 constexpr std::chrono::milliseconds kRetryPause{5};
 
 }  // namespace
@@ -22,22 +19,25 @@ constexpr std::chrono::milliseconds kRetryPause{5};
 std::string WriteLockPath(const std::string& filePath) { return filePath + ".lock"; }
 
 SettingsFileLock::SettingsFileLock(const std::string& filePath, bool ownerOnly, std::chrono::milliseconds wait)
-    : lock_(std::make_unique<QLockFile>(QString::fromStdString(WriteLockPath(filePath)))) {
+    : lockPath_(WriteLockPath(filePath)) {
   if (!MakeFolderFor(filePath, ownerOnly)) return;
-  // Staleness by age is off: a lock is stale only when the program that
-  // holds it has gone, which QLockFile checks by its process id.
-  lock_->setStaleLockTime(0);
-  const QDeadlineTimer deadline(wait);
+  const auto deadline = std::chrono::steady_clock::now() + wait;
   for (;;) {
-    locked_ = lock_->tryLock(0);
+    os::LockHandle handle = os::kNoLock;
+    const os::LockTry result = os::TryLockFile(lockPath_, handle);
+    if (result == os::LockTry::Held) {
+      handle_ = handle;
+      return;
+    }
     // Only a lock that another program holds is worth waiting for.
-    if (locked_ || lock_->error() != QLockFile::LockFailedError || deadline.hasExpired()) return;
-    std::this_thread::sleep_for(std::min<std::chrono::nanoseconds>(kRetryPause, deadline.remainingTimeAsDuration()));
+    const auto now = std::chrono::steady_clock::now();
+    if (result == os::LockTry::Failed || now >= deadline) return;
+    std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(kRetryPause, deadline - now));
   }
 }
 
 SettingsFileLock::~SettingsFileLock() {
-  if (locked_) lock_->unlock();
+  if (handle_ != os::kNoLock) os::ReleaseLockFile(lockPath_, handle_);
 }
 
 }  // namespace tolvane

@@ -5,10 +5,9 @@
 #pragma once
 
 #include <chrono>
-#include <memory>
 #include <string>
 
-class QLockFile;
+#include "platform/lock_file_os.h"
 
 namespace tolvane {
 
@@ -35,11 +34,11 @@ class SettingsFileLock {
   // False when another program held the lock for the whole wait, or the
   // lock file could not be made (no folder, no rights, a full disk): the
   // write must not go ahead.
-  bool Locked() const { return locked_; }
+  bool Locked() const { return handle_ != os::kNoLock; }
 
  private:
-  std::unique_ptr<QLockFile> lock_;
-  bool locked_ = false;
+  std::string lockPath_;
+  os::LockHandle handle_ = os::kNoLock;
 };
 
 }  // namespace tolvane

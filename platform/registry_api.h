@@ -15,6 +15,10 @@ inline constexpr std::int32_t kErrorSuccess = 0;
 inline constexpr std::int32_t kErrorFileNotFound = 2;
 inline constexpr std::int32_t kErrorMoreData = 234;
 
+// A RegistryFault number: a text that cannot cross to the registry, as
+// bytes that are not UTF-8 on their way to a registry of UTF-16 texts.
+inline constexpr std::int32_t kFaultNotUtf8 = 5;
+
 // Raised by an implementation for a fault of the layer itself (as opposed
 // to a result code): the value helpers turn it into a message box.
 struct RegistryFault {
@@ -29,7 +33,9 @@ class RegistryApi {
   virtual std::int32_t CreateKey(HKey root, const std::string& path, HKey& key) = 0;
   virtual std::int32_t OpenKey(HKey root, const std::string& path, HKey& key) = 0;
   virtual std::int32_t SetString(HKey key, const std::string& name, const std::string& data) = 0;
-  // bufferSize in: capacity in bytes; out: the data's byte count, zero byte included.
+  // Texts, key paths and names are UTF-8. bufferSize in: capacity in
+  // bytes; out: the data's byte count, zero byte included, counted in
+  // UTF-8 (the capacity is never split by the registry's own encoding).
   virtual std::int32_t QueryString(HKey key, const std::string& name, std::string& data,
                                    std::uint32_t& bufferSize) = 0;
   virtual std::int32_t Flush(HKey key) = 0;

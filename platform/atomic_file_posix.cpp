@@ -1,0 +1,139 @@
+// The settings files on POSIX systems: plain open/read/write, and rename()
+// for the all-or-nothing replacement.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/atomic_file.h"
+
+namespace tolvane {
+
+namespace {
+
+std::string ErrorText(int error, const std::string& path) { return std::strerror(error) + (": " + path); }
+
+bool IsFolder(const std::string& path) {
+  struct stat info {};
+  return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+// The folder part of path: "" for a bare name, "/" for a file in the root.
+std::string FolderOf(const std::string& path) {
+  const std::size_t slash = path.find_last_of('/');
+  if (slash == std::string::npos) return {};
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// Every missing folder above is made with the usual mode (0777 less the
+// umask); only the last one is private when ownerOnly.
+bool MakeFolder(const std::string& folder, bool ownerOnly) {
+  if (folder.empty() || IsFolder(folder)) return true;
+  const std::string parent = FolderOf(folder);
+  if (parent != folder && !MakeFolder(parent, false)) return false;
+  if (::mkdir(folder.c_str(), ownerOnly ? 0700 : 0777) != 0) return errno == EEXIST && IsFolder(folder);
+  return !ownerOnly || ::chmod(folder.c_str(), 0700) == 0;
+}
+
+bool WriteAll(int fd, const std::string& bytes) {
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t written = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) return false;
+    done += static_cast<std::size_t>(written);
+  }
+  return true;
+}
+
+// A settings file kept as a link elsewhere (a folder of dotfiles) is
+// replaced where it lies, and the link stays.
+std::string ReplacedPath(const std::string& path) {
+  char resolved[PATH_MAX];
+  struct stat info {};
+  if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return path;
+  return ::realpath(path.c_str(), resolved) ? std::string(resolved) : path;
+}
+
+// "<file>.<pid>-<n>.tmp", made exclusively: never an existing file.
+int CreateTemporary(const std::string& target, ::mode_t mode, std::string& name) {
+  static std::atomic<unsigned> counter{0};
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    name = target + "." + std::to_string(::getpid()) + "-" + std::to_string(counter++) + ".tmp";
+    const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  return -1;
+}
+
+}  // namespace
+
+FileBytes ReadFileBytes(const std::string& path) {
+  FileBytes result;
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0) {
+    // A link whose target is gone is something, though nothing readable.
+    if (::lstat(path.c_str(), &info) != 0) return result;
+    result.state = FileBytes::State::Unreadable;
+    result.description = "Not a file: " + path;
+    return result;
+  }
+  result.state = FileBytes::State::Unreadable;
+  if (!S_ISREG(info.st_mode)) {
+    result.description = "Not a file: " + path;
+    return result;
+  }
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    result.description = ErrorText(errno, path);
+    return result;
+  }
+  std::string bytes;
+  char block[8192];
+  for (;;) {
+    const ssize_t got = ::read(fd, block, sizeof block);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) {
+      result.description = ErrorText(errno, path);
+      ::close(fd);
+      return result;
+    }
+    if (got == 0) break;
+    bytes.append(block, static_cast<std::size_t>(got));
+  }
+  ::close(fd);
+  result.state = FileBytes::State::Read;
+  result.bytes = std::move(bytes);
+  return result;
+}
+
+bool MakeFolderFor(const std::string& path, bool ownerOnly) { return MakeFolder(FolderOf(path), ownerOnly); }
+
+bool ReplaceFileAtomically(const std::string& path, const std::string& bytes, bool ownerOnly) {
+  if (!MakeFolderFor(path, ownerOnly)) return false;
+  const std::string target = ReplacedPath(path);
+  // A file made read-only stays as it is; the new file keeps the old
+  // one's mode.
+  struct stat old {};
+  const bool exists = ::stat(target.c_str(), &old) == 0;
+  if (exists && ::access(target.c_str(), W_OK) != 0) return false;
+  const ::mode_t mode = ownerOnly ? 0600 : exists ? (old.st_mode & 07777) : 0666;
+  std::string temporary;
+  const int fd = CreateTemporary(target, mode, temporary);
+  if (fd < 0) return false;
+  // The umask applies at creation; a kept or private mode is set as is.
+  bool written = (!ownerOnly && !exists) || ::fchmod(fd, mode) == 0;
+  // A full disk may show only at fsync() or close(): the rename waits for both.
+  written = written && WriteAll(fd, bytes) && ::fsync(fd) == 0;
+  written = ::close(fd) == 0 && written;
+  if (written && ::rename(temporary.c_str(), target.c_str()) == 0) return true;
+  ::unlink(temporary.c_str());
+  return false;
+}
+
+}  // namespace tolvane
