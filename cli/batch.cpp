@@ -7,9 +7,12 @@
 #include <array>
 #include <cerrno>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 #include "cli/arguments.h"
+#include "core/calculation.h"
+#include "core/calendar.h"
 
 namespace tolvane::cli {
 namespace {
@@ -110,28 +113,151 @@ std::size_t SplitFields(std::string_view line, std::array<std::string_view, 3>& 
   }
 }
 
-void AppendError(std::string& out, std::string_view message) {
-  out.append("error\t");
-  out.append(message);
-  out.push_back('\n');
+// A plain ISO date, YYYY-MM-DD with a year from 100, that exists; the
+// reader of date texts reads such a text as this date under every
+// regional setting. nullopt for anything else.
+std::optional<DateTime> PlainIsoDate(const char* p) {
+  for (const int i : {0, 1, 2, 3, 5, 6, 8, 9}) {
+    if (static_cast<unsigned char>(p[i] - '0') > 9) return std::nullopt;
+  }
+  if (p[4] != '-' || p[7] != '-') return std::nullopt;
+  static constexpr unsigned char kMonthDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  int year = (p[0] - '0') * 1000 + (p[1] - '0') * 100 + (p[2] - '0') * 10 + (p[3] - '0');
+  const auto month = static_cast<unsigned>((p[5] - '0') * 10 + (p[6] - '0'));
+  const auto day = static_cast<unsigned>((p[8] - '0') * 10 + (p[9] - '0'));
+  if (year < 100 || month - 1 > 11 || day == 0) return std::nullopt;
+  const bool leap = year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
+  if (day > kMonthDays[month - 1] + unsigned{month == 2 && leap}) return std::nullopt;
+  // Days since 1970-01-01 from the civil date (Hinnant's days_from_civil,
+  // for years from 1: no era before 0).
+  year -= month <= 2;
+  const int era = year / 400;
+  const auto yoe = static_cast<unsigned>(year - era * 400);                // [0, 399]
+  const unsigned doy = (153 * (month > 2 ? month - 3 : month + 9) + 2) / 5 + day - 1;  // [0, 365]
+  const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;              // [0, 146096]
+  return DateTime{era * 146097 + static_cast<std::int32_t>(doe) - 719468, 0};
 }
 
 }  // namespace
 
-BatchRunner::BatchRunner(const BatchOptions& options) : calculator_(options) {}
+// A buffer that grows by doubling and leaves its new room uninitialised,
+// so that the short path writes an answer in place and no byte is written
+// twice.
+class BatchRunner::Output {
+ public:
+  // Room for n chars at the end; write there, then call Advance.
+  char* Room(std::size_t n) {
+    if (capacity_ - size_ < n) Grow(n);
+    return data_.get() + size_;
+  }
+  void Advance(const char* end) { size_ = static_cast<std::size_t>(end - data_.get()); }
 
-void BatchRunner::RunLines(std::string_view text, std::string& out) {
-  while (!text.empty()) {
-    const std::size_t feed = text.find('\n');
-    RunLine(text.substr(0, feed), out);
-    if (feed == text.npos) return;
-    text.remove_prefix(feed + 1);
+  void Append(std::string_view s) {
+    char* p = Room(s.size());
+    std::memcpy(p, s.data(), s.size());
+    Advance(p + s.size());
+  }
+
+  std::string_view Text() const { return {data_.get(), size_}; }
+  void Clear() { size_ = 0; }
+
+ private:
+  void Grow(std::size_t n) {
+    const std::size_t capacity = std::max(2 * capacity_, size_ + n + 4096);
+    std::unique_ptr<char[]> data(new char[capacity]);
+    if (size_ > 0) std::memcpy(data.get(), data_.get(), size_);
+    data_ = std::move(data);
+    capacity_ = capacity;
+  }
+
+  std::unique_ptr<char[]> data_;
+  std::size_t capacity_ = 0;
+  std::size_t size_ = 0;
+};
+
+namespace {
+
+void AppendError(BatchRunner::Output& out, std::string_view message) {
+  char* p = out.Room(message.size() + 7);
+  std::memcpy(p, "error\t", 6);
+  std::memcpy(p + 6, message.data(), message.size());
+  p[6 + message.size()] = '\n';
+  out.Advance(p + message.size() + 7);
+}
+
+}  // namespace
+
+BatchRunner::BatchRunner(const BatchOptions& options, bool fastPath) : options_(options), calculator_(options) {
+  // The short path writes the core's own lines: none of the options that
+  // rewrite an interval's lines may be on.
+  if (fastPath && options.isoDate == IsoDate::Off && options.weekLine == WeekLine::Calendar) {
+    intervalLines_.emplace(options.dateStyle, options.regional != nullptr ? *options.regional : Regional{});
   }
 }
 
+void BatchRunner::RunLines(std::string_view text, std::string& out) {
+  Output output;
+  RunLines(text, output);
+  out.append(output.Text());
+}
+
+void BatchRunner::RunLines(std::string_view text, Output& output) {
+  const char* line = text.data();
+  const char* const end = line + text.size();
+  while (line != end) {
+    if (intervalLines_) {
+      if (const char* next = ShortLine(line, end, output)) {
+        line = next;
+        continue;
+      }
+    }
+    const auto* feed = static_cast<const char*>(std::memchr(line, '\n', static_cast<std::size_t>(end - line)));
+    RunLine(std::string_view(line, static_cast<std::size_t>((feed != nullptr ? feed : end) - line)), output);
+    if (feed == nullptr) return;
+    line = feed + 1;
+  }
+}
+
+// YYYY-MM-DD<TAB>COUNT<TAB>UNIT<LF> with a COUNT of an optional '-' and one
+// to four digits and the UNIT text of the line before, answered as
+// Calculate answers it; the start of the next line, or nullptr (and
+// nothing written) for any other line, which RunLine answers.
+const char* BatchRunner::ShortLine(const char* line, const char* end, Output& out) const {
+  const std::size_t unitSize = lastName_.size();
+  if (!lastUnit_ || end - line < static_cast<std::ptrdiff_t>(14 + unitSize) || line[10] != '\t') return nullptr;
+  const std::optional<DateTime> start = PlainIsoDate(line);
+  if (!start) return nullptr;
+  const char* p = line + 11;
+  const bool negative = *p == '-';
+  p += negative;
+  const char* const digits = p;
+  int count = 0;
+  for (; p < end && p - digits < 5 && static_cast<unsigned char>(*p - '0') <= 9; ++p) count = count * 10 + (*p - '0');
+  if (p == digits || p - digits > 4 || end - p < static_cast<std::ptrdiff_t>(unitSize + 2) || *p != '\t' ||
+      p[1 + unitSize] != '\n') {
+    return nullptr;
+  }
+  for (std::size_t k = 0; k < unitSize; ++k) {  // a unit's name is short: no call for it
+    if (p[1 + k] != lastName_[k]) return nullptr;
+  }
+  const std::optional<DateTime> result = MoveByCount(*lastUnit_, negative ? -count : count, *start, options_.calendar);
+  if (!result) return nullptr;
+  char* answer = out.Room(intervalLines_->MaxLength() + 1);
+  answer = intervalLines_->Write(answer, *result, '\t');
+  *answer++ = '\n';
+  out.Advance(answer);
+  return p + unitSize + 2;
+}
+
 void BatchRunner::RunLine(std::string_view line, std::string& out) {
+  Output output;
+  RunLine(line, output);
+  out.append(output.Text());
+}
+
+void BatchRunner::RunLine(std::string_view line, Output& out) {
   if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-  if (IsBlank(line)) return out.push_back('\n');
+  if (IsBlank(line)) return out.Append("\n");
   std::array<std::string_view, 3> fields;
   const std::size_t fieldCount = SplitFields(line, fields);
   if (fieldCount == 2) {
@@ -157,20 +283,19 @@ std::optional<Unit> BatchRunner::UnitOf(std::string_view name) {
   return unit;
 }
 
-void BatchRunner::AppendAnswer(std::string& out) const {
+void BatchRunner::AppendAnswer(Output& out) const {
   if (!calculator_.Ok()) return AppendError(out, MessageText(calculator_.Rejection()));
   const int count = calculator_.LineCount();  // [2, 4]
   std::size_t length = static_cast<std::size_t>(count);  // the TABs and the line feed
   for (int i = 0; i < count; ++i) length += calculator_.Line(i).size();
-  // One resize and plain copies: this runs for every line of a batch.
-  std::size_t at = out.size();
-  out.resize(at + length);
+  char* p = out.Room(length);
   for (int i = 0; i < count; ++i) {
     const std::string& line = calculator_.Line(i);
-    std::memcpy(out.data() + at, line.data(), line.size());
-    at += line.size();
-    out[at++] = i + 1 < count ? '\t' : '\n';
+    std::memcpy(p, line.data(), line.size());
+    p += line.size();
+    *p++ = i + 1 < count ? '\t' : '\n';
   }
+  out.Advance(p);
 }
 
 bool WriteAll(int fd, std::string_view text) {
@@ -186,12 +311,12 @@ bool WriteAll(int fd, std::string_view text) {
 bool RunBatch(const BatchOptions& options, int inFd, int outFd) {
   BlockReader reader(inFd);
   BatchRunner runner(options);
-  std::string answers;  // reused: keeps its capacity from block to block
+  BatchRunner::Output answers;  // reused: keeps its room from block to block
   std::string_view block;
   while (reader.Next(block)) {
-    answers.clear();
+    answers.Clear();
     runner.RunLines(block, answers);
-    if (!WriteAll(outFd, answers)) return false;
+    if (!WriteAll(outFd, answers.Text())) return false;
   }
   return !reader.Failed();
 }

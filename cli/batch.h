@@ -18,9 +18,15 @@ namespace tolvane::cli {
 using BatchOptions = CalcOptions;
 
 // Answers batch lines, reusing one outcome for all of them.
+//
+// Most batches are lines of an ISO date, a whole count and the unit of the
+// line before; RunLines answers such a line on a short path that reads it
+// in one pass and writes the answer straight into out (IntervalLines),
+// and any other line as RunLine does. fastPath false turns the short path
+// off, for the tests that hold it to the general one.
 class BatchRunner {
  public:
-  explicit BatchRunner(const BatchOptions& options);
+  explicit BatchRunner(const BatchOptions& options, bool fastPath = true);
 
   // Lines separated by '\n'; a last line without one is a line too, and
   // the empty text holds none. Appends one answer per line to out.
@@ -31,13 +37,21 @@ class BatchRunner {
   // message, and a line feed. A line of blanks and TABs gives a blank line.
   void RunLine(std::string_view line, std::string& out);
 
- private:
-  std::optional<Unit> UnitOf(std::string_view name);
-  void AppendAnswer(std::string& out) const;
+  class Output;  // where the answers go
+  // The same, into an Output (RunBatch's, reused from block to block).
+  void RunLines(std::string_view text, Output& out);
 
+ private:
+  void RunLine(std::string_view line, Output& out);
+  const char* ShortLine(const char* line, const char* end, Output& out) const;
+  std::optional<Unit> UnitOf(std::string_view name);
+  void AppendAnswer(Output& out) const;
+
+  BatchOptions options_;
   Calculator calculator_;
   std::string lastName_;  // the unit text last looked up, and the unit it names
   std::optional<Unit> lastUnit_;
+  std::optional<IntervalLines> intervalLines_;  // the short path's writer; nullopt: no short path
 };
 
 // Writes all of text to fd; false when a write fails.

@@ -159,10 +159,8 @@ std::int32_t FirstJanuary(int year) {
 // The start moved by count units; nullopt when no unit is chosen, as for a
 // result outside the range.
 std::optional<DateTime> AddCount(const CalcInput& in, std::int32_t count, DateTime start) {
-  const std::optional<Unit> unit = in.unit;
-  if (!unit) return std::nullopt;
-  if (*unit == Unit::Weekdays) return in.calendar ? in.calendar->Walk(count, start) : WeekdayWalk(count, start);
-  return AddToDate(*unit, count, start);
+  if (!in.unit) return std::nullopt;
+  return MoveByCount(*in.unit, count, start, in.calendar);
 }
 
 // The template with %1 and %2 replaced by the numbers (see ResultTexts),
@@ -263,6 +261,65 @@ std::optional<DateTime> WeekdayWalk(std::int32_t count, DateTime start) {
   std::int64_t n = count;
   std::int64_t end = n > 0 ? WalkForward(start.days, n) : WalkBackward(start.days, -n);
   return DateFromDays(end, start.seconds);
+}
+
+std::optional<DateTime> MoveByCount(Unit unit, std::int32_t count, DateTime start, const BusinessCalendar* calendar) {
+  if (unit == Unit::Weekdays) return calendar != nullptr ? calendar->Walk(count, start) : WeekdayWalk(count, start);
+  return AddToDate(unit, count, start);
+}
+
+namespace {
+
+// "00", "01", .. "99" back to back.
+constexpr char kDigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+// [0, 9999] in plain decimal, two digits at a time.
+char* PutNumber(char* out, unsigned n) {
+  if (n < 10) {
+    *out = static_cast<char>('0' + n);
+    return out + 1;
+  }
+  if (n < 100) {
+    std::memcpy(out, kDigitPairs + 2 * n, 2);
+    return out + 2;
+  }
+  if (n < 1000) {
+    *out = static_cast<char>('0' + n / 100);
+    std::memcpy(out + 1, kDigitPairs + 2 * (n % 100), 2);
+    return out + 3;
+  }
+  std::memcpy(out, kDigitPairs + 2 * (n / 100), 2);
+  std::memcpy(out + 2, kDigitPairs + 2 * (n % 100), 2);
+  return out + 4;
+}
+
+template <std::size_t N>
+char* PutText(char* out, const char (&text)[N]) {
+  std::memcpy(out, text, N - 1);
+  return out + N - 1;
+}
+
+}  // namespace
+
+// The week is CalendarWeeksBetween(1 January, result): the Sundays after
+// 1 January up to the result, which is the day of the year plus the
+// weekday of 1 January (0 Sunday), over 7.
+char* IntervalLines::Write(char* out, DateTime result, char separator) const {
+  const std::chrono::year_month_day ymd = DateOf(result);
+  const int year = int(ymd.year());                                   // [100, 9999]
+  const std::int32_t first = FirstJanuary(year);
+  const auto dayOfYear = static_cast<unsigned>(result.days - first);  // [0, 365]
+  const auto firstWeekday = static_cast<unsigned>((first % 7 + 11) % 7);  // [0, 6], 0 Sunday; 1970-01-01 a Thursday
+  out = date_.Write(out, result, ymd);
+  *out++ = separator;
+  out = PutNumber(PutText(out, "Week "), (dayOfYear + firstWeekday) / 7);
+  out = PutNumber(PutText(out, " of year "), static_cast<unsigned>(year));
+  *out++ = separator;
+  out = PutNumber(PutText(out, "Day "), dayOfYear);
+  return PutNumber(PutText(out, " of year "), static_cast<unsigned>(year));
 }
 
 void Calculate(const CalcInput& in, CalcOutcome& out) {

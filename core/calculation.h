@@ -107,4 +107,29 @@ CalcOutcome Calculate(const CalcInput& in);
 // Monday-to-Friday walk of count steps; nullopt when any step leaves the range.
 std::optional<DateTime> WeekdayWalk(std::int32_t count, DateTime start);
 
+// The start moved by count units as Calculate moves it: Weekdays over the
+// calendar (nullptr: Monday to Friday). nullopt when the result leaves the
+// range.
+std::optional<DateTime> MoveByCount(Unit unit, std::int32_t count, DateTime start, const BusinessCalendar* calendar);
+
+// Interval mode's three result lines in English for callers that write
+// many results under one date style (tolvane-calc --batch): the same texts
+// Calculate writes, straight into the caller's buffer, the date pattern
+// read once.
+class IntervalLines {
+ public:
+  IntervalLines(DateStyle style, const Regional& regional) : date_(style, regional) {}
+
+  // The most Write can write.
+  std::size_t MaxLength() const { return date_.MaxLength() + 2 * kNumberLineLength + 1; }
+
+  // The three lines for the result date, separator between them, at out;
+  // returns the end.
+  char* Write(char* out, DateTime result, char separator) const;
+
+ private:
+  static constexpr std::size_t kNumberLineLength = 25;  // "Week 53 of year 9999", "Day 365 of year 9999"
+  DateFormatter date_;
+};
+
 }  // namespace tolvane

@@ -1,5 +1,6 @@
 // The three named date formats, written from a date pattern of the
 // letters d, M and y (see regional.h) straight into the caller's string.
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstring>
@@ -155,6 +156,154 @@ std::string_view PatternOf(DateStyle style, const Regional& regional) {
 }
 
 }  // namespace
+
+DateFormatter::DateFormatter(DateStyle style, const Regional& regional)
+    : monthNames_(AddNames(regional.monthNames)),
+      monthAbbrevs_(AddNames(regional.monthAbbrevs)),
+      dayNames_(AddNames(regional.dayNames)),
+      dayAbbrevs_(AddNames(regional.dayAbbrevs)) {
+  // The pattern read as AppendPattern reads it.
+  const std::string_view pattern = PatternOf(style, regional);
+  std::size_t i = 0;
+  while (i < pattern.size()) {
+    const char c = pattern[i];
+    if (c == 'd' || c == 'M' || c == 'y') {
+      std::size_t run = 1;
+      while (i + run < pattern.size() && pattern[i + run] == c) ++run;
+      AddField(c, run);
+      i += run;
+    } else if (c == '\'') {
+      if (i + 1 < pattern.size() && pattern[i + 1] == '\'') {
+        AddText("'");
+        i += 2;
+        continue;
+      }
+      // A quoted literal; '' inside it is one quote.
+      for (++i; i < pattern.size();) {
+        if (pattern[i] != '\'') {
+          AddText(pattern.substr(i++, 1));
+        } else if (i + 1 < pattern.size() && pattern[i + 1] == '\'') {
+          AddText("'");
+          i += 2;
+        } else {
+          ++i;
+          break;
+        }
+      }
+    } else {
+      AddText(pattern.substr(i++, 1));
+    }
+  }
+  if (!steps_.empty() && steps_.back().kind == Kind::Text) texts_.append(kSlack, '\0');
+}
+
+template <std::size_t N>
+std::array<DateFormatter::Name, N> DateFormatter::AddNames(const std::array<std::string, N>& names) {
+  std::array<Name, N> refs;
+  for (std::size_t k = 0; k < N; ++k) {
+    refs[k] = {static_cast<std::uint32_t>(texts_.size()), static_cast<std::uint32_t>(names[k].size())};
+    texts_.append(names[k]).append(kSlack, '\0');
+  }
+  return refs;
+}
+
+// Joined to the step before when that is text too; a text step's slack
+// follows it when the next step is a field.
+void DateFormatter::AddText(std::string_view text) {
+  if (steps_.empty() || steps_.back().kind != Kind::Text) {
+    steps_.push_back({Kind::Text, 0, 0, static_cast<std::uint32_t>(texts_.size())});
+  }
+  texts_.append(text);
+  steps_.back().size = static_cast<std::uint16_t>(steps_.back().size + text.size());
+  maxLength_ += text.size();
+}
+
+void DateFormatter::AddField(char letter, std::size_t run) {
+  if (!steps_.empty() && steps_.back().kind == Kind::Text) texts_.append(kSlack, '\0');
+  const auto longest = [](const auto& names) {
+    std::uint32_t n = 0;
+    for (const Name& name : names) n = std::max(n, name.size);
+    return n;
+  };
+  if (letter == 'y') {
+    steps_.push_back({run <= 2 ? Kind::Year2 : Kind::Year4, 0, 0, 0});
+    maxLength_ += 4;
+    return;
+  }
+  if (run > 4) run = 4;  // runs longer than four read as the longest form
+  const bool day = letter == 'd';
+  if (run <= 2) {
+    steps_.push_back({day ? Kind::Day : Kind::Month, static_cast<std::uint8_t>(run), 0, 0});
+    maxLength_ += 2;
+  } else if (day) {
+    steps_.push_back({run == 3 ? Kind::DayAbbrev : Kind::DayName, 0, 0, 0});
+    maxLength_ += longest(run == 3 ? dayAbbrevs_ : dayNames_);
+  } else {
+    steps_.push_back({run == 3 ? Kind::MonthAbbrev : Kind::MonthName, 0, 0, 0});
+    maxLength_ += longest(run == 3 ? monthAbbrevs_ : monthNames_);
+  }
+}
+
+// A text of the pool: short ones as one block of kSlack bytes, which the
+// pool and the caller's room both hold, longer ones as they are.
+char* DateFormatter::Put(char* out, std::size_t at, std::size_t size) const {
+  if (size <= kSlack) std::memcpy(out, texts_.data() + at, kSlack);
+  else std::memcpy(out, texts_.data() + at, size);
+  return out + size;
+}
+
+namespace {
+
+// [0, 99], zero-padded to width 1 or 2.
+char* PutSmall(char* out, unsigned value, unsigned width) {
+  if (value >= 10 || width == 2) {
+    std::memcpy(out, &kDigitPairs[2 * value], 2);
+    return out + 2;
+  }
+  *out = static_cast<char>('0' + value);
+  return out + 1;
+}
+
+}  // namespace
+
+char* DateFormatter::Write(char* out, DateTime d, const std::chrono::year_month_day& ymd) const {
+  const auto year = static_cast<unsigned>(int(ymd.year()));  // [100, 9999]
+  const unsigned month = unsigned(ymd.month());
+  const unsigned day = unsigned(ymd.day());
+  for (const Step& step : steps_) {
+    switch (step.kind) {
+      case Kind::Text:
+        out = Put(out, step.at, step.size);
+        break;
+      case Kind::Day:
+        out = PutSmall(out, day, step.width);
+        break;
+      case Kind::Month:
+        out = PutSmall(out, month, step.width);
+        break;
+      case Kind::Year2:
+        out = PutSmall(out, year % 100, 2);
+        break;
+      case Kind::Year4:
+        out = PutSmall(PutSmall(out, year / 100, 2), year % 100, 2);
+        break;
+      case Kind::DayName:
+      case Kind::DayAbbrev: {
+        const auto& names = step.kind == Kind::DayName ? dayNames_ : dayAbbrevs_;
+        const Name& name = names[static_cast<std::size_t>(WeekdayOf(d) - 1)];
+        out = Put(out, name.at, name.size);
+        break;
+      }
+      case Kind::MonthName:
+      case Kind::MonthAbbrev: {
+        const Name& name = (step.kind == Kind::MonthName ? monthNames_ : monthAbbrevs_)[month - 1];
+        out = Put(out, name.at, name.size);
+        break;
+      }
+    }
+  }
+  return out;
+}
 
 void AppendFormattedDate(std::string& out, DateTime d, DateStyle style, const Regional& regional) {
   const std::chrono::year_month_day ymd = DateOf(d);

@@ -2,8 +2,12 @@
 #pragma once
 
 #include <array>
+#include <chrono>
 #include <cstddef>
+#include <cstdint>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "core/calendar.h"
 #include "core/regional.h"
@@ -25,6 +29,51 @@ static_assert(Index(kDateStyles[0]) == 0 && Index(kDateStyles[1]) == 1 && Index(
 std::string FormatDate(DateTime d, DateStyle style, const Regional& regional);
 // The same, appended to out (no allocation once out has the capacity).
 void AppendFormattedDate(std::string& out, DateTime d, DateStyle style, const Regional& regional);
+
+// A date style's pattern read once into a list of steps, for callers that
+// write many dates under one style (tolvane-calc --batch): it writes what
+// AppendFormattedDate writes, straight into the caller's buffer, without
+// reading the pattern again.
+class DateFormatter {
+ public:
+  DateFormatter(DateStyle style, const Regional& regional);
+
+  // The most Write can write: out must have room for that many chars. It
+  // includes kSlack, which Write may fill with bytes past the end it
+  // returns, since it copies texts in whole blocks.
+  std::size_t MaxLength() const { return maxLength_ + kSlack; }
+  static constexpr std::size_t kSlack = 16;
+
+  // Writes d, whose calendar date is ymd, at out; returns the end.
+  char* Write(char* out, DateTime d, const std::chrono::year_month_day& ymd) const;
+  char* Write(char* out, DateTime d) const { return Write(out, d, DateOf(d)); }
+
+ private:
+  enum class Kind : std::uint8_t { Text, Day, Month, Year2, Year4, DayName, DayAbbrev, MonthName, MonthAbbrev };
+  struct Step {
+    Kind kind;
+    std::uint8_t width;  // Day and Month: 1, or 2 for zero-padded
+    std::uint16_t size;  // Text: its length
+    std::uint32_t at;    // Text: where in texts_
+  };
+  struct Name {
+    std::uint32_t at;  // in texts_
+    std::uint32_t size;
+  };
+  void AddText(std::string_view text);
+  void AddField(char letter, std::size_t run);
+  template <std::size_t N>
+  std::array<Name, N> AddNames(const std::array<std::string, N>& names);
+  char* Put(char* out, std::size_t at, std::size_t size) const;
+
+  std::vector<Step> steps_;
+  // The literal texts and the names, each followed by kSlack spare bytes
+  // for Put's block copies.
+  std::string texts_;
+  std::array<Name, 12> monthNames_{}, monthAbbrevs_{};
+  std::array<Name, 7> dayNames_{}, dayAbbrevs_{};  // index 0 is Sunday
+  std::size_t maxLength_ = 0;
+};
 
 // The date as ISO 8601 writes it, the same under any regional settings:
 // YYYY-MM-DD with a four-digit year (0100-01-01), and with withTime the
