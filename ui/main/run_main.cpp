@@ -1,5 +1,7 @@
 #include "ui/main/run_main.h"
 
+#include <cstdlib>
+
 #include <QApplication>
 #include <QIcon>
 #include <QScreen>
@@ -7,6 +9,7 @@
 
 #include "platform/registry_api.h"
 #include "platform/regional_locale.h"
+#include "ui/main/display_platform.h"
 #include "ui/main/frm_time.h"
 #include "ui/main/message_box_sink.h"
 
@@ -49,8 +52,13 @@ void RunMainPhase(Settings& settings, SettingsEnv& env, const ScreenMetrics& met
 
 int RunMain(int argc, char** argv) {
   const std::string commandLine = CommandLine(argc, argv);
-  int qtArgc = 1;
-  QApplication app(qtArgc, argv);
+  // Qt is handed the program's name and, where X is preferred, the
+  // platform; it must see these for as long as the application lives.
+  std::string platform = PreferredDisplayPlatform([](const char* name) { return std::getenv(name); });
+  char platformOption[] = "-platform";
+  char* qtArgv[] = {argv[0], platformOption, platform.data(), nullptr};
+  int qtArgc = platform.empty() ? 1 : 3;
+  QApplication app(qtArgc, qtArgv);
   app.setWindowIcon(TolvaneIcon());
   QGuiApplication::setDesktopFileName(QStringLiteral(TOLVANE_APP_ID));
   const ScreenMetrics metrics = MetricsOfPrimaryScreen();
