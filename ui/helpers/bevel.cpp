@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <limits>
 
+#include "ui/helpers/contrast.h"
 #include "ui/helpers/twips.h"
 
 namespace tolvane {
@@ -109,11 +110,20 @@ void DrawBevelLines(QPainter& painter, std::int16_t style, std::int16_t lines, B
   painter.setRenderHint(QPainter::Antialiasing, savedAntialiasing);
 }
 
+ScreenMetrics BevelColoursOn(const ScreenMetrics& metrics, const QColor& background) {
+  ScreenMetrics result = metrics;
+  if (RelativeLuminance(ToQColor(metrics.ShadowColor)) >= RelativeLuminance(background)) result.ShadowColor = 0;
+  return result;
+}
+
 void DrawBevel(QPainter& painter, const QWidget& control, std::int16_t gap, std::int16_t style, std::int16_t lines,
                const ScreenMetrics& metrics) {
   const QRectF bounds = TwipsGeometry(control, metrics);
+  const QWidget* parent = control.parentWidget();
+  const ScreenMetrics colours =
+      parent != nullptr ? BevelColoursOn(metrics, parent->palette().color(QPalette::Window)) : metrics;
   DrawBevelLines(painter, style, lines, BevelRect(bounds.x(), bounds.y(), bounds.width(), bounds.height(), gap, metrics),
-                 metrics);
+                 colours);
 }
 
 QImage KeptBevelSurface(const QWidget& control, std::int16_t gap, std::int16_t style, std::int16_t lines,

@@ -6,6 +6,7 @@
 
 #include "platform/screen_metrics.h"
 
+#include <QColor>
 #include <QImage>
 
 class QPainter;
@@ -34,6 +35,13 @@ std::vector<BevelLine> BevelLines(std::int16_t style, std::int16_t lines, BevelP
 // Draws the lines on a painter of the parent, leaving its pen as it was.
 void DrawBevelLines(QPainter& painter, std::int16_t style, std::int16_t lines, BevelPixelRect rect,
                     const ScreenMetrics& metrics);
+// The metrics with bevel colours that read on the background: a shadow
+// that is not darker than the background becomes black, so that raised
+// and sunken keep their look on a dark scheme. On every light scheme (a
+// background lighter than the shadow) the colours stay as they are.
+ScreenMetrics BevelColoursOn(const ScreenMetrics& metrics, const QColor& background);
+// Draws the bevel around the control on its parent's painter, in the
+// colours BevelColoursOn gives for the parent's background.
 void DrawBevel(QPainter& painter, const QWidget& control, std::int16_t gap, std::int16_t style, std::int16_t lines,
                const ScreenMetrics& metrics);
 // A surface the size of the control's parent, in the parent's background

@@ -20,12 +20,12 @@ constexpr QRgb kBackground = 0xFF0AC81E;  // a colour neither ring uses
 // A parent window that frames its one child control on every paint.
 class BevelHost : public QWidget {
  public:
-  BevelHost(QRect childTwips, std::int16_t gap, std::int16_t style, std::int16_t lines)
+  BevelHost(QRect childTwips, std::int16_t gap, std::int16_t style, std::int16_t lines, QRgb background = kBackground)
       : gap_(gap), style_(style), lines_(lines) {
     setFixedSize(320, 200);
     setAutoFillBackground(true);
     QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor::fromRgb(kBackground));
+    pal.setColor(QPalette::Window, QColor::fromRgb(background));
     setPalette(pal);
     child_ = new QWidget(this);
     child_->setObjectName("control");
@@ -60,6 +60,10 @@ class TstBevel : public QObject {
   void ringPixels();
   void painterStateKept_data();
   void painterStateKept();
+  void shadowOnBackground_data();
+  void shadowOnBackground();
+  void ringsOnDarkBackground_data();
+  void ringsOnDarkBackground();
 };
 
 void TstBevel::bevelRect_data() {
@@ -204,6 +208,51 @@ void TstBevel::painterStateKept() {
                  ScreenMetrics{});
   QCOMPARE(painter.pen(), pen);
   QVERIFY(painter.testRenderHint(QPainter::Antialiasing));
+}
+
+// The shadow stays grey wherever it is darker than the background (every
+// light scheme, the classic grey one included) and turns black where it is
+// not, so that it is the darkest of the three again.
+void TstBevel::shadowOnBackground_data() {
+  QTest::addColumn<QRgb>("background");
+  QTest::addColumn<uint>("shadow");
+  QTest::newRow("light scheme grey") << QRgb(0xFFEFEFEF) << 0x808080u;
+  QTest::newRow("classic grey") << QRgb(0xFFC0C0C0) << 0x808080u;
+  QTest::newRow("white") << QRgb(0xFFFFFFFF) << 0x808080u;
+  QTest::newRow("just lighter than the shadow") << QRgb(0xFF818181) << 0x808080u;
+  QTest::newRow("as light as the shadow") << QRgb(0xFF808080) << 0x000000u;
+  QTest::newRow("dark grey scheme") << QRgb(0xFF353535) << 0x000000u;
+  QTest::newRow("dark blue scheme") << QRgb(0xFF1E2A3A) << 0x000000u;
+}
+
+void TstBevel::shadowOnBackground() {
+  QFETCH(QRgb, background);
+  QFETCH(uint, shadow);
+  const ScreenMetrics metrics;
+  const ScreenMetrics colours = BevelColoursOn(metrics, QColor::fromRgb(background));
+  QCOMPARE(colours.ShadowColor, shadow);
+  QCOMPARE(colours.HighlightColor, metrics.HighlightColor);
+  QCOMPARE(colours.PixelTwipsX, metrics.PixelTwipsX);
+}
+
+void TstBevel::ringsOnDarkBackground_data() {
+  QTest::addColumn<int>("style");
+  QTest::newRow("raised") << 0;
+  QTest::newRow("sunken") << 1;
+}
+
+// On a dark background raised still means light above and left, dark
+// below and right, and the dark side is darker than the background.
+void TstBevel::ringsOnDarkBackground() {
+  QFETCH(int, style);
+  constexpr QRgb kDark = 0xFF353535;
+  BevelHost host(QRect(120, 120, 3615, 1475), 2, static_cast<std::int16_t>(style), 2, kDark);
+  const QImage image = host.grab().toImage();
+  const QRgb light = style == 0 ? kWhite : 0xFF000000;
+  const QRgb dark = style == 0 ? 0xFF000000 : kWhite;
+  const QString mismatch =
+      test::CheckRings(image, QRect(QPoint(6, 6), QPoint(250, 108)), 2, light, dark, kDark, 3);
+  QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
 }
 
 QTEST_MAIN(TstBevel)
