@@ -9,6 +9,7 @@
 // keeps the walk short on any text and any pattern.
 #include "core/date_pattern.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -178,6 +179,62 @@ struct NameFit {
   int value;  // [1, 12] for a month, [1, 7] for a weekday
 };
 
+// Characters that join a weekday to the rest of a date: blanks and the
+// commas of the scripts long dates are written in.
+bool IsJoiner(std::uint32_t c) {
+  return IsBlankChar(c) || c == ',' || c == 0x060C || c == 0x1363 || c == 0x2E41 || c == 0x3001 || c == 0xFF0C;
+}
+
+std::string_view WithoutLeadingJoiners(std::string_view s) {
+  std::size_t i = 0;
+  for (std::size_t next = 0; i < s.size() && IsJoiner(NextChar(s, next)); i = next) {
+  }
+  return s.substr(i);
+}
+
+std::string_view WithoutTrailingJoiners(std::string_view s) {
+  std::size_t end = 0;  // after the last character that is no joiner
+  for (std::size_t i = 0; i < s.size();) {
+    if (!IsJoiner(NextChar(s, i))) end = i;
+  }
+  return s.substr(0, end);
+}
+
+void RemoveElement(Pattern& p, std::size_t k) {
+  std::copy(p.elements.begin() + k + 1, p.elements.begin() + p.count, p.elements.begin() + k);
+  --p.count;
+}
+
+// Removes the first weekday field with its joiners, and the literals
+// beyond it when no field lies on that side; false when there is none.
+bool LeaveOutWeekday(Pattern& p) {
+  std::size_t w = 0;
+  while (w < p.count && p.elements[w].kind != Kind::Weekday) ++w;
+  if (w == p.count) return false;
+  const auto isLiteral = [&p](std::size_t k) { return p.elements[k].kind == Kind::Literal; };
+  const bool fieldBefore = std::any_of(p.elements.begin(), p.elements.begin() + w,
+                                       [](const Element& e) { return e.kind != Kind::Literal; });
+  const bool fieldAfter = std::any_of(p.elements.begin() + w + 1, p.elements.begin() + p.count,
+                                      [](const Element& e) { return e.kind != Kind::Literal; });
+  // Literals alone beyond the weekday: only the weekday's own words.
+  if (!fieldAfter) p.count = w + 1;
+  if (!fieldBefore) {
+    std::copy(p.elements.begin() + w, p.elements.begin() + p.count, p.elements.begin());
+    p.count -= w;
+    w = 0;
+  }
+  RemoveElement(p, w);
+  if (w < p.count && isLiteral(w)) {
+    p.elements[w].text = WithoutLeadingJoiners(p.elements[w].text);
+    if (p.elements[w].text.empty()) RemoveElement(p, w);
+  }
+  if (w > 0 && isLiteral(w - 1)) {
+    p.elements[w - 1].text = WithoutTrailingJoiners(p.elements[w - 1].text);
+    if (p.elements[w - 1].text.empty()) RemoveElement(p, w - 1);
+  }
+  return true;
+}
+
 bool IsAscii(char c) { return static_cast<unsigned char>(c) < 0x80; }
 char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 0x20) : c; }
 
@@ -313,6 +370,14 @@ PatternReading ReadByPattern(std::string_view text, std::string_view pattern, co
   Pattern p;
   Split(pattern, p);
   if (!p.held) return {};
+  return Fitter(text, p, regional, currentYear).Run();
+}
+
+PatternReading ReadByPatternWithoutWeekday(std::string_view text, std::string_view pattern,
+                                           const Regional& regional, int currentYear) {
+  Pattern p;
+  Split(pattern, p);
+  if (!p.held || !LeaveOutWeekday(p)) return {};
   return Fitter(text, p, regional, currentYear).Run();
 }
 

@@ -37,4 +37,12 @@ struct PatternReading {
 PatternReading ReadByPattern(std::string_view text, std::string_view pattern, const Regional& regional,
                              int currentYear);
 
+// The same by the pattern without its weekday field, as a long date is
+// typed without its weekday ("2024年3月15日", "2024. március 15."): the
+// commas and blanks that join the weekday to the date go with it, and so
+// does literal text beyond it at either end of the pattern. None for a
+// pattern without a weekday field.
+PatternReading ReadByPatternWithoutWeekday(std::string_view text, std::string_view pattern,
+                                           const Regional& regional, int currentYear);
+
 }  // namespace tolvane

@@ -321,6 +321,15 @@ bool MayBeNumericMedium(const DatePart& part, const Regional& regional) {
   return false;
 }
 
+// A pattern's reading of s with the time of day after it; false when the
+// pattern does not fit or the time is none.
+bool WithTimeOfDay(const PatternReading& reading, std::string_view s, const Regional& regional, DateTime& date) {
+  if (reading.fit != PatternFit::Date) return false;
+  date = reading.date;
+  if (reading.end < s.size()) date.seconds = ReadTime(s.substr(reading.end), regional);
+  return date.seconds >= 0;
+}
+
 enum class Verdict { Date, NoDate, Undecided };
 
 // The text read by the long and the medium form the program writes, with
@@ -330,11 +339,7 @@ Verdict ReadShownForm(std::string_view s, const Regional& regional, int currentY
   for (const std::string_view pattern : {std::string_view(regional.longDatePattern), kMediumPattern}) {
     const PatternReading reading = ReadByPattern(s, pattern, regional, currentYear);
     if (reading.fit == PatternFit::OtherWeekday) return Verdict::NoDate;
-    if (reading.fit != PatternFit::Date) continue;
-    date = reading.date;
-    if (reading.end == s.size()) return Verdict::Date;
-    date.seconds = ReadTime(s.substr(reading.end), regional);
-    if (date.seconds >= 0) return Verdict::Date;
+    if (WithTimeOfDay(reading, s, regional, date)) return Verdict::Date;
   }
   return Verdict::Undecided;
 }
@@ -409,7 +414,11 @@ std::optional<DateTime> ReadDateText(std::string_view text, const Regional& regi
       return std::nullopt;
     }
   }
-  return ReadDateOnly(s, regional, currentYear);
+  if (auto date = ReadDateOnly(s, regional, currentYear)) return date;
+  // Last, as it is typed more than shown: the long form without its weekday.
+  const PatternReading bare = ReadByPatternWithoutWeekday(s, regional.longDatePattern, regional, currentYear);
+  if (DateTime date; WithTimeOfDay(bare, s, regional, date)) return date;
+  return std::nullopt;
 }
 
 bool IsDateText(std::string_view text, const Regional& regional, int currentYear) {

@@ -228,6 +228,10 @@ void TstDateText::readDateText_data() {
   row("dz iso date", "dz", "2001-12-21", "2001-12-21 0:0:0");
   row("dz medium shape of no month", "dz", "21-11-01", "2021-11-1 0:0:0");
   row("us long date upper case", "us", "FRIDAY, MARCH 15, 2024", mar15);
+  row("ja long date without weekday", "ja", "2024年3月15日", mar15);
+  row("ja long date without weekday, with time", "ja", "2024年3月15日 9:30", "2024-3-15 9:30:0");
+  row("hu long date without weekday", "hu", "2024. március 15.", mar15);
+  row("ak long date without weekday", "ak", "2024 Esusow Aketseaba-Kɔtɔnimba 02", "2024-5-2 0:0:0");
   row("ja long date wrong weekday", "ja", "2024年3月15日木曜日", "");
   row("ja long date wrong short weekday", "ja", "2024年3月15日木", "");
   row("hu long date wrong weekday", "hu", "2024. március 15., csütörtök", "");
@@ -248,6 +252,10 @@ void TstDateText::readDateText_data() {
   row("hu long date name cut", "hu", "2024. márci 15., péntek", "");
   row("ak long date month name split", "ak", "Yawda, 2024 Esusow 02", "");
   row("dz medium date 30 February", "dz", "30-༢-24", "");
+  row("ja long date without weekday, trailing junk", "ja", "2024年3月15日x", "");
+  row("ja long date without weekday, 30 February", "ja", "2024年2月30日", "");
+  row("ja long date without weekday or day mark", "ja", "2024年3月15", "");
+  row("hu long date without weekday, comma kept", "hu", "2024. március 15.,", "");
 }
 
 void TstDateText::readDateText() {
