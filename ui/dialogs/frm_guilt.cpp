@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "ui/helpers/bevel.h"
+#include "ui/helpers/contrast.h"
 #include "ui/helpers/twips.h"
 
 namespace tolvane {
@@ -101,8 +102,23 @@ void FrmGuilt::CreateControls() {
   label1_[1]->setCursor(Qt::UpArrowCursor);
   for (QLabel* label : label1_) label->installEventFilter(this);
   SetLinkColour(kLinkBlack);
+  NameControls();
   setTabOrder(command1_[kWebSite], command1_[kClose]);
   setTabOrder(command1_[kClose], command1_[kDonate]);
+}
+
+// What a screen reader reads. The dialog has no caption to be named by.
+void FrmGuilt::NameControls() {
+  setAccessibleName(tr("About Tolvane?"));
+  dispPic_->setAccessibleName(tr("Maker's logo"));
+  label1_[0]->setAccessibleDescription(tr("Opens the home page in the web browser"));
+  label1_[1]->setAccessibleDescription(tr("The home page; opens it in the web browser"));
+  command1_[kDonate]->setAccessibleName(tr("Donate"));
+  command1_[kDonate]->setAccessibleDescription(tr("Opens the donation page in the web browser"));
+  command1_[kClose]->setAccessibleName(tr("Close"));
+  command1_[kClose]->setAccessibleDescription(tr("Closes this window"));
+  command1_[kWebSite]->setAccessibleName(tr("Web site"));
+  command1_[kWebSite]->setAccessibleDescription(tr("Opens the home page in the web browser"));
 }
 
 // Without a title bar the window system draws no frame around the dialog,
@@ -168,9 +184,11 @@ void FrmGuilt::Open(const QUrl& url) {
   if (opener_) opener_(url);
 }
 
+// Black and the link blue as they are on a light scheme; lighter shades of
+// them where the scheme's background is too dark to read them on.
 void FrmGuilt::SetLinkColour(const QColor& colour) {
   QPalette pal = label1_[1]->palette();
-  pal.setColor(QPalette::WindowText, colour);
+  pal.setColor(QPalette::WindowText, ReadableColor(colour, pal.color(QPalette::Window)));
   label1_[1]->setPalette(pal);
 }
 

@@ -37,6 +37,7 @@ class FrmGuilt : public BaseDialog {
 
  private:
   void CreateControls();
+  void NameControls();
   void DrawOwnEdge();
   void CommandClicked(int index);
   void Open(const QUrl& url);

@@ -65,10 +65,26 @@ void FrmOpts::CreateControls() {
   SetTwipsGeometry(*cmdClose, 3050, 1740, 740, 300, metrics);
   connect(cmdClose, &QPushButton::clicked, this, &QDialog::accept);  // Esc and the close box reject: the same close
 
+  NameControls(*cmdClose);
+
   setTabOrder(cbStartDate_, cbFormat_);
   setTabOrder(cbFormat_, check1_);
   setTabOrder(check1_, cmdClose);
   cbStartDate_->setFocus();
+}
+
+// What a screen reader reads: each list by the label beside it, and what
+// a change does.
+void FrmOpts::NameControls(QPushButton& cmdClose) {
+  picture1_->setAccessibleName(tr("Options"));
+  cbStartDate_->setAccessibleName(tr("Default start date"));
+  cbStartDate_->setAccessibleDescription(tr("The start date the main window shows when Tolvane? starts"));
+  cbFormat_->setAccessibleName(tr("Results date format"));
+  cbFormat_->setAccessibleDescription(tr("The form of the dates in the result lines"));
+  check1_->setAccessibleName(tr("Copy results to clipboard"));
+  check1_->setAccessibleDescription(tr("Puts result line 1 on the clipboard after each calculation"));
+  cmdClose.setAccessibleName(tr("OK"));
+  cmdClose.setAccessibleDescription(tr("Closes the options; every change is already in effect"));
 }
 
 // The lists show the entry the rest of the program acts on: a stored

@@ -7,6 +7,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QPushButton;
 class QWidget;
 
 namespace tolvane {
@@ -26,6 +27,7 @@ class FrmOpts : public BaseDialog {
 
  private:
   void CreateControls();
+  void NameControls(QPushButton& cmdClose);
   void FillLists();
   void ConnectNotifications();
   void StartDateChosen(int index);

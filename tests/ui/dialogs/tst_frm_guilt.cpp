@@ -2,6 +2,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "tests/ui/accessible_names.h"
 #include "tests/ui/ring_pixels.h"
 #include "ui/dialogs/frm_guilt.h"
 
@@ -56,6 +57,8 @@ class TstFrmGuilt : public QObject {
   void defaultOpenerRefuses_data();
   void defaultOpenerRefuses();
   void bevelKeptOnSurface();
+  void controlsNamed_data();
+  void controlsNamed();
 };
 
 void TstFrmGuilt::layout_data() {
@@ -295,6 +298,35 @@ void TstFrmGuilt::bevelKeptOnSurface() {
   QTRY_VERIFY(Find(dialog, "DispPic")->isVisible());
   mismatch = test::CheckRings(dialog.grab().toImage(), box, 1, 0xFF808080, 0xFFFFFFFF, background, 1, picture);
   QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+}
+
+void TstFrmGuilt::controlsNamed_data() {
+  QTest::addColumn<QString>("control");
+  QTest::addColumn<QString>("name");
+  QTest::addColumn<bool>("described");
+  QTest::newRow("logo") << "DispPic" << "Maker's logo" << false;
+  QTest::newRow("Web site") << "Command1(2)" << "Web site" << true;
+  QTest::newRow("Close") << "Command1(1)" << "Close" << true;
+  QTest::newRow("Donate") << "Command1(0)" << "Donate" << true;
+  QTest::newRow("maker line") << "Label1(0)" << "Tolvane? was created by:" << true;
+  QTest::newRow("address") << "Label1(1)" << HomePageUrl().toString() << true;
+}
+
+// The dialog has no caption; it is named all the same.
+void TstFrmGuilt::controlsNamed() {
+  QFETCH(QString, control);
+  QFETCH(QString, name);
+  QFETCH(bool, described);
+  FrmGuilt dialog(ScreenMetrics{}, nullptr, [](const QUrl&) { return true; });
+  dialog.show();
+  QVERIFY(QTest::qWaitForWindowActive(&dialog));
+  QTRY_VERIFY(Find<QWidget>(dialog, "DispPic")->isVisible());
+  QCOMPARE(test::AccessibleText(&dialog, QAccessible::Name), QString("About Tolvane?"));
+  QWidget* widget = Find<QWidget>(dialog, control);
+  QCOMPARE(test::GivenName(widget), name);
+  QCOMPARE(!test::AccessibleText(widget, QAccessible::Description).isEmpty(), described);
+  const QStringList unnamed = test::UnnamedControls(dialog);
+  QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(", ")));
 }
 
 QTEST_MAIN(TstFrmGuilt)

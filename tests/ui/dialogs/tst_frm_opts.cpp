@@ -5,6 +5,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "tests/ui/accessible_names.h"
 #include "tests/ui/ring_pixels.h"
 #include "ui/dialogs/frm_opts.h"
 
@@ -43,6 +44,8 @@ class TstFrmOpts : public QObject {
   void enterPressesOnlyTheFocusedButton();
   void reopeningRefillsOnce();
   void bevelKeptOnSurface();
+  void controlsNamed_data();
+  void controlsNamed();
 };
 
 // Twips / 15: the places of the Part's control table at 96 dpi.
@@ -237,6 +240,31 @@ void TstFrmOpts::bevelKeptOnSurface() {
   const QString mismatch = test::CheckRings(image, QRect(QPoint(6, 6), QPoint(250, 108)), 2, 0xFFFFFFFF,
                                             0xFF808080, background, 2, panel);
   QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+}
+
+void TstFrmOpts::controlsNamed_data() {
+  QTest::addColumn<QString>("control");
+  QTest::addColumn<QString>("name");
+  QTest::newRow("panel") << "Picture1" << "Options";
+  QTest::newRow("start date label") << "Label1(0)" << "Default start date";
+  QTest::newRow("start date list") << "cbStartDate" << "Default start date";
+  QTest::newRow("format label") << "Label1(2)" << "Results date format";
+  QTest::newRow("format list") << "cbFormat" << "Results date format";
+  QTest::newRow("check box") << "Check1" << "Copy results to clipboard";
+  QTest::newRow("OK, no ampersand") << "cmdClose(2)" << "OK";
+}
+
+void TstFrmOpts::controlsNamed() {
+  QFETCH(QString, control);
+  QFETCH(QString, name);
+  Settings settings;
+  FrmOpts dialog(settings, ScreenMetrics{}, nullptr);
+  dialog.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+  QCOMPARE(test::AccessibleText(&dialog, QAccessible::Name), QString("Options"));
+  QCOMPARE(test::GivenName(Find<QWidget>(dialog, qPrintable(control))), name);
+  const QStringList unnamed = test::UnnamedControls(dialog);
+  QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(", ")));
 }
 
 QTEST_MAIN(TstFrmOpts)
