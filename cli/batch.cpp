@@ -1,6 +1,8 @@
 #include "cli/batch.h"
 
+#ifndef _WIN32
 #include <poll.h>
+#endif
 #include <unistd.h>
 
 #include <algorithm>
@@ -16,6 +18,17 @@
 
 namespace tolvane::cli {
 namespace {
+
+#ifdef _WIN32
+// The C library of Windows has no memrchr.
+const void* memrchr(const void* bytes, int c, std::size_t size) {
+  const auto* first = static_cast<const unsigned char*>(bytes);
+  for (const unsigned char* p = first + size; p != first;) {
+    if (*--p == static_cast<unsigned char>(c)) return p;
+  }
+  return nullptr;
+}
+#endif
 
 // Hands out blocks of whole lines as views into one buffer, which grows
 // only for a line longer than itself. 256 KiB of input and its answers stay
@@ -77,9 +90,14 @@ class BlockReader {
     end_ += static_cast<std::size_t>(n);
   }
 
+  // Windows has no poll() for pipes and files: one read for each refill.
   bool MoreWaiting() const {
+#ifdef _WIN32
+    return false;
+#else
     pollfd request{fd_, POLLIN, 0};
     return ::poll(&request, 1, 0) > 0 && (request.revents & POLLIN) != 0;
+#endif
   }
 
   int fd_;

@@ -14,10 +14,18 @@
 namespace tolvane::cli {
 namespace {
 
+// Windows opens files in the C runtime's text mode unless told otherwise,
+// and has no exec to close them for.
+#ifdef _WIN32
+constexpr int kReadFlags = O_RDONLY | O_BINARY;
+#else
+constexpr int kReadFlags = O_RDONLY | O_CLOEXEC;
+#endif
+
 // The whole file, or the reason it cannot be read (open and read as the
 // system says it).
 std::optional<std::string> ReadWholeFile(const std::string& path, std::string& text) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  const int fd = ::open(path.c_str(), kReadFlags);
   if (fd < 0) return std::string(std::strerror(errno));
   char buffer[65536];
   for (;;) {

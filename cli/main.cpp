@@ -3,6 +3,14 @@
 // user's locale (the compiled-in locale table: no Qt at run time), today's
 // date from the C library.
 #include <unistd.h>
+#ifdef _WIN32
+#define NOMINMAX
+#define WIN32_LEAN_AND_MEAN
+#include <fcntl.h>
+#include <io.h>
+#include <windows.h>
+#include <shellapi.h>
+#endif
 
 #include <chrono>
 #include <ctime>
@@ -128,6 +136,31 @@ int Run(std::span<const char* const> argList) {
 }  // namespace
 }  // namespace tolvane::cli
 
+#ifdef _WIN32
+// Windows hands argv over in the ANSI code page, which cannot hold every
+// month name: the arguments are taken as UTF-16 and made UTF-8. Standard
+// input and output carry bytes as they are (no CR LF of the C runtime's
+// text mode), and a console shows them as UTF-8.
+int main() {
+  int count = 0;
+  wchar_t** wide = CommandLineToArgvW(GetCommandLineW(), &count);
+  std::vector<std::string> args;
+  for (int i = 1; i < count; ++i) {
+    const int bytes = WideCharToMultiByte(CP_UTF8, 0, wide[i], -1, nullptr, 0, nullptr, nullptr);
+    std::string arg(static_cast<std::size_t>(bytes > 0 ? bytes : 1), '\0');
+    if (bytes > 0) WideCharToMultiByte(CP_UTF8, 0, wide[i], -1, arg.data(), bytes, nullptr, nullptr);
+    arg.pop_back();  // the terminator
+    args.push_back(std::move(arg));
+  }
+  LocalFree(wide);
+  for (const int fd : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) _setmode(fd, _O_BINARY);
+  SetConsoleOutputCP(CP_UTF8);
+  std::vector<const char*> argList;
+  for (const std::string& arg : args) argList.push_back(arg.c_str());
+  return tolvane::cli::Run(argList);
+}
+#else
 int main(int argc, char** argv) {
   return tolvane::cli::Run(std::span<const char* const>(argv + 1, static_cast<std::size_t>(argc - 1)));
 }
+#endif
