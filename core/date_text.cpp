@@ -1,6 +1,7 @@
 // Reading a date text. One pass over the bytes with string_view and small
 // integers: no allocation, no locale calls, linear in the text's length,
-// so it never hangs on long input and stays fast in batch use.
+// so it never hangs on long input and stays fast in batch use. (The
+// pattern reader behind it walks a bounded number of steps.)
 //
 // Accepted forms (blanks at both ends ignored):
 //   numbers     3/15/2024  15.03.24  3-15  (regional order; two numbers are
@@ -18,6 +19,12 @@
 //               abbreviation, then a comma or blanks, as long dates write
 //               it ("Friday, March 15, 2024"); it must be the date's own
 //               weekday
+//   shown forms the regional long date and the medium date as the program
+//               writes them ("2024年3月15日金曜日", "15-3月-24",
+//               "2024. március 15., péntek"), read by their patterns
+//               (date_pattern.h) after the numeric fast paths and before
+//               the forms above; the long date also without its weekday,
+//               when nothing else reads the text
 #include <cstddef>
 #include <cstdint>
 
