@@ -61,6 +61,8 @@ FrmTime::FrmTime(Settings& settings, const ScreenMetrics& metrics, const Regiona
   CreateControls();
   CreateMenus();
   ConnectControls();
+  NameControls();
+  CreateKeys();
   Load();
 }
 
@@ -100,6 +102,8 @@ void FrmTime::Load() {
     }
   });
   Guarded([this] { ModeStep(); });
+  // Selecting the stored option above was no click.
+  modeStepByToggle_ = false;
 }
 
 // Step 6: -1 leaves the list without a selection; any other index
@@ -139,6 +143,7 @@ void FrmTime::ModeStep() {
   Text1(Field::Count)->setEnabled(interval);
   combo1_->setEnabled(interval);
   label2_[2]->setVisible(interval);
+  KeepTabOnSelectedOption();
   model_.ClearResults();
   repaint();
 }
@@ -169,6 +174,11 @@ void FrmTime::resizeEvent(QResizeEvent* event) {
 void FrmTime::changeEvent(QEvent* event) {
   QDialog::changeEvent(event);
   if (event->type() == QEvent::ActivationChange && isActiveWindow()) Activate();
+  // A new colour scheme: the result lines' colours are measured against
+  // the new background.
+  if (event->type() == QEvent::PaletteChange) {
+    for (int i = 0; i < 3; ++i) ShowLineColor(i);
+  }
 }
 
 // A window manager need not activate a new window by itself; the first
@@ -263,7 +273,10 @@ void FrmTime::ActivateAfterDialog() { activateWindow(); }
 
 void FrmTime::ShowResultLines() {
   const std::array<std::string, 3>& lines = model_.Lines();
-  for (int i = 0; i < 3; ++i) label2_[i]->setText(QString::fromStdString(lines[i]));
+  for (int i = 0; i < 3; ++i) {
+    label2_[i]->setText(QString::fromStdString(lines[i]));
+    NameResultLine(i);
+  }
 }
 
 }  // namespace tolvane

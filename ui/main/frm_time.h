@@ -5,9 +5,10 @@
 // Map of the pieces: layout.cpp builds the controls from the twips table;
 // frm_time.cpp holds the load, mode, paint, resize and activation steps
 // and the buttons; popup_menus.cpp the three popup menus, the result-line
-// highlight and the clipboard commands. The working copies and the
-// calculation live in MainModel (main_model.h); this window only forwards notifications
-// to it and applies what comes back.
+// highlight and the clipboard commands; keyboard.cpp the names a screen
+// reader reads and the keys that reach what the mouse reaches. The working
+// copies and the calculation live in MainModel (main_model.h); this window
+// only forwards notifications to it and applies what comes back.
 #pragma once
 
 #include <QDialog>
@@ -18,6 +19,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 #include "platform/clock.h"
 #include "platform/messages.h"
@@ -57,7 +59,8 @@ enum class Caption { StartDate = 0, Or = 1, Results = 2 };
 inline constexpr std::size_t kCaptionCount = 3;
 constexpr std::size_t Index(Caption caption) { return static_cast<std::size_t>(caption); }
 
-// Dark red of a pressed result line, and the black of the reset.
+// Dark red of a pressed result line, and the black of the reset. On a
+// background too dark for them they are shown lighter (contrast.h).
 inline constexpr QRgb kPressedLineColor = 0xFFC00000;
 inline constexpr QRgb kResultLineColor = 0xFF000000;
 
@@ -93,6 +96,16 @@ class FrmTime : public QDialog {
   // layout.cpp
   void CreateControls();
   void ConnectControls();
+  void OptionClicked();
+
+  // keyboard.cpp
+  void NameControls();
+  void CreateKeys();
+  void OpenMenuByKeyboard();
+  void CopyLineByKeyboard(int index);
+  void TodayByKeyboard();
+  void KeepTabOnSelectedOption();
+  void NameResultLine(int index);
 
   // frm_time.cpp
   void Load();
@@ -120,6 +133,7 @@ class FrmTime : public QDialog {
   void SetClipCopy(std::int16_t value);
   void CopyChosenLine();
   void SetLineColor(int index, QRgb color);
+  void ShowLineColor(int index);
   void OpenPopup(QMenu& menu, const QPoint& globalPos);
 
   // Members of the control arrays by what they stand for.
@@ -151,6 +165,12 @@ class FrmTime : public QDialog {
   QAction* mnuClipCT_ = nullptr;
   QAction* mnuClipCF_ = nullptr;
   QAction* mnuCopyClip1_ = nullptr;
+
+  // Each result line's colour as set; none: the window-text colour.
+  std::array<std::optional<QRgb>, 3> lineColors_{};
+  // A click that selects an option runs the mode step through toggled;
+  // its clicked signal then runs no second one.
+  bool modeStepByToggle_ = false;
 
   QSize fixedSize_;
   std::int16_t fixedWidth_ = 0;

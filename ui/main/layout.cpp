@@ -7,7 +7,9 @@
 #include <QRadioButton>
 #include <array>
 #include <cstddef>
+#include <utility>
 
+#include "ui/helpers/option_indicator.h"
 #include "ui/helpers/twips.h"
 #include "ui/main/frm_time.h"
 
@@ -53,12 +55,6 @@ QLabel* MakeLabel(QWidget* parent, const QString& caption) {
   return label;
 }
 
-void SetTextColor(QWidget& widget, QRgb color) {
-  QPalette palette = widget.palette();
-  palette.setColor(QPalette::WindowText, QColor::fromRgb(color));
-  widget.setPalette(palette);
-}
-
 }  // namespace
 
 void FrmTime::CreateControls() {
@@ -75,6 +71,7 @@ void FrmTime::CreateControls() {
         break;
       case Slot::Option1:
         widget = option1_[spec.index] = new QRadioButton(caption, this);
+        FitOptionIndicator(*widget);
         break;
       case Slot::Combo1:
         widget = combo1_ = new QComboBox(this);
@@ -97,7 +94,7 @@ void FrmTime::CreateControls() {
   }
 
   label1_[Index(Caption::Or)]->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-  SetTextColor(*label2_[1], kResultLineColor);
+  SetLineColor(1, kResultLineColor);
   // The panel only gives the rectangle of the raised bevel.
   label4_->setAttribute(Qt::WA_TransparentForMouseEvents);
   label4_->hide();
@@ -118,15 +115,26 @@ void FrmTime::ConnectControls() {
   for (QLabel* caption : label1_) caption->installEventFilter(this);
   for (QLabel* line : label2_) line->installEventFilter(this);
   connect(combo1_, &QComboBox::currentIndexChanged, this, [this](int index) { model_.UnitChosen(index); });
+  // Selecting an option, from code as by the user, runs the mode step;
+  // so does a click on the option already selected, which toggles nothing.
   for (QRadioButton* option : option1_) {
     connect(option, &QAbstractButton::toggled, this, [this](bool checked) {
-      if (checked) ModeStep();
+      if (!checked) return;
+      ModeStep();
+      modeStepByToggle_ = true;
     });
+    connect(option, &QAbstractButton::clicked, this, &FrmTime::OptionClicked);
   }
   for (const Command command : kCommands) {
     connect(Command1(command), &QAbstractButton::clicked, this, [this, command] { CommandClicked(command); });
   }
   model_.onLinesChanged = [this] { ShowResultLines(); };
+}
+
+// A click toggles before it reports the click: the mode step has run
+// already when the click selected the other option.
+void FrmTime::OptionClicked() {
+  if (!std::exchange(modeStepByToggle_, false)) ModeStep();
 }
 
 }  // namespace tolvane

@@ -1,6 +1,7 @@
 // The three hidden popup menus behind the labels, the highlight of a
 // pressed result line and the copy of a result line to the clipboard.
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -8,6 +9,7 @@
 #include <QMouseEvent>
 
 #include "core/conversions.h"
+#include "ui/helpers/contrast.h"
 #include "ui/helpers/twips.h"
 #include "ui/main/frm_time.h"
 
@@ -125,15 +127,30 @@ void FrmTime::Label2Moved() {
 void FrmTime::CopyChosenLine() { CopyToClipboard(label2_[copyIndex_]->text()); }
 
 void FrmTime::SetLineColor(int index, QRgb color) {
+  lineColors_[index] = color;
+  ShowLineColor(index);
+}
+
+// The colour as set where it is readable on the line's background (every
+// light scheme), else a lighter one of the same hue.
+void FrmTime::ShowLineColor(int index) {
+  if (!lineColors_[index]) return;
   QLabel* line = label2_[index];
   QPalette palette = line->palette();
-  if (palette.color(QPalette::WindowText).rgba() == color) return;
-  palette.setColor(QPalette::WindowText, QColor::fromRgba(color));
+  const QColor shown = ReadableColor(QColor::fromRgba(*lineColors_[index]), palette.color(QPalette::Window));
+  if (palette.isBrushSet(QPalette::Active, QPalette::WindowText) && palette.color(QPalette::WindowText) == shown) return;
+  palette.setColor(QPalette::WindowText, shown);
   line->setPalette(palette);
 }
 
 bool FrmTime::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();
+  // The Menu key opens the window's own menus (keyboard.cpp), not the
+  // field's editing menu; the right mouse button still opens that.
+  if (type == QEvent::ContextMenu && static_cast<const QContextMenuEvent*>(event)->reason() == QContextMenuEvent::Keyboard &&
+      qobject_cast<QLineEdit*>(watched) != nullptr) {
+    return true;
+  }
   if (type == QEvent::MouseButtonDblClick) {
     // A date field takes today's date and nothing else: the field's own
     // double click would then select a word of it.

@@ -139,6 +139,42 @@ class TstFrmTime : public QObject {
     QVERIFY(h.Line(2)->isVisible());
   }
 
+  // A click on the option already selected toggles nothing, yet it is a
+  // click of the option: the mode step runs and clears the results.
+  void clickOnSelectedOptionClearsResults_data() {
+    QTest::addColumn<int>("intMode");
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Interval, mouse") << 0 << "mouse";
+    QTest::newRow("End Date, mouse") << 1 << "mouse";
+    QTest::newRow("Interval, Space") << 0 << "space";
+    QTest::newRow("End Date, Space") << 1 << "space";
+  }
+
+  void clickOnSelectedOptionClearsResults() {
+    QFETCH(int, intMode);
+    QFETCH(QString, how);
+    Harness h;
+    h.settings.intMode = static_cast<std::int16_t>(intMode);
+    QVERIFY(h.Open());
+    h.Calculate();
+    QVERIFY(!h.LineText(0).isEmpty());
+    auto* option = h.Find<QRadioButton>(intMode == 0 ? "Option1(0)" : "Option1(1)");
+    QVERIFY(option->isChecked());
+    if (how == "mouse") {
+      QTest::mouseClick(option, Qt::LeftButton);
+    } else {
+      option->setFocus();
+      QTest::keyClick(option, Qt::Key_Space);
+    }
+    QVERIFY(option->isChecked());
+    QCOMPARE(h.settings.intMode, intMode);
+    for (int i = 0; i < 3; ++i) QVERIFY(h.LineText(i).isEmpty());
+    // And again: the click after a click is a click as well.
+    h.Calculate();
+    QTest::mouseClick(option, Qt::LeftButton);
+    QVERIFY(h.LineText(0).isEmpty());
+  }
+
   void calculatesWhatIsTyped_data() {
     QTest::addColumn<bool>("endDateMode");
     QTest::addColumn<QString>("start");

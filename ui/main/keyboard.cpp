@@ -1,0 +1,137 @@
+// What the window offers beyond the mouse: the names and descriptions a
+// screen reader reads for its controls, and the keys that reach what the
+// mouse reaches through the labels, the result lines and the double-click.
+//
+//   Shift+F10 or Menu  in the start date field: the Start Date menu;
+//                      anywhere else: the Results menu
+//   Ctrl+1, 2, 3       copy result line 1, 2 or 3, as pressing it does
+//   Ctrl+;             today's date into the focused date field
+//
+// None of them is an access key of a button (Alt+C, O, A, X) or a key the
+// fields use themselves.
+#include <QCoreApplication>
+#include <QComboBox>
+#include <QKeySequence>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QShortcut>
+#include <array>
+
+#include "ui/main/frm_time.h"
+
+namespace tolvane {
+
+namespace {
+
+constexpr const char* kContext = "tolvane::FrmTime";
+
+struct AccessibleText {
+  const char* control;      // objectName
+  const char* name;         // empty: the control's own caption
+  const char* description;  // empty: none
+};
+
+constexpr std::array<AccessibleText, 16> kAccessibleTexts{{
+    {"Label1(0)", "", QT_TRANSLATE_NOOP("tolvane::FrmTime", "Opens the default start date menu")},
+    {"Text1(0)", QT_TRANSLATE_NOOP("tolvane::FrmTime", "Start date"),
+     QT_TRANSLATE_NOOP("tolvane::FrmTime",
+                       "The date to count from. Ctrl+; puts in today's date; Shift+F10 opens the default "
+                       "start date menu")},
+    {"Option1(0)", QT_TRANSLATE_NOOP("tolvane::FrmTime", "Interval"),
+     QT_TRANSLATE_NOOP("tolvane::FrmTime", "Adds the count of units to the start date")},
+    {"Text1(1)", QT_TRANSLATE_NOOP("tolvane::FrmTime", "Count"),
+     QT_TRANSLATE_NOOP("tolvane::FrmTime", "How many units to add; a negative count goes back")},
+    {"Combo1", QT_TRANSLATE_NOOP("tolvane::FrmTime", "Unit"),
+     QT_TRANSLATE_NOOP("tolvane::FrmTime", "Unit of the count: hours, days, weeks, weekdays, months, quarters or years")},
+    {"Label1(1)", "", ""},
+    {"Option1(1)", QT_TRANSLATE_NOOP("tolvane::FrmTime", "End Date"),
+     QT_TRANSLATE_NOOP("tolvane::FrmTime", "Measures the time from the start date to the end date")},
+    {"Text1(2)", QT_TRANSLATE_NOOP("tolvane::FrmTime", "End date"),
+     QT_TRANSLATE_NOOP("tolvane::FrmTime", "The date to measure to. Ctrl+; puts in today's date")},
+    {"Label1(2)", "",
+     QT_TRANSLATE_NOOP("tolvane::FrmTime", "Opens the automatic copy menu; Shift+F10 outside the start date field")},
+    {"Label2(0)", "", QT_TRANSLATE_NOOP("tolvane::FrmTime", "Ctrl+1 copies this line")},
+    {"Label2(1)", "", QT_TRANSLATE_NOOP("tolvane::FrmTime", "Ctrl+2 copies this line")},
+    {"Label2(2)", "", QT_TRANSLATE_NOOP("tolvane::FrmTime", "Ctrl+3 copies this line")},
+    {"Command1(0)", QT_TRANSLATE_NOOP("tolvane::FrmTime", "Calculate"),
+     QT_TRANSLATE_NOOP("tolvane::FrmTime", "Calculates the results")},
+    {"Command1(3)", QT_TRANSLATE_NOOP("tolvane::FrmTime", "Options"),
+     QT_TRANSLATE_NOOP("tolvane::FrmTime", "Opens the options")},
+    {"Command1(1)", QT_TRANSLATE_NOOP("tolvane::FrmTime", "About"),
+     QT_TRANSLATE_NOOP("tolvane::FrmTime", "Tells who made Tolvane?")},
+    {"Command1(2)", QT_TRANSLATE_NOOP("tolvane::FrmTime", "Exit"),
+     QT_TRANSLATE_NOOP("tolvane::FrmTime", "Closes Tolvane?; Esc does the same")},
+}};
+
+QString Translated(const char* text) { return QCoreApplication::translate(kContext, text); }
+
+}  // namespace
+
+void FrmTime::NameControls() {
+  for (const AccessibleText& entry : kAccessibleTexts) {
+    QWidget* widget = findChild<QWidget*>(QString::fromLatin1(entry.control));
+    if (widget == nullptr) continue;
+    if (*entry.name != '\0') widget->setAccessibleName(Translated(entry.name));
+    if (*entry.description != '\0') widget->setAccessibleDescription(Translated(entry.description));
+  }
+  for (int i = 0; i < 3; ++i) NameResultLine(i);
+}
+
+// A result line is named by its place and its text, so a screen reader
+// reads both, and it says so again whenever the text changes.
+void FrmTime::NameResultLine(int index) {
+  QLabel* line = label2_[index];
+  const QString place = tr("Result line %1").arg(index + 1);
+  const QString name = line->text().isEmpty() ? place : tr("%1: %2").arg(place, line->text());
+  if (line->accessibleName() != name) line->setAccessibleName(name);
+}
+
+void FrmTime::CreateKeys() {
+  auto* menuKey = new QShortcut(this);
+  menuKey->setKeys({QKeySequence(Qt::SHIFT | Qt::Key_F10), QKeySequence(Qt::Key_Menu)});
+  connect(menuKey, &QShortcut::activated, this, &FrmTime::OpenMenuByKeyboard);
+  const std::array<Qt::Key, 3> digits{Qt::Key_1, Qt::Key_2, Qt::Key_3};
+  for (int i = 0; i < 3; ++i) {
+    auto* copyKey = new QShortcut(QKeySequence(Qt::CTRL | digits[i]), this);
+    connect(copyKey, &QShortcut::activated, this, [this, i] { CopyLineByKeyboard(i); });
+  }
+  auto* todayKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Semicolon), this);
+  connect(todayKey, &QShortcut::activated, this, &FrmTime::TodayByKeyboard);
+}
+
+// The menu opens below its label, where a press on the label would have
+// opened it.
+void FrmTime::OpenMenuByKeyboard() {
+  const Caption caption = focusWidget() == Text1(Field::Start) ? Caption::StartDate : Caption::Results;
+  QLabel* label = label1_[Index(caption)];
+  Label1Pressed(caption, label->mapToGlobal(QPoint(0, label->height())));
+}
+
+// As a press on the line: dark red while its copy menu is open (the line is
+// on the clipboard from the moment the menu opens), black again once it
+// has closed, as the release of the button makes it. A hidden or empty
+// line does nothing.
+void FrmTime::CopyLineByKeyboard(int index) {
+  QLabel* line = label2_[index];
+  if (line->isHidden() || line->text().isEmpty()) return;
+  Label2Pressed(index, line->mapToGlobal(QPoint(0, line->height())));
+  Label2Released(index);
+}
+
+// The same as a double-click on the focused date field; the count field
+// and the other controls take nothing.
+void FrmTime::TodayByKeyboard() {
+  for (const Field field : {Field::Start, Field::End}) {
+    if (focusWidget() == Text1(field)) FieldDoubleClicked(field);
+  }
+}
+
+// Tab stops on the selected option only, as in any group of options; the
+// arrow keys still move to the other one and select it.
+void FrmTime::KeepTabOnSelectedOption() {
+  for (QRadioButton* option : option1_) option->setFocusPolicy(option->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
+}  // namespace tolvane
