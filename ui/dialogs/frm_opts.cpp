@@ -52,10 +52,14 @@ void FrmOpts::CreateControls() {
   picture1_->setObjectName("Picture1");
   SetTwipsGeometry(*picture1_, 120, 120, 3615, 1475, metrics);
   // Labels first, so the lists lie over the labels' right-hand parts.
-  AddLabel(*picture1_, "Label1(0)", "Default start date", {180, 120, 3375, 315}, metrics);
+  QLabel* startDateLabel = AddLabel(*picture1_, "Label1(0)", "Default start date", {180, 120, 3375, 315}, metrics);
   cbStartDate_ = AddList(*picture1_, "cbStartDate", {1920, 95, 1575, 315}, metrics);
-  AddLabel(*picture1_, "Label1(2)", "Results date format", {180, 600, 3315, 315}, metrics);
+  QLabel* formatLabel = AddLabel(*picture1_, "Label1(2)", "Results date format", {180, 600, 3315, 315}, metrics);
   cbFormat_ = AddList(*picture1_, "cbFormat", {1920, 560, 1575, 315}, metrics);
+  // Screen readers name each list by its label (the labels have no access
+  // key, so this adds none).
+  startDateLabel->setBuddy(cbStartDate_);
+  formatLabel->setBuddy(cbFormat_);
   check1_ = new QCheckBox("Copy results to clipboard", picture1_);
   check1_->setObjectName("Check1");
   SetTwipsGeometry(*check1_, 180, 1080, 2655, 255, metrics);
