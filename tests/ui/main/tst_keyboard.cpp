@@ -132,6 +132,9 @@ class TstKeyboard : public QObject {
   void resultLinesAnnounceTheirText() {
     Harness h;
     QVERIFY(h.Open());
+    // Set by the run under the bus, where Qt starts listening once it has
+    // joined the bus.
+    if (qEnvironmentVariableIsSet("TOLVANE_EXPECT_ACCESSIBILITY")) QTRY_VERIFY(QAccessible::isActive());
     g_updates.clear();
     h.Calculate();
     for (int i = 0; i < 3; ++i) {
