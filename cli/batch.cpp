@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -35,7 +36,9 @@ const void* memrchr(const void* bytes, int c, std::size_t size) {
 // in the processor's caches; larger blocks measured slower.
 class BlockReader {
  public:
-  explicit BlockReader(int fd) : fd_(fd), buffer_(std::size_t{256} << 10) {}
+  static constexpr std::size_t kBlockSize = std::size_t{256} << 10;
+
+  explicit BlockReader(int fd) : fd_(fd), buffer_(kBlockSize) {}
 
   // The lines read so far, up to and including the last line feed; at the
   // end of the input a last line without a line feed. False at the end of
@@ -135,14 +138,16 @@ std::size_t SplitFields(std::string_view line, std::array<std::string_view, 3>& 
 // reader of date texts reads such a text as this date under every
 // regional setting. nullopt for anything else.
 std::optional<DateTime> PlainIsoDate(const char* p) {
-  for (const int i : {0, 1, 2, 3, 5, 6, 8, 9}) {
-    if (static_cast<unsigned char>(p[i] - '0') > 9) return std::nullopt;
-  }
+  const auto digit = [p](int i) { return static_cast<unsigned>(static_cast<unsigned char>(p[i]) - '0'); };
+  const unsigned y0 = digit(0), y1 = digit(1), y2 = digit(2), y3 = digit(3);
+  const unsigned m0 = digit(5), m1 = digit(6), d0 = digit(8), d1 = digit(9);
+  // One test for all eight: a byte below '0' wraps to a large number.
+  if (((y0 > 9) | (y1 > 9) | (y2 > 9) | (y3 > 9) | (m0 > 9) | (m1 > 9) | (d0 > 9) | (d1 > 9)) != 0) return std::nullopt;
   if (p[4] != '-' || p[7] != '-') return std::nullopt;
   static constexpr unsigned char kMonthDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  int year = (p[0] - '0') * 1000 + (p[1] - '0') * 100 + (p[2] - '0') * 10 + (p[3] - '0');
-  const auto month = static_cast<unsigned>((p[5] - '0') * 10 + (p[6] - '0'));
-  const auto day = static_cast<unsigned>((p[8] - '0') * 10 + (p[9] - '0'));
+  int year = static_cast<int>(y0 * 1000 + y1 * 100 + y2 * 10 + y3);
+  const unsigned month = m0 * 10 + m1;
+  const unsigned day = d0 * 10 + d1;
   if (year < 100 || month - 1 > 11 || day == 0) return std::nullopt;
   const bool leap = year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
   if (day > kMonthDays[month - 1] + unsigned{month == 2 && leap}) return std::nullopt;
@@ -154,6 +159,20 @@ std::optional<DateTime> PlainIsoDate(const char* p) {
   const unsigned doy = (153 * (month > 2 ? month - 3 : month + 9) + 2) / 5 + day - 1;  // [0, 365]
   const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;              // [0, 146096]
   return DateTime{era * 146097 + static_cast<std::int32_t>(doe) - 719468, 0};
+}
+
+// A unit's name is short: eight bytes at a time, and no call.
+bool SameBytes(const char* a, const char* b, std::size_t n) {
+  for (; n >= 8; a += 8, b += 8, n -= 8) {
+    std::uint64_t x, y;
+    std::memcpy(&x, a, 8);
+    std::memcpy(&y, b, 8);
+    if (x != y) return false;
+  }
+  for (; n > 0; --n) {
+    if (*a++ != *b++) return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -178,10 +197,15 @@ class BatchRunner::Output {
 
   std::string_view Text() const { return {data_.get(), size_}; }
   void Clear() { size_ = 0; }
+  // Room for n chars in all, taken at once: each step of growing would
+  // touch fresh memory again.
+  void Reserve(std::size_t n) {
+    if (capacity_ < n) Grow(n - size_);
+  }
 
  private:
   void Grow(std::size_t n) {
-    const std::size_t capacity = std::max(2 * capacity_, size_ + n + 4096);
+    const std::size_t capacity = std::max(2 * capacity_, size_ + n);
     std::unique_ptr<char[]> data(new char[capacity]);
     if (size_ > 0) std::memcpy(data.get(), data_.get(), size_);
     data_ = std::move(data);
@@ -249,15 +273,14 @@ const char* BatchRunner::ShortLine(const char* line, const char* end, Output& ou
   const bool negative = *p == '-';
   p += negative;
   const char* const digits = p;
+  const char* const digitsEnd = std::min(end, digits + 4);
   int count = 0;
-  for (; p < end && p - digits < 5 && static_cast<unsigned char>(*p - '0') <= 9; ++p) count = count * 10 + (*p - '0');
-  if (p == digits || p - digits > 4 || end - p < static_cast<std::ptrdiff_t>(unitSize + 2) || *p != '\t' ||
-      p[1 + unitSize] != '\n') {
+  for (; p < digitsEnd && static_cast<unsigned char>(*p - '0') <= 9; ++p) count = count * 10 + (*p - '0');
+  // A fifth digit stops here, at no TAB.
+  if (p == digits || end - p < static_cast<std::ptrdiff_t>(unitSize + 2) || *p != '\t' || p[1 + unitSize] != '\n') {
     return nullptr;
   }
-  for (std::size_t k = 0; k < unitSize; ++k) {  // a unit's name is short: no call for it
-    if (p[1 + k] != lastName_[k]) return nullptr;
-  }
+  if (!SameBytes(p + 1, lastName_.data(), unitSize)) return nullptr;
   const std::optional<DateTime> result = MoveByCount(*lastUnit_, negative ? -count : count, *start, options_.calendar);
   if (!result) return nullptr;
   char* answer = out.Room(intervalLines_->MaxLength() + 1);
@@ -330,6 +353,7 @@ bool RunBatch(const BatchOptions& options, int inFd, int outFd) {
   BlockReader reader(inFd);
   BatchRunner runner(options);
   BatchRunner::Output answers;  // reused: keeps its room from block to block
+  answers.Reserve(4 * BlockReader::kBlockSize);  // a block's answers are about 2.5 times its size
   std::string_view block;
   while (reader.Next(block)) {
     answers.Clear();

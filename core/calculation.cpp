@@ -254,13 +254,14 @@ std::string_view MessageText(Message m, const ResultTexts& texts) {
 }
 
 std::optional<DateTime> WeekdayWalk(std::int32_t count, DateTime start) {
-  if (!DateFromDays(start.days)) return std::nullopt;
+  if (start.days < kFirstDayNumber || start.days > kLastDayNumber) return std::nullopt;
   if (count == 0) return start;
   // Every pass moves the date the same way, so the last date reached is the
   // farthest: the walk leaves the range exactly when its end lies outside.
   std::int64_t n = count;
   std::int64_t end = n > 0 ? WalkForward(start.days, n) : WalkBackward(start.days, -n);
-  return DateFromDays(end, start.seconds);
+  if (end < kFirstDayNumber || end > kLastDayNumber) return std::nullopt;
+  return DateTime{static_cast<std::int32_t>(end), start.seconds};
 }
 
 std::optional<DateTime> MoveByCount(Unit unit, std::int32_t count, DateTime start, const BusinessCalendar* calendar) {
@@ -277,7 +278,7 @@ constexpr char kDigitPairs[] =
     "8081828384858687888990919293949596979899";
 
 // [0, 9999] in plain decimal, two digits at a time.
-char* PutNumber(char* out, unsigned n) {
+inline char* PutNumber(char* out, unsigned n) {
   if (n < 10) {
     *out = static_cast<char>('0' + n);
     return out + 1;
@@ -304,22 +305,60 @@ char* PutText(char* out, const char (&text)[N]) {
 
 }  // namespace
 
+namespace {
+
+struct CivilDay {
+  int year;            // [100, 9999]
+  unsigned month;      // [1, 12]
+  unsigned day;        // [1, 31]
+  unsigned dayOfYear;  // [0, 365], 0 for 1 January
+};
+
+// The calendar date of a day number in the range (Hinnant's
+// civil_from_days), with its day of the year: the algorithm counts years
+// from 1 March, so January and February close the year it counts.
+CivilDay CivilOf(std::int32_t days) {
+  const std::int32_t z = days + 719468;                                        // days since 0000-03-01
+  const std::int32_t era = z / 146097;                                         // the range has no day before it
+  const auto doe = static_cast<unsigned>(z - era * 146097);                    // [0, 146096]
+  const unsigned yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;  // [0, 399]
+  const unsigned doy = doe - (365 * yoe + yoe / 4 - yoe / 100);                // [0, 365] from 1 March
+  const unsigned mp = (5 * doy + 2) / 153;                                     // [0, 11] from March
+  const unsigned day = doy - (153 * mp + 2) / 5 + 1;                           // [1, 31]
+  const unsigned month = mp < 10 ? mp + 3 : mp - 9;                            // [1, 12]
+  const int year = static_cast<int>(yoe) + era * 400 + (month <= 2);
+  const bool leap = year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
+  // 1 March is day 59 of the year (60 in a leap year); 1 January is day 306
+  // of the year from March before it.
+  const unsigned dayOfYear = mp < 10 ? doy + 59 + unsigned{leap} : doy - 306;
+  return {year, month, day, dayOfYear};
+}
+
+}  // namespace
+
 // The week is CalendarWeeksBetween(1 January, result): the Sundays after
 // 1 January up to the result, which is the day of the year plus the
 // weekday of 1 January (0 Sunday), over 7.
 char* IntervalLines::Write(char* out, DateTime result, char separator) const {
-  const std::chrono::year_month_day ymd = DateOf(result);
-  const int year = int(ymd.year());                                   // [100, 9999]
-  const std::int32_t first = FirstJanuary(year);
-  const auto dayOfYear = static_cast<unsigned>(result.days - first);  // [0, 365]
-  const auto firstWeekday = static_cast<unsigned>((first % 7 + 11) % 7);  // [0, 6], 0 Sunday; 1970-01-01 a Thursday
-  out = date_.Write(out, result, ymd);
+  const CivilDay c = CivilOf(result.days);
+  const std::int32_t first = result.days - static_cast<std::int32_t>(c.dayOfYear);
+  // [0, 6], 0 Sunday: 1970-01-01 was a Thursday, and 100 000 weeks lift
+  // every day of the range above 0 for an unsigned remainder.
+  const unsigned firstWeekday = (static_cast<unsigned>(first + 7 * 100000) + 4) % 7;
+  // " of year " and the year, written once and copied twice.
+  char ofYear[16] = " of year ";
+  const auto ofYearSize = static_cast<std::size_t>(PutNumber(ofYear + 9, static_cast<unsigned>(c.year)) - ofYear);
+  out = date_.Write(out, result,
+                    std::chrono::year_month_day{std::chrono::year{c.year}, std::chrono::month{c.month},
+                                                std::chrono::day{c.day}});
   *out++ = separator;
-  out = PutNumber(PutText(out, "Week "), (dayOfYear + firstWeekday) / 7);
-  out = PutNumber(PutText(out, " of year "), static_cast<unsigned>(year));
+  out = PutNumber(PutText(out, "Week "), (c.dayOfYear + firstWeekday) / 7);
+  std::memcpy(out, ofYear, sizeof ofYear);
+  out += ofYearSize;
   *out++ = separator;
-  out = PutNumber(PutText(out, "Day "), dayOfYear);
-  return PutNumber(PutText(out, " of year "), static_cast<unsigned>(year));
+  out = PutNumber(PutText(out, "Day "), c.dayOfYear);
+  std::memcpy(out, ofYear, sizeof ofYear);
+  return out + ofYearSize;
 }
 
 void Calculate(const CalcInput& in, CalcOutcome& out) {

@@ -211,7 +211,7 @@ std::array<DateFormatter::Name, N> DateFormatter::AddNames(const std::array<std:
 // follows it when the next step is a field.
 void DateFormatter::AddText(std::string_view text) {
   if (steps_.empty() || steps_.back().kind != Kind::Text) {
-    steps_.push_back({Kind::Text, 0, 0, static_cast<std::uint32_t>(texts_.size())});
+    steps_.push_back({Kind::Text, 0, static_cast<std::uint32_t>(texts_.size())});
   }
   texts_.append(text);
   steps_.back().size = static_cast<std::uint16_t>(steps_.back().size + text.size());
@@ -226,20 +226,20 @@ void DateFormatter::AddField(char letter, std::size_t run) {
     return n;
   };
   if (letter == 'y') {
-    steps_.push_back({run <= 2 ? Kind::Year2 : Kind::Year4, 0, 0, 0});
+    steps_.push_back({run <= 2 ? Kind::Year2 : Kind::Year4, 0, 0});
     maxLength_ += 4;
     return;
   }
   if (run > 4) run = 4;  // runs longer than four read as the longest form
   const bool day = letter == 'd';
   if (run <= 2) {
-    steps_.push_back({day ? Kind::Day : Kind::Month, static_cast<std::uint8_t>(run), 0, 0});
+    steps_.push_back({day ? (run == 2 ? Kind::Day2 : Kind::Day) : (run == 2 ? Kind::Month2 : Kind::Month), 0, 0});
     maxLength_ += 2;
   } else if (day) {
-    steps_.push_back({run == 3 ? Kind::DayAbbrev : Kind::DayName, 0, 0, 0});
+    steps_.push_back({run == 3 ? Kind::DayAbbrev : Kind::DayName, 0, 0});
     maxLength_ += longest(run == 3 ? dayAbbrevs_ : dayNames_);
   } else {
-    steps_.push_back({run == 3 ? Kind::MonthAbbrev : Kind::MonthName, 0, 0, 0});
+    steps_.push_back({run == 3 ? Kind::MonthAbbrev : Kind::MonthName, 0, 0});
     maxLength_ += longest(run == 3 ? monthAbbrevs_ : monthNames_);
   }
 }
@@ -254,12 +254,15 @@ char* DateFormatter::Put(char* out, std::size_t at, std::size_t size) const {
 
 namespace {
 
-// [0, 99], zero-padded to width 1 or 2.
-char* PutSmall(char* out, unsigned value, unsigned width) {
-  if (value >= 10 || width == 2) {
-    std::memcpy(out, &kDigitPairs[2 * value], 2);
-    return out + 2;
-  }
+// [0, 99] in two digits.
+char* PutPair(char* out, unsigned value) {
+  std::memcpy(out, &kDigitPairs[2 * value], 2);
+  return out + 2;
+}
+
+// [0, 99] without a leading zero.
+char* PutSmall(char* out, unsigned value) {
+  if (value >= 10) return PutPair(out, value);
   *out = static_cast<char>('0' + value);
   return out + 1;
 }
@@ -276,16 +279,22 @@ char* DateFormatter::Write(char* out, DateTime d, const std::chrono::year_month_
         out = Put(out, step.at, step.size);
         break;
       case Kind::Day:
-        out = PutSmall(out, day, step.width);
+        out = PutSmall(out, day);
+        break;
+      case Kind::Day2:
+        out = PutPair(out, day);
         break;
       case Kind::Month:
-        out = PutSmall(out, month, step.width);
+        out = PutSmall(out, month);
+        break;
+      case Kind::Month2:
+        out = PutPair(out, month);
         break;
       case Kind::Year2:
-        out = PutSmall(out, year % 100, 2);
+        out = PutPair(out, year % 100);
         break;
       case Kind::Year4:
-        out = PutSmall(PutSmall(out, year / 100, 2), year % 100, 2);
+        out = PutPair(PutPair(out, year / 100), year % 100);
         break;
       case Kind::DayName:
       case Kind::DayAbbrev: {

@@ -49,10 +49,12 @@ class DateFormatter {
   char* Write(char* out, DateTime d) const { return Write(out, d, DateOf(d)); }
 
  private:
-  enum class Kind : std::uint8_t { Text, Day, Month, Year2, Year4, DayName, DayAbbrev, MonthName, MonthAbbrev };
+  // Day2 and Month2 zero-padded to two digits.
+  enum class Kind : std::uint8_t {
+    Text, Day, Day2, Month, Month2, Year2, Year4, DayName, DayAbbrev, MonthName, MonthAbbrev
+  };
   struct Step {
     Kind kind;
-    std::uint8_t width;  // Day and Month: 1, or 2 for zero-padded
     std::uint16_t size;  // Text: its length
     std::uint32_t at;    // Text: where in texts_
   };

@@ -30,6 +30,7 @@ class TstCli : public QObject {
   void formats_data();
   void formats();
   void germanLocale();
+  void linksNoQt();
   void defaultLocaleFollowsEnvironment_data();
   void defaultLocaleFollowsEnvironment();
   void batchMixedLines();
@@ -453,6 +454,19 @@ void TstCli::failedWriteIsReported() {
   const Result r = RunUs(args, RunOptions{input, {}, "/dev/full", {}});
   QCOMPARE(r.exitCode, 74);
   QCOMPARE(r.err, QByteArray("tolvane-calc: cannot read standard input or write standard output\n"));
+}
+
+// A single call pays for every library it loads: its locale data is
+// compiled in, and libical (with ICU) is loaded only for an iCalendar file.
+void TstCli::linksNoQt() {
+  QProcess ldd;
+  ldd.start("ldd", {TOLVANE_CALC_PATH});
+  QVERIFY(ldd.waitForFinished());
+  const QString libraries = QString::fromUtf8(ldd.readAllStandardOutput());
+  QVERIFY2(libraries.contains("libc.so"), qPrintable(libraries));
+  for (const char* name : {"libQt", "libicu", "libglib", "libpcre2", "libical"}) {
+    QVERIFY2(!libraries.contains(name), qPrintable(QString(name) + " in:\n" + libraries));
+  }
 }
 
 QTEST_GUILESS_MAIN(TstCli)
