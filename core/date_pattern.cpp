@@ -32,13 +32,21 @@ constexpr std::size_t kMaxLiteralBytes = 256;
 constexpr int kMaxSteps = 2000;
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
 enum class Kind : std::uint8_t { Literal, Day, Month, MonthName, ShortYear, Year, Weekday };
 
-// Left uninitialised in the pattern's array until Split fills it.
+// Trivial, so the pattern's array of them costs nothing until filled.
 struct Element {
   Kind kind;
-  std::string_view text;  // a literal's characters, quotes resolved
+  const char* data;  // a literal's characters, quotes resolved
+  std::size_t size;
+
+  std::string_view Text() const { return {data, size}; }
+  void SetText(std::string_view text) {
+    data = text.data();
+    size = text.size();
+  }
 };
 
 struct Pattern {
@@ -52,7 +60,7 @@ struct Pattern {
 
 void AddElement(Pattern& p, Kind kind, std::string_view text = {}) {
   if (p.count == kMaxElements) return void(p.held = false);
-  p.elements[p.count++] = {kind, text};
+  p.elements[p.count++] = {kind, text.data(), text.size()};
 }
 
 void AddLiteralByte(Pattern& p, char c) {
@@ -225,12 +233,12 @@ bool LeaveOutWeekday(Pattern& p) {
   }
   RemoveElement(p, w);
   if (w < p.count && isLiteral(w)) {
-    p.elements[w].text = WithoutLeadingJoiners(p.elements[w].text);
-    if (p.elements[w].text.empty()) RemoveElement(p, w);
+    p.elements[w].SetText(WithoutLeadingJoiners(p.elements[w].Text()));
+    if (p.elements[w].size == 0) RemoveElement(p, w);
   }
   if (w > 0 && isLiteral(w - 1)) {
-    p.elements[w - 1].text = WithoutTrailingJoiners(p.elements[w - 1].text);
-    if (p.elements[w - 1].text.empty()) RemoveElement(p, w - 1);
+    p.elements[w - 1].SetText(WithoutTrailingJoiners(p.elements[w - 1].Text()));
+    if (p.elements[w - 1].size == 0) RemoveElement(p, w - 1);
   }
   return true;
 }
@@ -269,7 +277,7 @@ class Fitter {
     const Element& e = pattern_.elements[k];
     switch (e.kind) {
       case Kind::Literal: {
-        const std::size_t end = MatchLiteral(text_, pos, e.text);
+        const std::size_t end = MatchLiteral(text_, pos, e.Text());
         return end != kNone && Walk(end, k + 1, fields);
       }
       case Kind::MonthName:
@@ -363,10 +371,45 @@ class Fitter {
   PatternReading reading_;
 };
 
+// After a text's leading digits, which an opening number field takes
+// (all of them, or the next character is a digit too), comes the
+// pattern's next character when that is plain punctuation.
+bool NextLiteralFits(std::string_view text, char next) {
+  const auto u = static_cast<unsigned char>(next);
+  const bool punctuation = u > ' ' && u < 0x7F && !IsDigit(next) && !IsAsciiLetter(next) && next != '\'';
+  if (!punctuation) return true;
+  std::size_t n = 0;
+  while (n < text.size() && IsDigit(text[n])) ++n;
+  return n < text.size() && text[n] == next;
+}
+
+template <std::size_t N>
+bool AnyOpensWithDigit(const std::array<std::string, N>& names) {
+  return std::any_of(names.begin(), names.end(), [](const std::string& n) { return !n.empty() && IsDigit(n[0]); });
+}
+
+// Whether the text's first character settles at once that it cannot fit
+// a pattern that opens with a field: a number field wants a digit, and a
+// name field no digit unless a name opens with one. Spares splitting the
+// pattern for the texts of other forms.
+bool OpensOtherwise(std::string_view text, std::string_view pattern, const Regional& regional) {
+  if (text.empty() || pattern.empty()) return false;
+  const char c = pattern[0];
+  if (c != 'd' && c != 'M' && c != 'y') return false;
+  std::size_t run = 1;
+  while (run < pattern.size() && pattern[run] == c) ++run;
+  const bool digit = IsDigit(text[0]);
+  if (c == 'y' || run <= 2) return !digit || (run < pattern.size() && !NextLiteralFits(text, pattern[run]));
+  if (!digit) return false;
+  if (c == 'M') return !AnyOpensWithDigit(regional.monthNames) && !AnyOpensWithDigit(regional.monthAbbrevs);
+  return !AnyOpensWithDigit(regional.dayNames) && !AnyOpensWithDigit(regional.dayAbbrevs);
+}
+
 }  // namespace
 
 PatternReading ReadByPattern(std::string_view text, std::string_view pattern, const Regional& regional,
                              int currentYear) {
+  if (OpensOtherwise(text, pattern, regional)) return {};
   Pattern p;
   Split(pattern, p);
   if (!p.held) return {};

@@ -301,10 +301,12 @@ std::optional<DateTime> DateOfPart(std::string_view s, const DatePart& part, con
   return date;
 }
 
-// The date without a weekday name ahead of it.
-std::optional<DateTime> ReadDateOnly(std::string_view s, const Regional& regional, int currentYear) {
+// The date without a weekday name ahead of it; plainTried when s is known
+// not to be a plain numeric date.
+std::optional<DateTime> ReadDateOnly(std::string_view s, const Regional& regional, int currentYear,
+                                     bool plainTried = false) {
   DatePart part;
-  if (!ReadPlainNumericPart(s, part)) {
+  if (plainTried || !ReadPlainNumericPart(s, part)) {
     part = DatePart{};
     if (!ReadDatePart(s, part, regional)) return std::nullopt;
   }
@@ -421,7 +423,7 @@ std::optional<DateTime> ReadDateText(std::string_view text, const Regional& regi
       return std::nullopt;
     }
   }
-  if (auto date = ReadDateOnly(s, regional, currentYear)) return date;
+  if (auto date = ReadDateOnly(s, regional, currentYear, true)) return date;
   // Last, as it is typed more than shown: the long form without its weekday.
   const PatternReading bare = ReadByPatternWithoutWeekday(s, regional.longDatePattern, regional, currentYear);
   if (DateTime date; WithTimeOfDay(bare, s, regional, date)) return date;
