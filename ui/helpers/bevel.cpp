@@ -122,8 +122,8 @@ void DrawBevel(QPainter& painter, const QWidget& control, std::int16_t gap, std:
   const QWidget* parent = control.parentWidget();
   const ScreenMetrics colours =
       parent != nullptr ? BevelColoursOn(metrics, parent->palette().color(QPalette::Window)) : metrics;
-  DrawBevelLines(painter, style, lines, BevelRect(bounds.x(), bounds.y(), bounds.width(), bounds.height(), gap, metrics),
-                 colours);
+  const BevelPixelRect rect = BevelRect(bounds.x(), bounds.y(), bounds.width(), bounds.height(), gap, metrics);
+  DrawBevelLines(painter, style, lines, rect, colours);
 }
 
 QImage KeptBevelSurface(const QWidget& control, std::int16_t gap, std::int16_t style, std::int16_t lines,

@@ -10,11 +10,9 @@
 // None of them is an access key of a button (Alt+C, O, A, X) or a key the
 // fields use themselves.
 #include <QCoreApplication>
-#include <QComboBox>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QShortcut>
 #include <array>
@@ -44,7 +42,8 @@ constexpr std::array<AccessibleText, 16> kAccessibleTexts{{
     {"Text1(1)", QT_TRANSLATE_NOOP("tolvane::FrmTime", "Count"),
      QT_TRANSLATE_NOOP("tolvane::FrmTime", "How many units to add; a negative count goes back")},
     {"Combo1", QT_TRANSLATE_NOOP("tolvane::FrmTime", "Unit"),
-     QT_TRANSLATE_NOOP("tolvane::FrmTime", "Unit of the count: hours, days, weeks, weekdays, months, quarters or years")},
+     QT_TRANSLATE_NOOP("tolvane::FrmTime",
+                       "Unit of the count: hours, days, weeks, weekdays, months, quarters or years")},
     {"Label1(1)", "", ""},
     {"Option1(1)", QT_TRANSLATE_NOOP("tolvane::FrmTime", "End Date"),
      QT_TRANSLATE_NOOP("tolvane::FrmTime", "Measures the time from the start date to the end date")},

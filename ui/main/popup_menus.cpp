@@ -138,7 +138,8 @@ void FrmTime::ShowLineColor(int index) {
   QLabel* line = label2_[index];
   QPalette palette = line->palette();
   const QColor shown = ReadableColor(QColor::fromRgba(*lineColors_[index]), palette.color(QPalette::Window));
-  if (palette.isBrushSet(QPalette::Active, QPalette::WindowText) && palette.color(QPalette::WindowText) == shown) return;
+  const bool set = palette.isBrushSet(QPalette::Active, QPalette::WindowText);
+  if (set && palette.color(QPalette::WindowText) == shown) return;
   palette.setColor(QPalette::WindowText, shown);
   line->setPalette(palette);
 }
@@ -147,8 +148,8 @@ bool FrmTime::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();
   // The Menu key opens the window's own menus (keyboard.cpp), not the
   // field's editing menu; the right mouse button still opens that.
-  if (type == QEvent::ContextMenu && static_cast<const QContextMenuEvent*>(event)->reason() == QContextMenuEvent::Keyboard &&
-      qobject_cast<QLineEdit*>(watched) != nullptr) {
+  if (type == QEvent::ContextMenu && qobject_cast<QLineEdit*>(watched) != nullptr &&
+      static_cast<const QContextMenuEvent*>(event)->reason() == QContextMenuEvent::Keyboard) {
     return true;
   }
   if (type == QEvent::MouseButtonDblClick) {

@@ -89,7 +89,11 @@ QString CheckTexts(const QImage& image, const QWidget& window, const QStringList
     const Contrast c = Measure(image, TextArea(*widget, window));
     // A text has some pixels at the full contrast, not one stray pixel.
     if (c.best < kReadableContrast || c.readable < 8) {
-      faults << QString("%1: %2:1 on %3 (%4 readable pixels)").arg(name).arg(c.best, 0, 'f', 2).arg(c.background.name()).arg(c.readable);
+      faults << QString("%1: %2:1 on %3 (%4 readable pixels)")
+                    .arg(name)
+                    .arg(c.best, 0, 'f', 2)
+                    .arg(c.background.name())
+                    .arg(c.readable);
     }
   }
   return faults.join("; ");
@@ -213,7 +217,7 @@ class TstColourSchemes : public QObject {
     const QColor black = address->palette().color(QPalette::WindowText);
     QTest::mouseMove(about.findChild<QWidget*>("Command1(1)"));
     QTest::mouseMove(address, address->rect().center());
-    QTRY_VERIFY2(address->palette().color(QPalette::WindowText) != black, qPrintable(black.name() + " " + address->palette().color(QPalette::WindowText).name()));
+    QTRY_VERIFY(address->palette().color(QPalette::WindowText) != black);
     const QColor blue = address->palette().color(QPalette::WindowText);
     QVERIFY2(blue.blue() > blue.red() && blue.blue() > blue.green(), qPrintable(blue.name()));
     faults = CheckTexts(about.grab().toImage(), about, {"Label1(1)"});

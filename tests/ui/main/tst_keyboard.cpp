@@ -165,7 +165,8 @@ class TstKeyboard : public QObject {
     const int shift = Qt::ShiftModifier;
     QTest::newRow("Shift+F10 in the start field") << "Text1(0)" << int(Qt::Key_F10) << shift << "mnuDef" << "Label1(0)";
     QTest::newRow("Menu key in the start field") << "Text1(0)" << int(Qt::Key_Menu) << 0 << "mnuDef" << "Label1(0)";
-    QTest::newRow("Shift+F10 in the count field") << "Text1(1)" << int(Qt::Key_F10) << shift << "mnuClip" << "Label1(2)";
+    QTest::newRow("Shift+F10 in the count field")
+        << "Text1(1)" << int(Qt::Key_F10) << shift << "mnuClip" << "Label1(2)";
     QTest::newRow("Shift+F10 in the unit list") << "Combo1" << int(Qt::Key_F10) << shift << "mnuClip" << "Label1(2)";
     QTest::newRow("Menu key on a button") << "Command1(0)" << int(Qt::Key_Menu) << 0 << "mnuClip" << "Label1(2)";
   }
