@@ -149,8 +149,10 @@ std::optional<DateTime> PlainIsoDate(const char* p) {
   const unsigned month = m0 * 10 + m1;
   const unsigned day = d0 * 10 + d1;
   if (year < 100 || month - 1 > 11 || day == 0) return std::nullopt;
-  const bool leap = year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
-  if (day > kMonthDays[month - 1] + unsigned{month == 2 && leap}) return std::nullopt;
+  if (day > kMonthDays[month - 1]) {
+    const bool leap = year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
+    if (month != 2 || day != 29 || !leap) return std::nullopt;
+  }
   // Days since 1970-01-01 from the civil date (Hinnant's days_from_civil,
   // for years from 1: no era before 0).
   year -= month <= 2;

@@ -327,9 +327,10 @@ CivilDay CivilOf(std::int32_t days) {
   const unsigned day = doy - (153 * mp + 2) / 5 + 1;                           // [1, 31]
   const unsigned month = mp < 10 ? mp + 3 : mp - 9;                            // [1, 12]
   const int year = static_cast<int>(yoe) + era * 400 + (month <= 2);
-  const bool leap = year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
-  // 1 March is day 59 of the year (60 in a leap year); 1 January is day 306
-  // of the year from March before it.
+  // 1 March is day 59 of the year (60 in a leap year: from March on, the
+  // year is yoe within its 400-year era); 1 January is day 306 of the year
+  // from March before it.
+  const bool leap = yoe % 4 == 0 && (yoe % 100 != 0 || yoe == 0);
   const unsigned dayOfYear = mp < 10 ? doy + 59 + unsigned{leap} : doy - 306;
   return {year, month, day, dayOfYear};
 }
