@@ -81,11 +81,11 @@ void FrmGuilt::CreateControls() {
   dispPic_->hide();  // shown when the dialog is activated
   dispPic_->installEventFilter(this);
 
-  const std::array<const char*, 3> captions = {"&Donate", "&Close", "&Web site"};
+  const std::array<const char*, 3> captions = {QT_TR_NOOP("&Donate"), QT_TR_NOOP("&Close"), QT_TR_NOOP("&Web site")};
   const std::array<QRect, 3> places = {QRect(1260, 2400, 900, 315), QRect(2280, 2400, 750, 315),
                                        QRect(120, 2400, 975, 315)};
   for (int i : {kWebSite, kClose, kDonate}) {  // creation order is the tab order
-    auto* button = new QPushButton(captions[i], this);
+    auto* button = new QPushButton(tr(captions[i]), this);
     button->setObjectName(QString("Command1(%1)").arg(i));
     button->setFont(DialogFont());
     button->setMouseTracking(true);
@@ -96,7 +96,7 @@ void FrmGuilt::CreateControls() {
   }
   command1_[kWebSite]->setCursor(Qt::UpArrowCursor);
 
-  label1_[0] = AddLabel(*this, "Label1(0)", "Tolvane? was created by:", {120, 45, 2895, 255}, metrics);
+  label1_[0] = AddLabel(*this, "Label1(0)", tr("Tolvane? was created by:"), {120, 45, 2895, 255}, metrics);
   label1_[0]->setFont(DialogFont());
   label1_[1] = AddLabel(*this, "Label1(1)", HomePageUrl().toString(), {120, 2040, 2895, 255}, metrics);
   label1_[1]->setCursor(Qt::UpArrowCursor);

@@ -37,7 +37,7 @@ QComboBox* AddList(QWidget& parent, const char* name, QRect twips, const ScreenM
 FrmOpts::FrmOpts(Settings& settings, const ScreenMetrics& metrics, QWidget* mainWindow)
     : BaseDialog(metrics, mainWindow, kClientWidth, kClientHeight), settings_(settings) {
   setObjectName("frmOpts");
-  setWindowTitle("Options");
+  setWindowTitle(tr("Options"));
   // A small caption with a close box only: no minimise, maximise or help.
   setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   CreateControls();
@@ -52,19 +52,19 @@ void FrmOpts::CreateControls() {
   picture1_->setObjectName("Picture1");
   SetTwipsGeometry(*picture1_, 120, 120, 3615, 1475, metrics);
   // Labels first, so the lists lie over the labels' right-hand parts.
-  QLabel* startDateLabel = AddLabel(*picture1_, "Label1(0)", "Default start date", {180, 120, 3375, 315}, metrics);
+  QLabel* startDateLabel = AddLabel(*picture1_, "Label1(0)", tr("Default start date"), {180, 120, 3375, 315}, metrics);
   cbStartDate_ = AddList(*picture1_, "cbStartDate", {1920, 95, 1575, 315}, metrics);
-  QLabel* formatLabel = AddLabel(*picture1_, "Label1(2)", "Results date format", {180, 600, 3315, 315}, metrics);
+  QLabel* formatLabel = AddLabel(*picture1_, "Label1(2)", tr("Results date format"), {180, 600, 3315, 315}, metrics);
   cbFormat_ = AddList(*picture1_, "cbFormat", {1920, 560, 1575, 315}, metrics);
   // Screen readers name each list by its label (the labels have no access
   // key, so this adds none).
   startDateLabel->setBuddy(cbStartDate_);
   formatLabel->setBuddy(cbFormat_);
-  check1_ = new QCheckBox("Copy results to clipboard", picture1_);
+  check1_ = new QCheckBox(tr("Copy results to clipboard"), picture1_);
   check1_->setObjectName("Check1");
   SetTwipsGeometry(*check1_, 180, 1080, 2655, 255, metrics);
 
-  auto* cmdClose = new QPushButton("&OK", this);
+  auto* cmdClose = new QPushButton(tr("&OK"), this);
   cmdClose->setObjectName("cmdClose(2)");
   SetTwipsGeometry(*cmdClose, 3050, 1740, 740, 300, metrics);
   connect(cmdClose, &QPushButton::clicked, this, &QDialog::accept);  // Esc and the close box reject: the same close
@@ -97,9 +97,9 @@ void FrmOpts::NameControls(QPushButton& cmdClose) {
 // notifications are connected only afterwards. A ClipCopy other than -1
 // leaves the box unticked.
 void FrmOpts::FillLists() {
-  cbStartDate_->addItems({"Current Date", "Last Selected"});
+  cbStartDate_->addItems({tr("Current Date"), tr("Last Selected")});
   cbStartDate_->setCurrentIndex(settings_.DefDate == 0 ? 0 : 1);
-  cbFormat_->addItems({"Short date", "Medium date", "Long date"});
+  cbFormat_->addItems({tr("Short date"), tr("Medium date"), tr("Long date")});
   cbFormat_->setCurrentIndex(static_cast<int>(Index(DateStyleOf(settings_.iDateFormat))));
   check1_->setChecked(settings_.ClipCopy == -1);
 }

@@ -21,6 +21,7 @@
 #include "ui/helpers/center_form.h"
 #include "ui/helpers/twips.h"
 #include "ui/helpers/xpm_pixmap.h"
+#include "ui/main/window_texts.h"
 
 namespace tolvane {
 
@@ -54,6 +55,7 @@ FrmTime::FrmTime(Settings& settings, const ScreenMetrics& metrics, const Regiona
       popupOpener_([](QMenu& menu, const QPoint& pos) { menu.exec(pos); }),
       urlOpener_(DefaultUrlOpener()) {
   setObjectName(QStringLiteral("frmTime"));
+  model_.SetTexts(texts_.Texts());
   setWindowTitle(QString::fromLatin1(kAppTitle));
   setWindowIcon(TolvaneIcon());
   setFont(DialogFont());
@@ -87,7 +89,7 @@ void FrmTime::Load() {
     // Filling an empty list selects its first entry; the list starts with
     // none, so the stored unit alone decides.
     const QSignalBlocker blocker(combo1_);
-    for (std::string_view entry : kUnitEntries) combo1_->addItem(QString::fromLatin1(entry.data(), entry.size()));
+    for (const Unit unit : kUnits) combo1_->addItem(UnitLabel(unit));
     combo1_->setCurrentIndex(-1);
   });
   Guarded([this] { SetFieldText(Field::Count, QString::fromStdString(settings_.interval)); });
@@ -244,7 +246,7 @@ void FrmTime::RunCalculate() {
   // Copied before showing: the outcome is the model's, and the message
   // box runs the event loop.
   const Field focus = outcome.focus;
-  messages_.Show(std::string(MessageText(outcome.message)));
+  messages_.Show(std::string(MessageText(outcome.message, model_.Texts())));
   if (focus != Field::None) Text1(focus)->setFocus(Qt::OtherFocusReason);
 }
 

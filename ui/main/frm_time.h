@@ -26,6 +26,7 @@
 #include "platform/settings.h"
 #include "platform/screen_metrics.h"
 #include "ui/main/main_model.h"
+#include "ui/main/window_texts.h"
 #include "core/regional.h"
 #include "ui/dialogs/frm_guilt.h"
 
@@ -145,6 +146,7 @@ class FrmTime : public QDialog {
   const ScreenMetrics& metrics_;
   MessageSink& messages_;
   TodayFn today_;
+  TranslatedResultTexts texts_;  // before the model, which points into it
   MainModel model_;
   PopupOpener popupOpener_;
   UrlOpener urlOpener_;

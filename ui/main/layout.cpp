@@ -1,5 +1,6 @@
 // The window's controls in tab order, placed from one table in twips, and
 // their notifications wired to the handlers.
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -28,22 +29,22 @@ struct ControlSpec {
 };
 
 constexpr std::array<ControlSpec, 17> kControls{{
-    {"Label1(0)", Slot::Label1, Index(Caption::StartDate), "Start Date", 180, 240, 1050, 195},
+    {"Label1(0)", Slot::Label1, Index(Caption::StartDate), QT_TRANSLATE_NOOP("FrmTime", "Start Date"), 180, 240, 1050, 195},
     {"Text1(0)", Slot::Text1, Index(Field::Start), "", 1320, 180, 3000, 285},
-    {"Option1(0)", Slot::Option1, Index(Mode::Interval), "Interval", 180, 720, 1050, 195},
+    {"Option1(0)", Slot::Option1, Index(Mode::Interval), QT_TRANSLATE_NOOP("FrmTime", "Interval"), 180, 720, 1050, 195},
     {"Text1(1)", Slot::Text1, Index(Field::Count), "", 1320, 660, 600, 315},
     {"Combo1", Slot::Combo1, 0, "", 1995, 660, 1260, 315},
-    {"Label1(1)", Slot::Label1, Index(Caption::Or), "or", 180, 990, 1050, 255},
-    {"Option1(1)", Slot::Option1, Index(Mode::EndDate), "End Date", 180, 1260, 1050, 195},
+    {"Label1(1)", Slot::Label1, Index(Caption::Or), QT_TRANSLATE_NOOP("FrmTime", "or"), 180, 990, 1050, 255},
+    {"Option1(1)", Slot::Option1, Index(Mode::EndDate), QT_TRANSLATE_NOOP("FrmTime", "End Date"), 180, 1260, 1050, 195},
     {"Text1(2)", Slot::Text1, Index(Field::End), "", 1320, 1200, 3000, 285},
-    {"Label1(2)", Slot::Label1, Index(Caption::Results), "Results", 180, 1860, 975, 195},
+    {"Label1(2)", Slot::Label1, Index(Caption::Results), QT_TRANSLATE_NOOP("FrmTime", "Results"), 180, 1860, 975, 195},
     {"Label2(0)", Slot::Label2, 0, "", 1320, 1800, 3000, 255},
     {"Label2(1)", Slot::Label2, 1, "", 1320, 2100, 3000, 255},
     {"Label2(2)", Slot::Label2, 2, "", 1320, 2400, 3000, 255},
-    {"Command1(0)", Slot::Command1, Index(Command::Calculate), "&Calculate", 780, 2880, 975, 345},
-    {"Command1(3)", Slot::Command1, Index(Command::Options), "&Options", 1830, 2880, 900, 345},
-    {"Command1(1)", Slot::Command1, Index(Command::About), "&About", 2820, 2880, 825, 345},
-    {"Command1(2)", Slot::Command1, Index(Command::Exit), "E&xit", 3720, 2880, 750, 345},
+    {"Command1(0)", Slot::Command1, Index(Command::Calculate), QT_TRANSLATE_NOOP("FrmTime", "&Calculate"), 780, 2880, 975, 345},
+    {"Command1(3)", Slot::Command1, Index(Command::Options), QT_TRANSLATE_NOOP("FrmTime", "&Options"), 1830, 2880, 900, 345},
+    {"Command1(1)", Slot::Command1, Index(Command::About), QT_TRANSLATE_NOOP("FrmTime", "&About"), 2820, 2880, 825, 345},
+    {"Command1(2)", Slot::Command1, Index(Command::Exit), QT_TRANSLATE_NOOP("FrmTime", "E&xit"), 3720, 2880, 750, 345},
     {"Label4", Slot::Label4, 0, "", 90, 60, 4365, 2715},
 }};
 
@@ -60,7 +61,7 @@ QLabel* MakeLabel(QWidget* parent, const QString& caption) {
 void FrmTime::CreateControls() {
   QWidget* previous = nullptr;
   for (const ControlSpec& spec : kControls) {
-    const QString caption = QString::fromLatin1(spec.caption);
+    const QString caption = QCoreApplication::translate("FrmTime", spec.caption);
     QWidget* widget = nullptr;
     switch (spec.slot) {
       case Slot::Label1:

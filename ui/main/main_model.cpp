@@ -53,6 +53,7 @@ const CalcOutcome& MainModel::Calculate() {
   in.clipCopy = settings_.ClipCopy != 0;
   in.regional = &regional_;
   in.currentYear = static_cast<int>(today_().year());
+  in.texts = texts_;
   tolvane::Calculate(in, outcome_);
   if (outcome_.initDateWritten) settings_.initDate.assign(outcome_.initDate);
   if (outcome_.intervalWritten) settings_.interval.assign(outcome_.interval);

@@ -39,6 +39,10 @@ class MainModel {
   std::optional<Unit> ChosenUnit() const { return unit_; }  // nullopt until a unit is chosen
   const std::array<std::string, 3>& Lines() const { return lines_; }
   const Regional& RegionalSettings() const { return regional_; }
+  // The words of the result lines and the messages; nullptr (the default)
+  // for English. They must outlive the model.
+  void SetTexts(const ResultTexts* texts) { texts_ = texts; }
+  const ResultTexts& Texts() const { return texts_ != nullptr ? *texts_ : kEnglishTexts; }
 
   // Called after any change of the result lines.
   std::function<void()> onLinesChanged;
@@ -51,6 +55,7 @@ class MainModel {
   std::optional<Unit> unit_;
   std::array<std::string, 3> lines_;
   CalcOutcome outcome_;
+  const ResultTexts* texts_ = nullptr;
 };
 
 }  // namespace tolvane

@@ -2,6 +2,7 @@
 // pressed result line and the copy of a result line to the clipboard.
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,7 +19,7 @@ namespace tolvane {
 namespace {
 
 QMenu* MakeMenu(const char* name, const char* caption, QWidget* parent) {
-  auto* menu = new QMenu(QString::fromLatin1(caption), parent);
+  auto* menu = new QMenu(QCoreApplication::translate("FrmTime", caption), parent);
   menu->setObjectName(QString::fromLatin1(name));
   menu->setFont(DialogFont());
   return menu;
@@ -32,7 +33,7 @@ QMenu* AddSubmenu(QMenu& root, const char* name, const char* caption) {
 
 // Check marks are set explicitly by the commands, never by the menu itself.
 QAction* AddEntry(QMenu& menu, const char* name, const char* caption, bool checkable) {
-  QAction* action = menu.addAction(QString::fromLatin1(caption));
+  QAction* action = menu.addAction(QCoreApplication::translate("FrmTime", caption));
   action->setObjectName(QString::fromLatin1(name));
   action->setCheckable(checkable);
   return action;
@@ -57,17 +58,17 @@ void CopyToClipboard(const QString& text) {
 
 void FrmTime::CreateMenus() {
   mnuDef_ = MakeMenu("mnuDef", "DefaultDate", this);
-  QMenu* defDate = AddSubmenu(*mnuDef_, "mnuDefDate", "Default");
-  mnuDefDateC_ = AddEntry(*defDate, "mnuDefDateC", "Current Date", true);
-  mnuDefDateL_ = AddEntry(*defDate, "mnuDefDateL", "Last Selected", true);
+  QMenu* defDate = AddSubmenu(*mnuDef_, "mnuDefDate", QT_TRANSLATE_NOOP("FrmTime", "Default"));
+  mnuDefDateC_ = AddEntry(*defDate, "mnuDefDateC", QT_TRANSLATE_NOOP("FrmTime", "Current Date"), true);
+  mnuDefDateL_ = AddEntry(*defDate, "mnuDefDateL", QT_TRANSLATE_NOOP("FrmTime", "Last Selected"), true);
 
   mnuClip_ = MakeMenu("mnuClip", "ClipCopy", this);
-  QMenu* clipC = AddSubmenu(*mnuClip_, "mnuClipC", "AutoClipCopy");
-  mnuClipCT_ = AddEntry(*clipC, "mnuClipCT", "True", true);
-  mnuClipCF_ = AddEntry(*clipC, "mnuClipCF", "False", true);
+  QMenu* clipC = AddSubmenu(*mnuClip_, "mnuClipC", QT_TRANSLATE_NOOP("FrmTime", "AutoClipCopy"));
+  mnuClipCT_ = AddEntry(*clipC, "mnuClipCT", QT_TRANSLATE_NOOP("FrmTime", "True"), true);
+  mnuClipCF_ = AddEntry(*clipC, "mnuClipCF", QT_TRANSLATE_NOOP("FrmTime", "False"), true);
 
   mnuCopyClip_ = MakeMenu("mnuCopyClip", "CopyClip", this);
-  mnuCopyClip1_ = AddEntry(*mnuCopyClip_, "mnuCopyClip1", "Copy to Clipboard", false);
+  mnuCopyClip1_ = AddEntry(*mnuCopyClip_, "mnuCopyClip1", QT_TRANSLATE_NOOP("FrmTime", "Copy to Clipboard"), false);
 
   connect(mnuDefDateC_, &QAction::triggered, this, [this] { SetDefDate(0); });
   connect(mnuDefDateL_, &QAction::triggered, this, [this] { SetDefDate(1); });

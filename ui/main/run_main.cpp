@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QLocale>
 #include <QScreen>
 #include <QStringList>
 
@@ -12,6 +13,7 @@
 #include "ui/main/display_platform.h"
 #include "ui/main/frm_time.h"
 #include "ui/main/message_box_sink.h"
+#include "ui/main/translations.h"
 
 namespace tolvane {
 
@@ -59,6 +61,7 @@ int RunMain(int argc, char** argv) {
   char* qtArgv[] = {argv[0], platformOption, platform.data(), nullptr};
   int qtArgc = platform.empty() ? 1 : 3;
   QApplication app(qtArgc, qtArgv);
+  const WindowTranslation translation{QLocale()};
   app.setWindowIcon(TolvaneIcon());
   QGuiApplication::setDesktopFileName(QStringLiteral(TOLVANE_APP_ID));
   const ScreenMetrics metrics = MetricsOfPrimaryScreen();

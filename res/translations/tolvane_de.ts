@@ -1,0 +1,356 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>FrmTime</name>
+    <message>
+        <source>Start Date</source>
+        <translation>Startdatum</translation>
+    </message>
+    <message>
+        <source>Interval</source>
+        <translation>Intervall</translation>
+    </message>
+    <message>
+        <source>or</source>
+        <translation>oder</translation>
+    </message>
+    <message>
+        <source>End Date</source>
+        <translation>Ende</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>&amp;Calculate</source>
+        <translation>&amp;Rechnen</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Optionen</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Info</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Schluss</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Current Date</source>
+        <translation>Heute</translation>
+    </message>
+    <message>
+        <source>Last Selected</source>
+        <translation>Letzte Wahl</translation>
+    </message>
+    <message>
+        <source>AutoClipCopy</source>
+        <translation>Automatisch kopieren</translation>
+    </message>
+    <message>
+        <source>True</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>False</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Copy to Clipboard</source>
+        <translation>In die Zwischenablage kopieren</translation>
+    </message>
+    <message>
+        <source>Week %1 of year %2</source>
+        <translation>Woche %1 des Jahres %2</translation>
+    </message>
+    <message>
+        <source>Day %1 of year %2</source>
+        <translation>Tag %1 des Jahres %2</translation>
+    </message>
+    <message>
+        <source>%1 days</source>
+        <translation>%1 Tage</translation>
+    </message>
+    <message>
+        <source>%1 weeks and %2 days</source>
+        <translation>%1 Wochen und %2 Tage</translation>
+    </message>
+    <message>
+        <source>Please enter a valid date between January 1, 100 A.D. and December 31, 9999 A.D.</source>
+        <translation>Bitte geben Sie ein gültiges Datum zwischen dem 1. Januar 100 n. Chr. und dem 31. Dezember 9999 n. Chr. ein.</translation>
+    </message>
+    <message>
+        <source>Please enter a number between -9999 and 9999</source>
+        <translation>Bitte geben Sie eine Zahl zwischen -9999 und 9999 ein.</translation>
+    </message>
+    <message>
+        <source>Sorry, the resulting date is out of range.  I can only calculate dates between January 1, 100 A.D. and December 31, 9999 A.D.</source>
+        <translation>Das Ergebnis liegt leider außerhalb des Bereichs. Ich kann nur Daten zwischen dem 1. Januar 100 n. Chr. und dem 31. Dezember 9999 n. Chr. berechnen.</translation>
+    </message>
+    <message>
+        <source>Hours</source>
+        <translation>Stunden</translation>
+    </message>
+    <message>
+        <source>Days</source>
+        <translation>Tage</translation>
+    </message>
+    <message>
+        <source>Weeks</source>
+        <translation>Wochen</translation>
+    </message>
+    <message>
+        <source>Weekdays</source>
+        <translation>Werktage</translation>
+    </message>
+    <message>
+        <source>Months</source>
+        <translation>Monate</translation>
+    </message>
+    <message>
+        <source>Quarters</source>
+        <translation>Quartale</translation>
+    </message>
+    <message>
+        <source>Years</source>
+        <translation>Jahre</translation>
+    </message>
+</context>
+<context>
+    <name>tolvane::FrmGuilt</name>
+    <message>
+        <source>&amp;Donate</source>
+        <translation>&amp;Spenden</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Zurück</translation>
+    </message>
+    <message>
+        <source>&amp;Web site</source>
+        <translation>&amp;Webseite</translation>
+    </message>
+    <message>
+        <source>Tolvane? was created by:</source>
+        <translation>Tolvane? wurde geschaffen von:</translation>
+    </message>
+    <message>
+        <source>About Tolvane?</source>
+        <translation>Über Tolvane?</translation>
+    </message>
+    <message>
+        <source>Maker's logo</source>
+        <translation>Logo des Herstellers</translation>
+    </message>
+    <message>
+        <source>Opens the home page in the web browser</source>
+        <translation>Öffnet die Homepage im Webbrowser</translation>
+    </message>
+    <message>
+        <source>The home page; opens it in the web browser</source>
+        <translation>Die Homepage; öffnet sie im Webbrowser</translation>
+    </message>
+    <message>
+        <source>Donate</source>
+        <translation>Spenden</translation>
+    </message>
+    <message>
+        <source>Opens the donation page in the web browser</source>
+        <translation>Öffnet die Spendenseite im Webbrowser</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Closes this window</source>
+        <translation>Schließt dieses Fenster</translation>
+    </message>
+    <message>
+        <source>Web site</source>
+        <translation>Webseite</translation>
+    </message>
+</context>
+<context>
+    <name>tolvane::FrmOpts</name>
+    <message>
+        <source>Options</source>
+        <translation>Optionen</translation>
+    </message>
+    <message>
+        <source>Default start date</source>
+        <translation>Standard-Startdatum</translation>
+    </message>
+    <message>
+        <source>Results date format</source>
+        <translation>Datumsformat</translation>
+    </message>
+    <message>
+        <source>Copy results to clipboard</source>
+        <translation>Ergebnisse kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Current Date</source>
+        <translation>Heute</translation>
+    </message>
+    <message>
+        <source>Last Selected</source>
+        <translation>Letzte Wahl</translation>
+    </message>
+    <message>
+        <source>Short date</source>
+        <translation>Kurz</translation>
+    </message>
+    <message>
+        <source>Medium date</source>
+        <translation>Mittel</translation>
+    </message>
+    <message>
+        <source>Long date</source>
+        <translation>Lang</translation>
+    </message>
+    <message>
+        <source>The start date the main window shows when Tolvane? starts</source>
+        <translation>Das Startdatum, das das Hauptfenster beim Start von Tolvane? zeigt</translation>
+    </message>
+    <message>
+        <source>The form of the dates in the result lines</source>
+        <translation>Die Form der Daten in den Ergebniszeilen</translation>
+    </message>
+    <message>
+        <source>Puts result line 1 on the clipboard after each calculation</source>
+        <translation>Legt Ergebniszeile 1 nach jeder Berechnung in die Zwischenablage</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Closes the options; every change is already in effect</source>
+        <translation>Schließt die Optionen; jede Änderung gilt bereits</translation>
+    </message>
+</context>
+<context>
+    <name>tolvane::FrmTime</name>
+    <message>
+        <source>Opens the default start date menu</source>
+        <translation>Öffnet das Menü für das Standard-Startdatum</translation>
+    </message>
+    <message>
+        <source>Start date</source>
+        <translation>Startdatum</translation>
+    </message>
+    <message>
+        <source>The date to count from. Ctrl+; puts in today's date; Shift+F10 opens the default start date menu</source>
+        <translation>Das Datum, von dem an gezählt wird. Strg+; setzt das heutige Datum ein; Umschalt+F10 öffnet das Menü für das Standard-Startdatum</translation>
+    </message>
+    <message>
+        <source>Interval</source>
+        <translation>Intervall</translation>
+    </message>
+    <message>
+        <source>Adds the count of units to the start date</source>
+        <translation>Addiert die Anzahl Einheiten zum Startdatum</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>Anzahl</translation>
+    </message>
+    <message>
+        <source>How many units to add; a negative count goes back</source>
+        <translation>Wie viele Einheiten addiert werden; eine negative Anzahl geht zurück</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Einheit</translation>
+    </message>
+    <message>
+        <source>Unit of the count: hours, days, weeks, weekdays, months, quarters or years</source>
+        <translation>Einheit der Anzahl: Stunden, Tage, Wochen, Werktage, Monate, Quartale oder Jahre</translation>
+    </message>
+    <message>
+        <source>End Date</source>
+        <translation>Ende</translation>
+    </message>
+    <message>
+        <source>Measures the time from the start date to the end date</source>
+        <translation>Misst die Zeit vom Startdatum bis zum Enddatum</translation>
+    </message>
+    <message>
+        <source>End date</source>
+        <translation>Enddatum</translation>
+    </message>
+    <message>
+        <source>The date to measure to. Ctrl+; puts in today's date</source>
+        <translation>Das Datum, bis zu dem gemessen wird. Strg+; setzt das heutige Datum ein</translation>
+    </message>
+    <message>
+        <source>Opens the automatic copy menu; Shift+F10 outside the start date field</source>
+        <translation>Öffnet das Menü für automatisches Kopieren; Umschalt+F10 außerhalb des Startdatumsfelds</translation>
+    </message>
+    <message>
+        <source>Ctrl+1 copies this line</source>
+        <translation>Strg+1 kopiert diese Zeile</translation>
+    </message>
+    <message>
+        <source>Ctrl+2 copies this line</source>
+        <translation>Strg+2 kopiert diese Zeile</translation>
+    </message>
+    <message>
+        <source>Ctrl+3 copies this line</source>
+        <translation>Strg+3 kopiert diese Zeile</translation>
+    </message>
+    <message>
+        <source>Calculate</source>
+        <translation>Rechnen</translation>
+    </message>
+    <message>
+        <source>Calculates the results</source>
+        <translation>Berechnet die Ergebnisse</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Optionen</translation>
+    </message>
+    <message>
+        <source>Opens the options</source>
+        <translation>Öffnet die Optionen</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Tells who made Tolvane?</source>
+        <translation>Sagt, wer Tolvane? gemacht hat</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Schluss</translation>
+    </message>
+    <message>
+        <source>Closes Tolvane?; Esc does the same</source>
+        <translation>Schließt Tolvane?; Esc tut dasselbe</translation>
+    </message>
+    <message>
+        <source>Result line %1</source>
+        <translation>Ergebniszeile %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+</TS>

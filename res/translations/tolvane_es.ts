@@ -1,0 +1,356 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+<context>
+    <name>FrmTime</name>
+    <message>
+        <source>Start Date</source>
+        <translation>Desde</translation>
+    </message>
+    <message>
+        <source>Interval</source>
+        <translation>Intervalo</translation>
+    </message>
+    <message>
+        <source>or</source>
+        <translation>o</translation>
+    </message>
+    <message>
+        <source>End Date</source>
+        <translation>Hasta</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>Resultados</translation>
+    </message>
+    <message>
+        <source>&amp;Calculate</source>
+        <translation>&amp;Calcular</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Opciones</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Info</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Predeterminada</translation>
+    </message>
+    <message>
+        <source>Current Date</source>
+        <translation>Fecha actual</translation>
+    </message>
+    <message>
+        <source>Last Selected</source>
+        <translation>Última elegida</translation>
+    </message>
+    <message>
+        <source>AutoClipCopy</source>
+        <translation>Copia automática</translation>
+    </message>
+    <message>
+        <source>True</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>False</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Copy to Clipboard</source>
+        <translation>Copiar al portapapeles</translation>
+    </message>
+    <message>
+        <source>Week %1 of year %2</source>
+        <translation>Semana %1 del año %2</translation>
+    </message>
+    <message>
+        <source>Day %1 of year %2</source>
+        <translation>Día %1 del año %2</translation>
+    </message>
+    <message>
+        <source>%1 days</source>
+        <translation>%1 días</translation>
+    </message>
+    <message>
+        <source>%1 weeks and %2 days</source>
+        <translation>%1 semanas y %2 días</translation>
+    </message>
+    <message>
+        <source>Please enter a valid date between January 1, 100 A.D. and December 31, 9999 A.D.</source>
+        <translation>Introduzca una fecha válida entre el 1 de enero del 100 d. C. y el 31 de diciembre del 9999 d. C.</translation>
+    </message>
+    <message>
+        <source>Please enter a number between -9999 and 9999</source>
+        <translation>Introduzca un número entre -9999 y 9999</translation>
+    </message>
+    <message>
+        <source>Sorry, the resulting date is out of range.  I can only calculate dates between January 1, 100 A.D. and December 31, 9999 A.D.</source>
+        <translation>Lo siento, la fecha resultante está fuera del intervalo. Solo puedo calcular fechas entre el 1 de enero del 100 d. C. y el 31 de diciembre del 9999 d. C.</translation>
+    </message>
+    <message>
+        <source>Hours</source>
+        <translation>Horas</translation>
+    </message>
+    <message>
+        <source>Days</source>
+        <translation>Días</translation>
+    </message>
+    <message>
+        <source>Weeks</source>
+        <translation>Semanas</translation>
+    </message>
+    <message>
+        <source>Weekdays</source>
+        <translation>Hábiles</translation>
+    </message>
+    <message>
+        <source>Months</source>
+        <translation>Meses</translation>
+    </message>
+    <message>
+        <source>Quarters</source>
+        <translation>Trimestres</translation>
+    </message>
+    <message>
+        <source>Years</source>
+        <translation>Años</translation>
+    </message>
+</context>
+<context>
+    <name>tolvane::FrmGuilt</name>
+    <message>
+        <source>&amp;Donate</source>
+        <translation>&amp;Donar</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>&amp;Web site</source>
+        <translation>Sitio &amp;web</translation>
+    </message>
+    <message>
+        <source>Tolvane? was created by:</source>
+        <translation>Tolvane? fue creado por:</translation>
+    </message>
+    <message>
+        <source>About Tolvane?</source>
+        <translation>Acerca de Tolvane?</translation>
+    </message>
+    <message>
+        <source>Maker's logo</source>
+        <translation>Logotipo del autor</translation>
+    </message>
+    <message>
+        <source>Opens the home page in the web browser</source>
+        <translation>Abre la página principal en el navegador</translation>
+    </message>
+    <message>
+        <source>The home page; opens it in the web browser</source>
+        <translation>La página principal; la abre en el navegador</translation>
+    </message>
+    <message>
+        <source>Donate</source>
+        <translation>Donar</translation>
+    </message>
+    <message>
+        <source>Opens the donation page in the web browser</source>
+        <translation>Abre la página de donaciones en el navegador</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Closes this window</source>
+        <translation>Cierra esta ventana</translation>
+    </message>
+    <message>
+        <source>Web site</source>
+        <translation>Sitio web</translation>
+    </message>
+</context>
+<context>
+    <name>tolvane::FrmOpts</name>
+    <message>
+        <source>Options</source>
+        <translation>Opciones</translation>
+    </message>
+    <message>
+        <source>Default start date</source>
+        <translation>Fecha inicial</translation>
+    </message>
+    <message>
+        <source>Results date format</source>
+        <translation>Formato de fecha</translation>
+    </message>
+    <message>
+        <source>Copy results to clipboard</source>
+        <translation>Copiar resultados</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Current Date</source>
+        <translation>Fecha actual</translation>
+    </message>
+    <message>
+        <source>Last Selected</source>
+        <translation>Última elegida</translation>
+    </message>
+    <message>
+        <source>Short date</source>
+        <translation>Fecha corta</translation>
+    </message>
+    <message>
+        <source>Medium date</source>
+        <translation>Fecha media</translation>
+    </message>
+    <message>
+        <source>Long date</source>
+        <translation>Fecha larga</translation>
+    </message>
+    <message>
+        <source>The start date the main window shows when Tolvane? starts</source>
+        <translation>La fecha inicial que muestra la ventana principal al iniciar Tolvane?</translation>
+    </message>
+    <message>
+        <source>The form of the dates in the result lines</source>
+        <translation>La forma de las fechas en las líneas de resultado</translation>
+    </message>
+    <message>
+        <source>Puts result line 1 on the clipboard after each calculation</source>
+        <translation>Copia la línea de resultado 1 al portapapeles tras cada cálculo</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Closes the options; every change is already in effect</source>
+        <translation>Cierra las opciones; cada cambio ya está en vigor</translation>
+    </message>
+</context>
+<context>
+    <name>tolvane::FrmTime</name>
+    <message>
+        <source>Opens the default start date menu</source>
+        <translation>Abre el menú de la fecha inicial predeterminada</translation>
+    </message>
+    <message>
+        <source>Start date</source>
+        <translation>Fecha inicial</translation>
+    </message>
+    <message>
+        <source>The date to count from. Ctrl+; puts in today's date; Shift+F10 opens the default start date menu</source>
+        <translation>La fecha desde la que se cuenta. Ctrl+; pone la fecha de hoy; Mayús+F10 abre el menú de la fecha inicial predeterminada</translation>
+    </message>
+    <message>
+        <source>Interval</source>
+        <translation>Intervalo</translation>
+    </message>
+    <message>
+        <source>Adds the count of units to the start date</source>
+        <translation>Suma la cantidad de unidades a la fecha inicial</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>Cantidad</translation>
+    </message>
+    <message>
+        <source>How many units to add; a negative count goes back</source>
+        <translation>Cuántas unidades sumar; una cantidad negativa va hacia atrás</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Unidad</translation>
+    </message>
+    <message>
+        <source>Unit of the count: hours, days, weeks, weekdays, months, quarters or years</source>
+        <translation>Unidad de la cantidad: horas, días, semanas, días hábiles, meses, trimestres o años</translation>
+    </message>
+    <message>
+        <source>End Date</source>
+        <translation>Hasta</translation>
+    </message>
+    <message>
+        <source>Measures the time from the start date to the end date</source>
+        <translation>Mide el tiempo desde la fecha inicial hasta la fecha final</translation>
+    </message>
+    <message>
+        <source>End date</source>
+        <translation>Fecha final</translation>
+    </message>
+    <message>
+        <source>The date to measure to. Ctrl+; puts in today's date</source>
+        <translation>La fecha hasta la que se mide. Ctrl+; pone la fecha de hoy</translation>
+    </message>
+    <message>
+        <source>Opens the automatic copy menu; Shift+F10 outside the start date field</source>
+        <translation>Abre el menú de copia automática; Mayús+F10 fuera del campo de la fecha inicial</translation>
+    </message>
+    <message>
+        <source>Ctrl+1 copies this line</source>
+        <translation>Ctrl+1 copia esta línea</translation>
+    </message>
+    <message>
+        <source>Ctrl+2 copies this line</source>
+        <translation>Ctrl+2 copia esta línea</translation>
+    </message>
+    <message>
+        <source>Ctrl+3 copies this line</source>
+        <translation>Ctrl+3 copia esta línea</translation>
+    </message>
+    <message>
+        <source>Calculate</source>
+        <translation>Calcular</translation>
+    </message>
+    <message>
+        <source>Calculates the results</source>
+        <translation>Calcula los resultados</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opciones</translation>
+    </message>
+    <message>
+        <source>Opens the options</source>
+        <translation>Abre las opciones</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Tells who made Tolvane?</source>
+        <translation>Dice quién creó Tolvane?</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Closes Tolvane?; Esc does the same</source>
+        <translation>Cierra Tolvane?; Esc hace lo mismo</translation>
+    </message>
+    <message>
+        <source>Result line %1</source>
+        <translation>Línea de resultado %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+</TS>

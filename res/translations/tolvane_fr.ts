@@ -1,0 +1,356 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>FrmTime</name>
+    <message>
+        <source>Start Date</source>
+        <translation>Date début</translation>
+    </message>
+    <message>
+        <source>Interval</source>
+        <translation>Durée</translation>
+    </message>
+    <message>
+        <source>or</source>
+        <translation>ou</translation>
+    </message>
+    <message>
+        <source>End Date</source>
+        <translation>Date fin</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>Résultats</translation>
+    </message>
+    <message>
+        <source>&amp;Calculate</source>
+        <translation>&amp;Calculer</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Options</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Infos</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Par défaut</translation>
+    </message>
+    <message>
+        <source>Current Date</source>
+        <translation>Date du jour</translation>
+    </message>
+    <message>
+        <source>Last Selected</source>
+        <translation>Dernière</translation>
+    </message>
+    <message>
+        <source>AutoClipCopy</source>
+        <translation>Copie automatique</translation>
+    </message>
+    <message>
+        <source>True</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>False</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>Copy to Clipboard</source>
+        <translation>Copier dans le presse-papiers</translation>
+    </message>
+    <message>
+        <source>Week %1 of year %2</source>
+        <translation>Semaine %1 de l'année %2</translation>
+    </message>
+    <message>
+        <source>Day %1 of year %2</source>
+        <translation>Jour %1 de l'année %2</translation>
+    </message>
+    <message>
+        <source>%1 days</source>
+        <translation>%1 jours</translation>
+    </message>
+    <message>
+        <source>%1 weeks and %2 days</source>
+        <translation>%1 semaines et %2 jours</translation>
+    </message>
+    <message>
+        <source>Please enter a valid date between January 1, 100 A.D. and December 31, 9999 A.D.</source>
+        <translation>Veuillez saisir une date valide entre le 1er janvier 100 apr. J.-C. et le 31 décembre 9999 apr. J.-C.</translation>
+    </message>
+    <message>
+        <source>Please enter a number between -9999 and 9999</source>
+        <translation>Veuillez saisir un nombre entre -9999 et 9999</translation>
+    </message>
+    <message>
+        <source>Sorry, the resulting date is out of range.  I can only calculate dates between January 1, 100 A.D. and December 31, 9999 A.D.</source>
+        <translation>Désolé, la date obtenue est hors limites. Je ne peux calculer que des dates comprises entre le 1er janvier 100 apr. J.-C. et le 31 décembre 9999 apr. J.-C.</translation>
+    </message>
+    <message>
+        <source>Hours</source>
+        <translation>Heures</translation>
+    </message>
+    <message>
+        <source>Days</source>
+        <translation>Jours</translation>
+    </message>
+    <message>
+        <source>Weeks</source>
+        <translation>Semaines</translation>
+    </message>
+    <message>
+        <source>Weekdays</source>
+        <translation>Ouvrés</translation>
+    </message>
+    <message>
+        <source>Months</source>
+        <translation>Mois</translation>
+    </message>
+    <message>
+        <source>Quarters</source>
+        <translation>Trimestres</translation>
+    </message>
+    <message>
+        <source>Years</source>
+        <translation>Années</translation>
+    </message>
+</context>
+<context>
+    <name>tolvane::FrmGuilt</name>
+    <message>
+        <source>&amp;Donate</source>
+        <translation>&amp;Don</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>&amp;Web site</source>
+        <translation>Site &amp;Web</translation>
+    </message>
+    <message>
+        <source>Tolvane? was created by:</source>
+        <translation>Tolvane? a été créé par :</translation>
+    </message>
+    <message>
+        <source>About Tolvane?</source>
+        <translation>À propos de Tolvane?</translation>
+    </message>
+    <message>
+        <source>Maker's logo</source>
+        <translation>Logo du créateur</translation>
+    </message>
+    <message>
+        <source>Opens the home page in the web browser</source>
+        <translation>Ouvre la page d'accueil dans le navigateur</translation>
+    </message>
+    <message>
+        <source>The home page; opens it in the web browser</source>
+        <translation>La page d'accueil ; l'ouvre dans le navigateur</translation>
+    </message>
+    <message>
+        <source>Donate</source>
+        <translation>Don</translation>
+    </message>
+    <message>
+        <source>Opens the donation page in the web browser</source>
+        <translation>Ouvre la page des dons dans le navigateur</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Closes this window</source>
+        <translation>Ferme cette fenêtre</translation>
+    </message>
+    <message>
+        <source>Web site</source>
+        <translation>Site Web</translation>
+    </message>
+</context>
+<context>
+    <name>tolvane::FrmOpts</name>
+    <message>
+        <source>Options</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Default start date</source>
+        <translation>Date de départ</translation>
+    </message>
+    <message>
+        <source>Results date format</source>
+        <translation>Format des dates</translation>
+    </message>
+    <message>
+        <source>Copy results to clipboard</source>
+        <translation>Copier les résultats</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Current Date</source>
+        <translation>Date du jour</translation>
+    </message>
+    <message>
+        <source>Last Selected</source>
+        <translation>Dernière</translation>
+    </message>
+    <message>
+        <source>Short date</source>
+        <translation>Courte</translation>
+    </message>
+    <message>
+        <source>Medium date</source>
+        <translation>Moyenne</translation>
+    </message>
+    <message>
+        <source>Long date</source>
+        <translation>Longue</translation>
+    </message>
+    <message>
+        <source>The start date the main window shows when Tolvane? starts</source>
+        <translation>La date de début affichée par la fenêtre principale au démarrage de Tolvane?</translation>
+    </message>
+    <message>
+        <source>The form of the dates in the result lines</source>
+        <translation>La forme des dates dans les lignes de résultat</translation>
+    </message>
+    <message>
+        <source>Puts result line 1 on the clipboard after each calculation</source>
+        <translation>Place la ligne de résultat 1 dans le presse-papiers après chaque calcul</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Closes the options; every change is already in effect</source>
+        <translation>Ferme les options ; chaque changement est déjà appliqué</translation>
+    </message>
+</context>
+<context>
+    <name>tolvane::FrmTime</name>
+    <message>
+        <source>Opens the default start date menu</source>
+        <translation>Ouvre le menu de la date de début par défaut</translation>
+    </message>
+    <message>
+        <source>Start date</source>
+        <translation>Date de début</translation>
+    </message>
+    <message>
+        <source>The date to count from. Ctrl+; puts in today's date; Shift+F10 opens the default start date menu</source>
+        <translation>La date à partir de laquelle compter. Ctrl+; insère la date du jour ; Maj+F10 ouvre le menu de la date de début par défaut</translation>
+    </message>
+    <message>
+        <source>Interval</source>
+        <translation>Durée</translation>
+    </message>
+    <message>
+        <source>Adds the count of units to the start date</source>
+        <translation>Ajoute le nombre d'unités à la date de début</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>How many units to add; a negative count goes back</source>
+        <translation>Combien d'unités ajouter ; un nombre négatif revient en arrière</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Unité</translation>
+    </message>
+    <message>
+        <source>Unit of the count: hours, days, weeks, weekdays, months, quarters or years</source>
+        <translation>Unité du nombre : heures, jours, semaines, jours ouvrés, mois, trimestres ou années</translation>
+    </message>
+    <message>
+        <source>End Date</source>
+        <translation>Date fin</translation>
+    </message>
+    <message>
+        <source>Measures the time from the start date to the end date</source>
+        <translation>Mesure le temps de la date de début à la date de fin</translation>
+    </message>
+    <message>
+        <source>End date</source>
+        <translation>Date de fin</translation>
+    </message>
+    <message>
+        <source>The date to measure to. Ctrl+; puts in today's date</source>
+        <translation>La date jusqu'à laquelle mesurer. Ctrl+; insère la date du jour</translation>
+    </message>
+    <message>
+        <source>Opens the automatic copy menu; Shift+F10 outside the start date field</source>
+        <translation>Ouvre le menu de copie automatique ; Maj+F10 hors du champ de la date de début</translation>
+    </message>
+    <message>
+        <source>Ctrl+1 copies this line</source>
+        <translation>Ctrl+1 copie cette ligne</translation>
+    </message>
+    <message>
+        <source>Ctrl+2 copies this line</source>
+        <translation>Ctrl+2 copie cette ligne</translation>
+    </message>
+    <message>
+        <source>Ctrl+3 copies this line</source>
+        <translation>Ctrl+3 copie cette ligne</translation>
+    </message>
+    <message>
+        <source>Calculate</source>
+        <translation>Calculer</translation>
+    </message>
+    <message>
+        <source>Calculates the results</source>
+        <translation>Calcule les résultats</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Opens the options</source>
+        <translation>Ouvre les options</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Infos</translation>
+    </message>
+    <message>
+        <source>Tells who made Tolvane?</source>
+        <translation>Indique qui a créé Tolvane?</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Closes Tolvane?; Esc does the same</source>
+        <translation>Ferme Tolvane? ; Échap fait de même</translation>
+    </message>
+    <message>
+        <source>Result line %1</source>
+        <translation>Ligne de résultat %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,356 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it">
+<context>
+    <name>FrmTime</name>
+    <message>
+        <source>Start Date</source>
+        <translation>Data inizio</translation>
+    </message>
+    <message>
+        <source>Interval</source>
+        <translation>Periodo</translation>
+    </message>
+    <message>
+        <source>or</source>
+        <translation>o</translation>
+    </message>
+    <message>
+        <source>End Date</source>
+        <translation>Data fine</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>Risultati</translation>
+    </message>
+    <message>
+        <source>&amp;Calculate</source>
+        <translation>&amp;Calcola</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Opzioni</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Info</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Esci</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Predefinita</translation>
+    </message>
+    <message>
+        <source>Current Date</source>
+        <translation>Data odierna</translation>
+    </message>
+    <message>
+        <source>Last Selected</source>
+        <translation>Ultima scelta</translation>
+    </message>
+    <message>
+        <source>AutoClipCopy</source>
+        <translation>Copia automatica</translation>
+    </message>
+    <message>
+        <source>True</source>
+        <translation>Sì</translation>
+    </message>
+    <message>
+        <source>False</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Copy to Clipboard</source>
+        <translation>Copia negli appunti</translation>
+    </message>
+    <message>
+        <source>Week %1 of year %2</source>
+        <translation>Settimana %1 dell'anno %2</translation>
+    </message>
+    <message>
+        <source>Day %1 of year %2</source>
+        <translation>Giorno %1 dell'anno %2</translation>
+    </message>
+    <message>
+        <source>%1 days</source>
+        <translation>%1 giorni</translation>
+    </message>
+    <message>
+        <source>%1 weeks and %2 days</source>
+        <translation>%1 settimane e %2 giorni</translation>
+    </message>
+    <message>
+        <source>Please enter a valid date between January 1, 100 A.D. and December 31, 9999 A.D.</source>
+        <translation>Inserire una data valida tra il 1° gennaio 100 d.C. e il 31 dicembre 9999 d.C.</translation>
+    </message>
+    <message>
+        <source>Please enter a number between -9999 and 9999</source>
+        <translation>Inserire un numero tra -9999 e 9999</translation>
+    </message>
+    <message>
+        <source>Sorry, the resulting date is out of range.  I can only calculate dates between January 1, 100 A.D. and December 31, 9999 A.D.</source>
+        <translation>Spiacente, la data risultante è fuori intervallo. Posso calcolare solo date tra il 1° gennaio 100 d.C. e il 31 dicembre 9999 d.C.</translation>
+    </message>
+    <message>
+        <source>Hours</source>
+        <translation>Ore</translation>
+    </message>
+    <message>
+        <source>Days</source>
+        <translation>Giorni</translation>
+    </message>
+    <message>
+        <source>Weeks</source>
+        <translation>Settimane</translation>
+    </message>
+    <message>
+        <source>Weekdays</source>
+        <translation>Feriali</translation>
+    </message>
+    <message>
+        <source>Months</source>
+        <translation>Mesi</translation>
+    </message>
+    <message>
+        <source>Quarters</source>
+        <translation>Trimestri</translation>
+    </message>
+    <message>
+        <source>Years</source>
+        <translation>Anni</translation>
+    </message>
+</context>
+<context>
+    <name>tolvane::FrmGuilt</name>
+    <message>
+        <source>&amp;Donate</source>
+        <translation>&amp;Dona</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Chiudi</translation>
+    </message>
+    <message>
+        <source>&amp;Web site</source>
+        <translation>Sito &amp;web</translation>
+    </message>
+    <message>
+        <source>Tolvane? was created by:</source>
+        <translation>Tolvane? è stato creato da:</translation>
+    </message>
+    <message>
+        <source>About Tolvane?</source>
+        <translation>Informazioni su Tolvane?</translation>
+    </message>
+    <message>
+        <source>Maker's logo</source>
+        <translation>Logo dell'autore</translation>
+    </message>
+    <message>
+        <source>Opens the home page in the web browser</source>
+        <translation>Apre la home page nel browser</translation>
+    </message>
+    <message>
+        <source>The home page; opens it in the web browser</source>
+        <translation>La home page; la apre nel browser</translation>
+    </message>
+    <message>
+        <source>Donate</source>
+        <translation>Dona</translation>
+    </message>
+    <message>
+        <source>Opens the donation page in the web browser</source>
+        <translation>Apre la pagina delle donazioni nel browser</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Closes this window</source>
+        <translation>Chiude questa finestra</translation>
+    </message>
+    <message>
+        <source>Web site</source>
+        <translation>Sito web</translation>
+    </message>
+</context>
+<context>
+    <name>tolvane::FrmOpts</name>
+    <message>
+        <source>Options</source>
+        <translation>Opzioni</translation>
+    </message>
+    <message>
+        <source>Default start date</source>
+        <translation>Data iniziale</translation>
+    </message>
+    <message>
+        <source>Results date format</source>
+        <translation>Formato data</translation>
+    </message>
+    <message>
+        <source>Copy results to clipboard</source>
+        <translation>Copia i risultati</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Current Date</source>
+        <translation>Data odierna</translation>
+    </message>
+    <message>
+        <source>Last Selected</source>
+        <translation>Ultima scelta</translation>
+    </message>
+    <message>
+        <source>Short date</source>
+        <translation>Data breve</translation>
+    </message>
+    <message>
+        <source>Medium date</source>
+        <translation>Data media</translation>
+    </message>
+    <message>
+        <source>Long date</source>
+        <translation>Data estesa</translation>
+    </message>
+    <message>
+        <source>The start date the main window shows when Tolvane? starts</source>
+        <translation>La data iniziale mostrata dalla finestra principale all'avvio di Tolvane?</translation>
+    </message>
+    <message>
+        <source>The form of the dates in the result lines</source>
+        <translation>La forma delle date nelle righe dei risultati</translation>
+    </message>
+    <message>
+        <source>Puts result line 1 on the clipboard after each calculation</source>
+        <translation>Copia la riga di risultato 1 negli appunti dopo ogni calcolo</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Closes the options; every change is already in effect</source>
+        <translation>Chiude le opzioni; ogni modifica è già attiva</translation>
+    </message>
+</context>
+<context>
+    <name>tolvane::FrmTime</name>
+    <message>
+        <source>Opens the default start date menu</source>
+        <translation>Apre il menu della data iniziale predefinita</translation>
+    </message>
+    <message>
+        <source>Start date</source>
+        <translation>Data iniziale</translation>
+    </message>
+    <message>
+        <source>The date to count from. Ctrl+; puts in today's date; Shift+F10 opens the default start date menu</source>
+        <translation>La data da cui contare. Ctrl+; inserisce la data di oggi; Maiusc+F10 apre il menu della data iniziale predefinita</translation>
+    </message>
+    <message>
+        <source>Interval</source>
+        <translation>Periodo</translation>
+    </message>
+    <message>
+        <source>Adds the count of units to the start date</source>
+        <translation>Aggiunge il numero di unità alla data iniziale</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>Numero</translation>
+    </message>
+    <message>
+        <source>How many units to add; a negative count goes back</source>
+        <translation>Quante unità aggiungere; un numero negativo va indietro</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Unità</translation>
+    </message>
+    <message>
+        <source>Unit of the count: hours, days, weeks, weekdays, months, quarters or years</source>
+        <translation>Unità del numero: ore, giorni, settimane, giorni feriali, mesi, trimestri o anni</translation>
+    </message>
+    <message>
+        <source>End Date</source>
+        <translation>Data fine</translation>
+    </message>
+    <message>
+        <source>Measures the time from the start date to the end date</source>
+        <translation>Misura il tempo dalla data iniziale alla data finale</translation>
+    </message>
+    <message>
+        <source>End date</source>
+        <translation>Data finale</translation>
+    </message>
+    <message>
+        <source>The date to measure to. Ctrl+; puts in today's date</source>
+        <translation>La data fino a cui misurare. Ctrl+; inserisce la data di oggi</translation>
+    </message>
+    <message>
+        <source>Opens the automatic copy menu; Shift+F10 outside the start date field</source>
+        <translation>Apre il menu della copia automatica; Maiusc+F10 fuori dal campo della data iniziale</translation>
+    </message>
+    <message>
+        <source>Ctrl+1 copies this line</source>
+        <translation>Ctrl+1 copia questa riga</translation>
+    </message>
+    <message>
+        <source>Ctrl+2 copies this line</source>
+        <translation>Ctrl+2 copia questa riga</translation>
+    </message>
+    <message>
+        <source>Ctrl+3 copies this line</source>
+        <translation>Ctrl+3 copia questa riga</translation>
+    </message>
+    <message>
+        <source>Calculate</source>
+        <translation>Calcola</translation>
+    </message>
+    <message>
+        <source>Calculates the results</source>
+        <translation>Calcola i risultati</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opzioni</translation>
+    </message>
+    <message>
+        <source>Opens the options</source>
+        <translation>Apre le opzioni</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Tells who made Tolvane?</source>
+        <translation>Dice chi ha creato Tolvane?</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <source>Closes Tolvane?; Esc does the same</source>
+        <translation>Chiude Tolvane?; Esc fa lo stesso</translation>
+    </message>
+    <message>
+        <source>Result line %1</source>
+        <translation>Riga di risultato %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,356 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja">
+<context>
+    <name>FrmTime</name>
+    <message>
+        <source>Start Date</source>
+        <translation>開始日</translation>
+    </message>
+    <message>
+        <source>Interval</source>
+        <translation>期間</translation>
+    </message>
+    <message>
+        <source>or</source>
+        <translation>または</translation>
+    </message>
+    <message>
+        <source>End Date</source>
+        <translation>終了日</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>結果</translation>
+    </message>
+    <message>
+        <source>&amp;Calculate</source>
+        <translation>計算(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>設定(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>情報(&amp;A)</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>終了(&amp;X)</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>既定値</translation>
+    </message>
+    <message>
+        <source>Current Date</source>
+        <translation>今日の日付</translation>
+    </message>
+    <message>
+        <source>Last Selected</source>
+        <translation>前回の日付</translation>
+    </message>
+    <message>
+        <source>AutoClipCopy</source>
+        <translation>自動コピー</translation>
+    </message>
+    <message>
+        <source>True</source>
+        <translation>はい</translation>
+    </message>
+    <message>
+        <source>False</source>
+        <translation>いいえ</translation>
+    </message>
+    <message>
+        <source>Copy to Clipboard</source>
+        <translation>クリップボードにコピー</translation>
+    </message>
+    <message>
+        <source>Week %1 of year %2</source>
+        <translation>%2年の第%1週</translation>
+    </message>
+    <message>
+        <source>Day %1 of year %2</source>
+        <translation>%2年の%1日目</translation>
+    </message>
+    <message>
+        <source>%1 days</source>
+        <translation>%1 日</translation>
+    </message>
+    <message>
+        <source>%1 weeks and %2 days</source>
+        <translation>%1 週と %2 日</translation>
+    </message>
+    <message>
+        <source>Please enter a valid date between January 1, 100 A.D. and December 31, 9999 A.D.</source>
+        <translation>西暦100年1月1日から西暦9999年12月31日までの有効な日付を入力してください。</translation>
+    </message>
+    <message>
+        <source>Please enter a number between -9999 and 9999</source>
+        <translation>-9999 から 9999 までの数値を入力してください。</translation>
+    </message>
+    <message>
+        <source>Sorry, the resulting date is out of range.  I can only calculate dates between January 1, 100 A.D. and December 31, 9999 A.D.</source>
+        <translation>計算結果の日付が範囲外です。計算できるのは西暦100年1月1日から西暦9999年12月31日までの日付だけです。</translation>
+    </message>
+    <message>
+        <source>Hours</source>
+        <translation>時間</translation>
+    </message>
+    <message>
+        <source>Days</source>
+        <translation>日</translation>
+    </message>
+    <message>
+        <source>Weeks</source>
+        <translation>週</translation>
+    </message>
+    <message>
+        <source>Weekdays</source>
+        <translation>平日</translation>
+    </message>
+    <message>
+        <source>Months</source>
+        <translation>月</translation>
+    </message>
+    <message>
+        <source>Quarters</source>
+        <translation>四半期</translation>
+    </message>
+    <message>
+        <source>Years</source>
+        <translation>年</translation>
+    </message>
+</context>
+<context>
+    <name>tolvane::FrmGuilt</name>
+    <message>
+        <source>&amp;Donate</source>
+        <translation>寄付(&amp;D)</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>戻る(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Web site</source>
+        <translation>Web(&amp;W)</translation>
+    </message>
+    <message>
+        <source>Tolvane? was created by:</source>
+        <translation>Tolvane? の作者:</translation>
+    </message>
+    <message>
+        <source>About Tolvane?</source>
+        <translation>Tolvane? について</translation>
+    </message>
+    <message>
+        <source>Maker's logo</source>
+        <translation>作者のロゴ</translation>
+    </message>
+    <message>
+        <source>Opens the home page in the web browser</source>
+        <translation>ホームページを Web ブラウザーで開きます</translation>
+    </message>
+    <message>
+        <source>The home page; opens it in the web browser</source>
+        <translation>ホームページ。Web ブラウザーで開きます</translation>
+    </message>
+    <message>
+        <source>Donate</source>
+        <translation>寄付</translation>
+    </message>
+    <message>
+        <source>Opens the donation page in the web browser</source>
+        <translation>寄付のページを Web ブラウザーで開きます</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>戻る</translation>
+    </message>
+    <message>
+        <source>Closes this window</source>
+        <translation>このウィンドウを閉じます</translation>
+    </message>
+    <message>
+        <source>Web site</source>
+        <translation>Web</translation>
+    </message>
+</context>
+<context>
+    <name>tolvane::FrmOpts</name>
+    <message>
+        <source>Options</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>Default start date</source>
+        <translation>既定の開始日</translation>
+    </message>
+    <message>
+        <source>Results date format</source>
+        <translation>結果の日付形式</translation>
+    </message>
+    <message>
+        <source>Copy results to clipboard</source>
+        <translation>結果をクリップボードにコピー</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>OK(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Current Date</source>
+        <translation>今日の日付</translation>
+    </message>
+    <message>
+        <source>Last Selected</source>
+        <translation>前回の日付</translation>
+    </message>
+    <message>
+        <source>Short date</source>
+        <translation>短い形式</translation>
+    </message>
+    <message>
+        <source>Medium date</source>
+        <translation>中間の形式</translation>
+    </message>
+    <message>
+        <source>Long date</source>
+        <translation>長い形式</translation>
+    </message>
+    <message>
+        <source>The start date the main window shows when Tolvane? starts</source>
+        <translation>Tolvane? の起動時にメイン ウィンドウが表示する開始日</translation>
+    </message>
+    <message>
+        <source>The form of the dates in the result lines</source>
+        <translation>結果行の日付の形式</translation>
+    </message>
+    <message>
+        <source>Puts result line 1 on the clipboard after each calculation</source>
+        <translation>計算のたびに結果行 1 をクリップボードにコピーします</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Closes the options; every change is already in effect</source>
+        <translation>設定を閉じます。変更はすでに有効です</translation>
+    </message>
+</context>
+<context>
+    <name>tolvane::FrmTime</name>
+    <message>
+        <source>Opens the default start date menu</source>
+        <translation>既定の開始日のメニューを開きます</translation>
+    </message>
+    <message>
+        <source>Start date</source>
+        <translation>開始日</translation>
+    </message>
+    <message>
+        <source>The date to count from. Ctrl+; puts in today's date; Shift+F10 opens the default start date menu</source>
+        <translation>数え始める日付。Ctrl+; で今日の日付を入力し、Shift+F10 で既定の開始日のメニューを開きます</translation>
+    </message>
+    <message>
+        <source>Interval</source>
+        <translation>期間</translation>
+    </message>
+    <message>
+        <source>Adds the count of units to the start date</source>
+        <translation>開始日に単位の数を加えます</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>数</translation>
+    </message>
+    <message>
+        <source>How many units to add; a negative count goes back</source>
+        <translation>加える単位の数。負の数はさかのぼります</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>単位</translation>
+    </message>
+    <message>
+        <source>Unit of the count: hours, days, weeks, weekdays, months, quarters or years</source>
+        <translation>数の単位: 時間、日、週、平日、月、四半期、年</translation>
+    </message>
+    <message>
+        <source>End Date</source>
+        <translation>終了日</translation>
+    </message>
+    <message>
+        <source>Measures the time from the start date to the end date</source>
+        <translation>開始日から終了日までの期間を測ります</translation>
+    </message>
+    <message>
+        <source>End date</source>
+        <translation>終了日</translation>
+    </message>
+    <message>
+        <source>The date to measure to. Ctrl+; puts in today's date</source>
+        <translation>測り終える日付。Ctrl+; で今日の日付を入力します</translation>
+    </message>
+    <message>
+        <source>Opens the automatic copy menu; Shift+F10 outside the start date field</source>
+        <translation>自動コピーのメニューを開きます。開始日の欄の外では Shift+F10</translation>
+    </message>
+    <message>
+        <source>Ctrl+1 copies this line</source>
+        <translation>Ctrl+1 でこの行をコピー</translation>
+    </message>
+    <message>
+        <source>Ctrl+2 copies this line</source>
+        <translation>Ctrl+2 でこの行をコピー</translation>
+    </message>
+    <message>
+        <source>Ctrl+3 copies this line</source>
+        <translation>Ctrl+3 でこの行をコピー</translation>
+    </message>
+    <message>
+        <source>Calculate</source>
+        <translation>計算</translation>
+    </message>
+    <message>
+        <source>Calculates the results</source>
+        <translation>結果を計算します</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>Opens the options</source>
+        <translation>設定を開きます</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>情報</translation>
+    </message>
+    <message>
+        <source>Tells who made Tolvane?</source>
+        <translation>Tolvane? の作者を表示します</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>終了</translation>
+    </message>
+    <message>
+        <source>Closes Tolvane?; Esc does the same</source>
+        <translation>Tolvane? を閉じます。Esc でも同じです</translation>
+    </message>
+    <message>
+        <source>Result line %1</source>
+        <translation>結果行 %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+</TS>

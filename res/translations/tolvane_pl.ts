@@ -1,0 +1,356 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pl">
+<context>
+    <name>FrmTime</name>
+    <message>
+        <source>Start Date</source>
+        <translation>Początek</translation>
+    </message>
+    <message>
+        <source>Interval</source>
+        <translation>Okres</translation>
+    </message>
+    <message>
+        <source>or</source>
+        <translation>lub</translation>
+    </message>
+    <message>
+        <source>End Date</source>
+        <translation>Koniec</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>Wyniki</translation>
+    </message>
+    <message>
+        <source>&amp;Calculate</source>
+        <translation>O&amp;blicz</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Opcje</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Info</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Wyjdź</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Domyślna</translation>
+    </message>
+    <message>
+        <source>Current Date</source>
+        <translation>Dzisiaj</translation>
+    </message>
+    <message>
+        <source>Last Selected</source>
+        <translation>Ostatnia</translation>
+    </message>
+    <message>
+        <source>AutoClipCopy</source>
+        <translation>Kopiuj automatycznie</translation>
+    </message>
+    <message>
+        <source>True</source>
+        <translation>Tak</translation>
+    </message>
+    <message>
+        <source>False</source>
+        <translation>Nie</translation>
+    </message>
+    <message>
+        <source>Copy to Clipboard</source>
+        <translation>Kopiuj do schowka</translation>
+    </message>
+    <message>
+        <source>Week %1 of year %2</source>
+        <translation>Tydzień %1 roku %2</translation>
+    </message>
+    <message>
+        <source>Day %1 of year %2</source>
+        <translation>Dzień %1 roku %2</translation>
+    </message>
+    <message>
+        <source>%1 days</source>
+        <translation>Dni: %1</translation>
+    </message>
+    <message>
+        <source>%1 weeks and %2 days</source>
+        <translation>Tygodnie: %1, dni: %2</translation>
+    </message>
+    <message>
+        <source>Please enter a valid date between January 1, 100 A.D. and December 31, 9999 A.D.</source>
+        <translation>Wprowadź poprawną datę od 1 stycznia 100 n.e. do 31 grudnia 9999 n.e.</translation>
+    </message>
+    <message>
+        <source>Please enter a number between -9999 and 9999</source>
+        <translation>Wprowadź liczbę od -9999 do 9999</translation>
+    </message>
+    <message>
+        <source>Sorry, the resulting date is out of range.  I can only calculate dates between January 1, 100 A.D. and December 31, 9999 A.D.</source>
+        <translation>Niestety, wynikowa data jest poza zakresem. Mogę obliczać tylko daty od 1 stycznia 100 n.e. do 31 grudnia 9999 n.e.</translation>
+    </message>
+    <message>
+        <source>Hours</source>
+        <translation>Godziny</translation>
+    </message>
+    <message>
+        <source>Days</source>
+        <translation>Dni</translation>
+    </message>
+    <message>
+        <source>Weeks</source>
+        <translation>Tygodnie</translation>
+    </message>
+    <message>
+        <source>Weekdays</source>
+        <translation>Robocze</translation>
+    </message>
+    <message>
+        <source>Months</source>
+        <translation>Miesiące</translation>
+    </message>
+    <message>
+        <source>Quarters</source>
+        <translation>Kwartały</translation>
+    </message>
+    <message>
+        <source>Years</source>
+        <translation>Lata</translation>
+    </message>
+</context>
+<context>
+    <name>tolvane::FrmGuilt</name>
+    <message>
+        <source>&amp;Donate</source>
+        <translation>&amp;Wesprzyj</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Zamknij</translation>
+    </message>
+    <message>
+        <source>&amp;Web site</source>
+        <translation>&amp;Strona</translation>
+    </message>
+    <message>
+        <source>Tolvane? was created by:</source>
+        <translation>Tolvane? został stworzony przez:</translation>
+    </message>
+    <message>
+        <source>About Tolvane?</source>
+        <translation>O programie Tolvane?</translation>
+    </message>
+    <message>
+        <source>Maker's logo</source>
+        <translation>Logo twórcy</translation>
+    </message>
+    <message>
+        <source>Opens the home page in the web browser</source>
+        <translation>Otwiera stronę domową w przeglądarce</translation>
+    </message>
+    <message>
+        <source>The home page; opens it in the web browser</source>
+        <translation>Strona domowa; otwiera ją w przeglądarce</translation>
+    </message>
+    <message>
+        <source>Donate</source>
+        <translation>Wesprzyj</translation>
+    </message>
+    <message>
+        <source>Opens the donation page in the web browser</source>
+        <translation>Otwiera stronę darowizn w przeglądarce</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>Closes this window</source>
+        <translation>Zamyka to okno</translation>
+    </message>
+    <message>
+        <source>Web site</source>
+        <translation>Strona</translation>
+    </message>
+</context>
+<context>
+    <name>tolvane::FrmOpts</name>
+    <message>
+        <source>Options</source>
+        <translation>Opcje</translation>
+    </message>
+    <message>
+        <source>Default start date</source>
+        <translation>Domyślna data</translation>
+    </message>
+    <message>
+        <source>Results date format</source>
+        <translation>Format daty</translation>
+    </message>
+    <message>
+        <source>Copy results to clipboard</source>
+        <translation>Kopiuj wyniki do schowka</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Current Date</source>
+        <translation>Dzisiaj</translation>
+    </message>
+    <message>
+        <source>Last Selected</source>
+        <translation>Ostatnia</translation>
+    </message>
+    <message>
+        <source>Short date</source>
+        <translation>Data krótka</translation>
+    </message>
+    <message>
+        <source>Medium date</source>
+        <translation>Data średnia</translation>
+    </message>
+    <message>
+        <source>Long date</source>
+        <translation>Data długa</translation>
+    </message>
+    <message>
+        <source>The start date the main window shows when Tolvane? starts</source>
+        <translation>Data początkowa pokazywana przez okno główne po uruchomieniu Tolvane?</translation>
+    </message>
+    <message>
+        <source>The form of the dates in the result lines</source>
+        <translation>Postać dat w wierszach wyników</translation>
+    </message>
+    <message>
+        <source>Puts result line 1 on the clipboard after each calculation</source>
+        <translation>Kopiuje wiersz wyniku 1 do schowka po każdym obliczeniu</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Closes the options; every change is already in effect</source>
+        <translation>Zamyka opcje; każda zmiana już obowiązuje</translation>
+    </message>
+</context>
+<context>
+    <name>tolvane::FrmTime</name>
+    <message>
+        <source>Opens the default start date menu</source>
+        <translation>Otwiera menu domyślnej daty początkowej</translation>
+    </message>
+    <message>
+        <source>Start date</source>
+        <translation>Data początkowa</translation>
+    </message>
+    <message>
+        <source>The date to count from. Ctrl+; puts in today's date; Shift+F10 opens the default start date menu</source>
+        <translation>Data, od której liczyć. Ctrl+; wstawia dzisiejszą datę; Shift+F10 otwiera menu domyślnej daty początkowej</translation>
+    </message>
+    <message>
+        <source>Interval</source>
+        <translation>Okres</translation>
+    </message>
+    <message>
+        <source>Adds the count of units to the start date</source>
+        <translation>Dodaje liczbę jednostek do daty początkowej</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>Liczba</translation>
+    </message>
+    <message>
+        <source>How many units to add; a negative count goes back</source>
+        <translation>Ile jednostek dodać; liczba ujemna cofa</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Jednostka</translation>
+    </message>
+    <message>
+        <source>Unit of the count: hours, days, weeks, weekdays, months, quarters or years</source>
+        <translation>Jednostka liczby: godziny, dni, tygodnie, dni robocze, miesiące, kwartały lub lata</translation>
+    </message>
+    <message>
+        <source>End Date</source>
+        <translation>Koniec</translation>
+    </message>
+    <message>
+        <source>Measures the time from the start date to the end date</source>
+        <translation>Mierzy czas od daty początkowej do daty końcowej</translation>
+    </message>
+    <message>
+        <source>End date</source>
+        <translation>Data końcowa</translation>
+    </message>
+    <message>
+        <source>The date to measure to. Ctrl+; puts in today's date</source>
+        <translation>Data, do której mierzyć. Ctrl+; wstawia dzisiejszą datę</translation>
+    </message>
+    <message>
+        <source>Opens the automatic copy menu; Shift+F10 outside the start date field</source>
+        <translation>Otwiera menu automatycznego kopiowania; Shift+F10 poza polem daty początkowej</translation>
+    </message>
+    <message>
+        <source>Ctrl+1 copies this line</source>
+        <translation>Ctrl+1 kopiuje ten wiersz</translation>
+    </message>
+    <message>
+        <source>Ctrl+2 copies this line</source>
+        <translation>Ctrl+2 kopiuje ten wiersz</translation>
+    </message>
+    <message>
+        <source>Ctrl+3 copies this line</source>
+        <translation>Ctrl+3 kopiuje ten wiersz</translation>
+    </message>
+    <message>
+        <source>Calculate</source>
+        <translation>Oblicz</translation>
+    </message>
+    <message>
+        <source>Calculates the results</source>
+        <translation>Oblicza wyniki</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opcje</translation>
+    </message>
+    <message>
+        <source>Opens the options</source>
+        <translation>Otwiera opcje</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Tells who made Tolvane?</source>
+        <translation>Mówi, kto stworzył Tolvane?</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Wyjdź</translation>
+    </message>
+    <message>
+        <source>Closes Tolvane?; Esc does the same</source>
+        <translation>Zamyka Tolvane?; Esc działa tak samo</translation>
+    </message>
+    <message>
+        <source>Result line %1</source>
+        <translation>Wiersz wyniku %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+</TS>

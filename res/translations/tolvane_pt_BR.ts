@@ -1,0 +1,356 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR">
+<context>
+    <name>FrmTime</name>
+    <message>
+        <source>Start Date</source>
+        <translation>Data inicial</translation>
+    </message>
+    <message>
+        <source>Interval</source>
+        <translation>Intervalo</translation>
+    </message>
+    <message>
+        <source>or</source>
+        <translation>ou</translation>
+    </message>
+    <message>
+        <source>End Date</source>
+        <translation>Término</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>Resultados</translation>
+    </message>
+    <message>
+        <source>&amp;Calculate</source>
+        <translation>&amp;Calcular</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Opções</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Sobre</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>Sai&amp;r</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Padrão</translation>
+    </message>
+    <message>
+        <source>Current Date</source>
+        <translation>Data atual</translation>
+    </message>
+    <message>
+        <source>Last Selected</source>
+        <translation>Última</translation>
+    </message>
+    <message>
+        <source>AutoClipCopy</source>
+        <translation>Cópia automática</translation>
+    </message>
+    <message>
+        <source>True</source>
+        <translation>Sim</translation>
+    </message>
+    <message>
+        <source>False</source>
+        <translation>Não</translation>
+    </message>
+    <message>
+        <source>Copy to Clipboard</source>
+        <translation>Copiar para a área de transferência</translation>
+    </message>
+    <message>
+        <source>Week %1 of year %2</source>
+        <translation>Semana %1 do ano %2</translation>
+    </message>
+    <message>
+        <source>Day %1 of year %2</source>
+        <translation>Dia %1 do ano %2</translation>
+    </message>
+    <message>
+        <source>%1 days</source>
+        <translation>%1 dias</translation>
+    </message>
+    <message>
+        <source>%1 weeks and %2 days</source>
+        <translation>%1 semanas e %2 dias</translation>
+    </message>
+    <message>
+        <source>Please enter a valid date between January 1, 100 A.D. and December 31, 9999 A.D.</source>
+        <translation>Digite uma data válida entre 1º de janeiro de 100 d.C. e 31 de dezembro de 9999 d.C.</translation>
+    </message>
+    <message>
+        <source>Please enter a number between -9999 and 9999</source>
+        <translation>Digite um número entre -9999 e 9999</translation>
+    </message>
+    <message>
+        <source>Sorry, the resulting date is out of range.  I can only calculate dates between January 1, 100 A.D. and December 31, 9999 A.D.</source>
+        <translation>Desculpe, a data resultante está fora do intervalo. Só consigo calcular datas entre 1º de janeiro de 100 d.C. e 31 de dezembro de 9999 d.C.</translation>
+    </message>
+    <message>
+        <source>Hours</source>
+        <translation>Horas</translation>
+    </message>
+    <message>
+        <source>Days</source>
+        <translation>Dias</translation>
+    </message>
+    <message>
+        <source>Weeks</source>
+        <translation>Semanas</translation>
+    </message>
+    <message>
+        <source>Weekdays</source>
+        <translation>Dias úteis</translation>
+    </message>
+    <message>
+        <source>Months</source>
+        <translation>Meses</translation>
+    </message>
+    <message>
+        <source>Quarters</source>
+        <translation>Trimestres</translation>
+    </message>
+    <message>
+        <source>Years</source>
+        <translation>Anos</translation>
+    </message>
+</context>
+<context>
+    <name>tolvane::FrmGuilt</name>
+    <message>
+        <source>&amp;Donate</source>
+        <translation>&amp;Doar</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fechar</translation>
+    </message>
+    <message>
+        <source>&amp;Web site</source>
+        <translation>Site &amp;web</translation>
+    </message>
+    <message>
+        <source>Tolvane? was created by:</source>
+        <translation>Tolvane? foi criado por:</translation>
+    </message>
+    <message>
+        <source>About Tolvane?</source>
+        <translation>Sobre o Tolvane?</translation>
+    </message>
+    <message>
+        <source>Maker's logo</source>
+        <translation>Logotipo do autor</translation>
+    </message>
+    <message>
+        <source>Opens the home page in the web browser</source>
+        <translation>Abre a página inicial no navegador</translation>
+    </message>
+    <message>
+        <source>The home page; opens it in the web browser</source>
+        <translation>A página inicial; abre-a no navegador</translation>
+    </message>
+    <message>
+        <source>Donate</source>
+        <translation>Doar</translation>
+    </message>
+    <message>
+        <source>Opens the donation page in the web browser</source>
+        <translation>Abre a página de doações no navegador</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Closes this window</source>
+        <translation>Fecha esta janela</translation>
+    </message>
+    <message>
+        <source>Web site</source>
+        <translation>Site</translation>
+    </message>
+</context>
+<context>
+    <name>tolvane::FrmOpts</name>
+    <message>
+        <source>Options</source>
+        <translation>Opções</translation>
+    </message>
+    <message>
+        <source>Default start date</source>
+        <translation>Data inicial</translation>
+    </message>
+    <message>
+        <source>Results date format</source>
+        <translation>Formato da data</translation>
+    </message>
+    <message>
+        <source>Copy results to clipboard</source>
+        <translation>Copiar resultados</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Current Date</source>
+        <translation>Data atual</translation>
+    </message>
+    <message>
+        <source>Last Selected</source>
+        <translation>Última</translation>
+    </message>
+    <message>
+        <source>Short date</source>
+        <translation>Data curta</translation>
+    </message>
+    <message>
+        <source>Medium date</source>
+        <translation>Data média</translation>
+    </message>
+    <message>
+        <source>Long date</source>
+        <translation>Data longa</translation>
+    </message>
+    <message>
+        <source>The start date the main window shows when Tolvane? starts</source>
+        <translation>A data inicial que a janela principal mostra quando o Tolvane? inicia</translation>
+    </message>
+    <message>
+        <source>The form of the dates in the result lines</source>
+        <translation>A forma das datas nas linhas de resultado</translation>
+    </message>
+    <message>
+        <source>Puts result line 1 on the clipboard after each calculation</source>
+        <translation>Copia a linha de resultado 1 para a área de transferência após cada cálculo</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Closes the options; every change is already in effect</source>
+        <translation>Fecha as opções; cada alteração já está em vigor</translation>
+    </message>
+</context>
+<context>
+    <name>tolvane::FrmTime</name>
+    <message>
+        <source>Opens the default start date menu</source>
+        <translation>Abre o menu da data inicial padrão</translation>
+    </message>
+    <message>
+        <source>Start date</source>
+        <translation>Data inicial</translation>
+    </message>
+    <message>
+        <source>The date to count from. Ctrl+; puts in today's date; Shift+F10 opens the default start date menu</source>
+        <translation>A data a partir da qual contar. Ctrl+; insere a data de hoje; Shift+F10 abre o menu da data inicial padrão</translation>
+    </message>
+    <message>
+        <source>Interval</source>
+        <translation>Intervalo</translation>
+    </message>
+    <message>
+        <source>Adds the count of units to the start date</source>
+        <translation>Soma a quantidade de unidades à data inicial</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>Quantidade</translation>
+    </message>
+    <message>
+        <source>How many units to add; a negative count goes back</source>
+        <translation>Quantas unidades somar; uma quantidade negativa volta no tempo</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Unidade</translation>
+    </message>
+    <message>
+        <source>Unit of the count: hours, days, weeks, weekdays, months, quarters or years</source>
+        <translation>Unidade da quantidade: horas, dias, semanas, dias úteis, meses, trimestres ou anos</translation>
+    </message>
+    <message>
+        <source>End Date</source>
+        <translation>Término</translation>
+    </message>
+    <message>
+        <source>Measures the time from the start date to the end date</source>
+        <translation>Mede o tempo da data inicial até a data final</translation>
+    </message>
+    <message>
+        <source>End date</source>
+        <translation>Data final</translation>
+    </message>
+    <message>
+        <source>The date to measure to. Ctrl+; puts in today's date</source>
+        <translation>A data até a qual medir. Ctrl+; insere a data de hoje</translation>
+    </message>
+    <message>
+        <source>Opens the automatic copy menu; Shift+F10 outside the start date field</source>
+        <translation>Abre o menu de cópia automática; Shift+F10 fora do campo da data inicial</translation>
+    </message>
+    <message>
+        <source>Ctrl+1 copies this line</source>
+        <translation>Ctrl+1 copia esta linha</translation>
+    </message>
+    <message>
+        <source>Ctrl+2 copies this line</source>
+        <translation>Ctrl+2 copia esta linha</translation>
+    </message>
+    <message>
+        <source>Ctrl+3 copies this line</source>
+        <translation>Ctrl+3 copia esta linha</translation>
+    </message>
+    <message>
+        <source>Calculate</source>
+        <translation>Calcular</translation>
+    </message>
+    <message>
+        <source>Calculates the results</source>
+        <translation>Calcula os resultados</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opções</translation>
+    </message>
+    <message>
+        <source>Opens the options</source>
+        <translation>Abre as opções</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Sobre</translation>
+    </message>
+    <message>
+        <source>Tells who made Tolvane?</source>
+        <translation>Diz quem criou o Tolvane?</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Sair</translation>
+    </message>
+    <message>
+        <source>Closes Tolvane?; Esc does the same</source>
+        <translation>Fecha o Tolvane?; Esc faz o mesmo</translation>
+    </message>
+    <message>
+        <source>Result line %1</source>
+        <translation>Linha de resultado %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,356 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN">
+<context>
+    <name>FrmTime</name>
+    <message>
+        <source>Start Date</source>
+        <translation>开始日期</translation>
+    </message>
+    <message>
+        <source>Interval</source>
+        <translation>间隔</translation>
+    </message>
+    <message>
+        <source>or</source>
+        <translation>或</translation>
+    </message>
+    <message>
+        <source>End Date</source>
+        <translation>结束日期</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>结果</translation>
+    </message>
+    <message>
+        <source>&amp;Calculate</source>
+        <translation>计算(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>选项(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>关于(&amp;A)</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>退出(&amp;X)</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>默认</translation>
+    </message>
+    <message>
+        <source>Current Date</source>
+        <translation>当前日期</translation>
+    </message>
+    <message>
+        <source>Last Selected</source>
+        <translation>上次选择</translation>
+    </message>
+    <message>
+        <source>AutoClipCopy</source>
+        <translation>自动复制</translation>
+    </message>
+    <message>
+        <source>True</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>False</source>
+        <translation>否</translation>
+    </message>
+    <message>
+        <source>Copy to Clipboard</source>
+        <translation>复制到剪贴板</translation>
+    </message>
+    <message>
+        <source>Week %1 of year %2</source>
+        <translation>%2年第%1周</translation>
+    </message>
+    <message>
+        <source>Day %1 of year %2</source>
+        <translation>%2年第%1天</translation>
+    </message>
+    <message>
+        <source>%1 days</source>
+        <translation>%1 天</translation>
+    </message>
+    <message>
+        <source>%1 weeks and %2 days</source>
+        <translation>%1 周零 %2 天</translation>
+    </message>
+    <message>
+        <source>Please enter a valid date between January 1, 100 A.D. and December 31, 9999 A.D.</source>
+        <translation>请输入公元 100 年 1 月 1 日至公元 9999 年 12 月 31 日之间的有效日期。</translation>
+    </message>
+    <message>
+        <source>Please enter a number between -9999 and 9999</source>
+        <translation>请输入 -9999 到 9999 之间的数字</translation>
+    </message>
+    <message>
+        <source>Sorry, the resulting date is out of range.  I can only calculate dates between January 1, 100 A.D. and December 31, 9999 A.D.</source>
+        <translation>抱歉，计算结果超出范围。只能计算公元 100 年 1 月 1 日至公元 9999 年 12 月 31 日之间的日期。</translation>
+    </message>
+    <message>
+        <source>Hours</source>
+        <translation>小时</translation>
+    </message>
+    <message>
+        <source>Days</source>
+        <translation>天</translation>
+    </message>
+    <message>
+        <source>Weeks</source>
+        <translation>周</translation>
+    </message>
+    <message>
+        <source>Weekdays</source>
+        <translation>工作日</translation>
+    </message>
+    <message>
+        <source>Months</source>
+        <translation>月</translation>
+    </message>
+    <message>
+        <source>Quarters</source>
+        <translation>季度</translation>
+    </message>
+    <message>
+        <source>Years</source>
+        <translation>年</translation>
+    </message>
+</context>
+<context>
+    <name>tolvane::FrmGuilt</name>
+    <message>
+        <source>&amp;Donate</source>
+        <translation>捐助(&amp;D)</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>关闭(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Web site</source>
+        <translation>网站(&amp;W)</translation>
+    </message>
+    <message>
+        <source>Tolvane? was created by:</source>
+        <translation>Tolvane? 的作者：</translation>
+    </message>
+    <message>
+        <source>About Tolvane?</source>
+        <translation>关于 Tolvane?</translation>
+    </message>
+    <message>
+        <source>Maker's logo</source>
+        <translation>作者标志</translation>
+    </message>
+    <message>
+        <source>Opens the home page in the web browser</source>
+        <translation>在浏览器中打开主页</translation>
+    </message>
+    <message>
+        <source>The home page; opens it in the web browser</source>
+        <translation>主页；在浏览器中打开</translation>
+    </message>
+    <message>
+        <source>Donate</source>
+        <translation>捐助</translation>
+    </message>
+    <message>
+        <source>Opens the donation page in the web browser</source>
+        <translation>在浏览器中打开捐助页面</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Closes this window</source>
+        <translation>关闭此窗口</translation>
+    </message>
+    <message>
+        <source>Web site</source>
+        <translation>网站</translation>
+    </message>
+</context>
+<context>
+    <name>tolvane::FrmOpts</name>
+    <message>
+        <source>Options</source>
+        <translation>选项</translation>
+    </message>
+    <message>
+        <source>Default start date</source>
+        <translation>默认开始日期</translation>
+    </message>
+    <message>
+        <source>Results date format</source>
+        <translation>结果日期格式</translation>
+    </message>
+    <message>
+        <source>Copy results to clipboard</source>
+        <translation>将结果复制到剪贴板</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>确定(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Current Date</source>
+        <translation>当前日期</translation>
+    </message>
+    <message>
+        <source>Last Selected</source>
+        <translation>上次选择</translation>
+    </message>
+    <message>
+        <source>Short date</source>
+        <translation>短日期</translation>
+    </message>
+    <message>
+        <source>Medium date</source>
+        <translation>中日期</translation>
+    </message>
+    <message>
+        <source>Long date</source>
+        <translation>长日期</translation>
+    </message>
+    <message>
+        <source>The start date the main window shows when Tolvane? starts</source>
+        <translation>Tolvane? 启动时主窗口显示的开始日期</translation>
+    </message>
+    <message>
+        <source>The form of the dates in the result lines</source>
+        <translation>结果行中日期的格式</translation>
+    </message>
+    <message>
+        <source>Puts result line 1 on the clipboard after each calculation</source>
+        <translation>每次计算后将结果行 1 复制到剪贴板</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Closes the options; every change is already in effect</source>
+        <translation>关闭选项；所有更改均已生效</translation>
+    </message>
+</context>
+<context>
+    <name>tolvane::FrmTime</name>
+    <message>
+        <source>Opens the default start date menu</source>
+        <translation>打开默认开始日期菜单</translation>
+    </message>
+    <message>
+        <source>Start date</source>
+        <translation>开始日期</translation>
+    </message>
+    <message>
+        <source>The date to count from. Ctrl+; puts in today's date; Shift+F10 opens the default start date menu</source>
+        <translation>从此日期开始计数。Ctrl+; 填入今天的日期；Shift+F10 打开默认开始日期菜单</translation>
+    </message>
+    <message>
+        <source>Interval</source>
+        <translation>间隔</translation>
+    </message>
+    <message>
+        <source>Adds the count of units to the start date</source>
+        <translation>将若干单位加到开始日期上</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>数量</translation>
+    </message>
+    <message>
+        <source>How many units to add; a negative count goes back</source>
+        <translation>要加上的单位数；负数表示向前推算</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>单位</translation>
+    </message>
+    <message>
+        <source>Unit of the count: hours, days, weeks, weekdays, months, quarters or years</source>
+        <translation>数量的单位：小时、天、周、工作日、月、季度或年</translation>
+    </message>
+    <message>
+        <source>End Date</source>
+        <translation>结束日期</translation>
+    </message>
+    <message>
+        <source>Measures the time from the start date to the end date</source>
+        <translation>计算从开始日期到结束日期的时间</translation>
+    </message>
+    <message>
+        <source>End date</source>
+        <translation>结束日期</translation>
+    </message>
+    <message>
+        <source>The date to measure to. Ctrl+; puts in today's date</source>
+        <translation>计算到此日期为止。Ctrl+; 填入今天的日期</translation>
+    </message>
+    <message>
+        <source>Opens the automatic copy menu; Shift+F10 outside the start date field</source>
+        <translation>打开自动复制菜单；在开始日期栏之外按 Shift+F10</translation>
+    </message>
+    <message>
+        <source>Ctrl+1 copies this line</source>
+        <translation>Ctrl+1 复制此行</translation>
+    </message>
+    <message>
+        <source>Ctrl+2 copies this line</source>
+        <translation>Ctrl+2 复制此行</translation>
+    </message>
+    <message>
+        <source>Ctrl+3 copies this line</source>
+        <translation>Ctrl+3 复制此行</translation>
+    </message>
+    <message>
+        <source>Calculate</source>
+        <translation>计算</translation>
+    </message>
+    <message>
+        <source>Calculates the results</source>
+        <translation>计算结果</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>选项</translation>
+    </message>
+    <message>
+        <source>Opens the options</source>
+        <translation>打开选项</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>关于</translation>
+    </message>
+    <message>
+        <source>Tells who made Tolvane?</source>
+        <translation>显示 Tolvane? 的作者</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>退出</translation>
+    </message>
+    <message>
+        <source>Closes Tolvane?; Esc does the same</source>
+        <translation>关闭 Tolvane?；按 Esc 效果相同</translation>
+    </message>
+    <message>
+        <source>Result line %1</source>
+        <translation>结果行 %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
+    </message>
+</context>
+</TS>

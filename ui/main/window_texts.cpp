@@ -1,0 +1,47 @@
+#include "ui/main/window_texts.h"
+
+#include <QCoreApplication>
+
+namespace tolvane {
+
+namespace {
+
+constexpr const char* kContext = "FrmTime";
+
+// The English source texts, as the translation catalogues know them; each
+// is the calculation's own (a test holds them to it).
+constexpr std::array<const char*, 7> kSources{
+    QT_TRANSLATE_NOOP("FrmTime", "Week %1 of year %2"),
+    QT_TRANSLATE_NOOP("FrmTime", "Day %1 of year %2"),
+    QT_TRANSLATE_NOOP("FrmTime", "%1 days"),
+    QT_TRANSLATE_NOOP("FrmTime", "%1 weeks and %2 days"),
+    QT_TRANSLATE_NOOP("FrmTime",
+                      "Please enter a valid date between January 1, "
+                      "100 A.D. and December 31, 9999 A.D."),
+    QT_TRANSLATE_NOOP("FrmTime", "Please enter a number between -9999 and 9999"),
+    QT_TRANSLATE_NOOP("FrmTime",
+                      "Sorry, the resulting date is out of range.  I can only "
+                      "calculate dates between January 1, "
+                      "100 A.D. and December 31, 9999 A.D."),
+};
+
+constexpr std::array<const char*, kUnitCount> kUnitSources{
+    QT_TRANSLATE_NOOP("FrmTime", "Hours"),  QT_TRANSLATE_NOOP("FrmTime", "Days"),
+    QT_TRANSLATE_NOOP("FrmTime", "Weeks"),  QT_TRANSLATE_NOOP("FrmTime", "Weekdays"),
+    QT_TRANSLATE_NOOP("FrmTime", "Months"), QT_TRANSLATE_NOOP("FrmTime", "Quarters"),
+    QT_TRANSLATE_NOOP("FrmTime", "Years"),
+};
+
+}  // namespace
+
+TranslatedResultTexts::TranslatedResultTexts() {
+  for (std::size_t i = 0; i < kSources.size(); ++i) {
+    words_[i] = QCoreApplication::translate(kContext, kSources[i]).toStdString();
+    english_ = english_ && words_[i] == kSources[i];
+  }
+  texts_ = ResultTexts{words_[0], words_[1], words_[2], words_[3], words_[4], words_[5], words_[6]};
+}
+
+QString UnitLabel(Unit unit) { return QCoreApplication::translate(kContext, kUnitSources[Index(unit)]); }
+
+}  // namespace tolvane
