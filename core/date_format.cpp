@@ -195,6 +195,36 @@ DateFormatter::DateFormatter(DateStyle style, const Regional& regional)
     }
   }
   if (!steps_.empty() && steps_.back().kind == Kind::Text) texts_.append(kSlack, '\0');
+  BuildDayTexts();
+}
+
+// Each month and day written with the steps in a leap year, and where
+// its year fields fell.
+void DateFormatter::BuildDayTexts() {
+  int years = 0;
+  for (const Step& step : steps_) {
+    if (step.kind == Kind::DayName || step.kind == Kind::DayAbbrev) return;
+    years += step.kind == Kind::Year2 || step.kind == Kind::Year4;
+  }
+  if (maxLength_ > kDayText || years > 2) return;
+  dayTexts_.resize(12 * 31);
+  for (unsigned month = 1; month <= 12; ++month) {
+    for (unsigned day = 1; day <= 31; ++day) {
+      DayText& t = dayTexts_[(month - 1) * 31 + day - 1];
+      char buffer[kDayText + kSlack];
+      char* out = buffer;
+      t.yearCount = 0;
+      for (const Step& step : steps_) {
+        if (step.kind == Kind::Year2 || step.kind == Kind::Year4) {
+          t.yearAt[t.yearCount] = static_cast<std::uint8_t>(out - buffer);
+          t.fourDigits[t.yearCount++] = step.kind == Kind::Year4;
+        }
+        out = WriteStep(step, out, DateTime{}, 2000, month, day);  // no weekday name is asked for
+      }
+      t.size = static_cast<std::uint8_t>(out - buffer);
+      std::memcpy(t.text, buffer, kDayText);
+    }
+  }
 }
 
 template <std::size_t N>
@@ -269,48 +299,53 @@ char* PutSmall(char* out, unsigned value) {
 
 }  // namespace
 
+char* DateFormatter::WriteStep(const Step& step, char* out, DateTime d, unsigned year, unsigned month,
+                               unsigned day) const {
+  switch (step.kind) {
+    case Kind::Text:
+      return Put(out, step.at, step.size);
+    case Kind::Day:
+      return PutSmall(out, day);
+    case Kind::Day2:
+      return PutPair(out, day);
+    case Kind::Month:
+      return PutSmall(out, month);
+    case Kind::Month2:
+      return PutPair(out, month);
+    case Kind::Year2:
+      return PutPair(out, year % 100);
+    case Kind::Year4:
+      return PutPair(PutPair(out, year / 100), year % 100);
+    case Kind::DayName:
+    case Kind::DayAbbrev: {
+      const auto& names = step.kind == Kind::DayName ? dayNames_ : dayAbbrevs_;
+      const Name& name = names[static_cast<std::size_t>(WeekdayOf(d) - 1)];
+      return Put(out, name.at, name.size);
+    }
+    case Kind::MonthName:
+    case Kind::MonthAbbrev: {
+      const Name& name = (step.kind == Kind::MonthName ? monthNames_ : monthAbbrevs_)[month - 1];
+      return Put(out, name.at, name.size);
+    }
+  }
+  return out;
+}
+
 char* DateFormatter::Write(char* out, DateTime d, const std::chrono::year_month_day& ymd) const {
   const auto year = static_cast<unsigned>(int(ymd.year()));  // [100, 9999]
   const unsigned month = unsigned(ymd.month());
   const unsigned day = unsigned(ymd.day());
-  for (const Step& step : steps_) {
-    switch (step.kind) {
-      case Kind::Text:
-        out = Put(out, step.at, step.size);
-        break;
-      case Kind::Day:
-        out = PutSmall(out, day);
-        break;
-      case Kind::Day2:
-        out = PutPair(out, day);
-        break;
-      case Kind::Month:
-        out = PutSmall(out, month);
-        break;
-      case Kind::Month2:
-        out = PutPair(out, month);
-        break;
-      case Kind::Year2:
-        out = PutPair(out, year % 100);
-        break;
-      case Kind::Year4:
-        out = PutPair(PutPair(out, year / 100), year % 100);
-        break;
-      case Kind::DayName:
-      case Kind::DayAbbrev: {
-        const auto& names = step.kind == Kind::DayName ? dayNames_ : dayAbbrevs_;
-        const Name& name = names[static_cast<std::size_t>(WeekdayOf(d) - 1)];
-        out = Put(out, name.at, name.size);
-        break;
-      }
-      case Kind::MonthName:
-      case Kind::MonthAbbrev: {
-        const Name& name = (step.kind == Kind::MonthName ? monthNames_ : monthAbbrevs_)[month - 1];
-        out = Put(out, name.at, name.size);
-        break;
-      }
+  if (!dayTexts_.empty()) {
+    const DayText& t = dayTexts_[(month - 1) * 31 + day - 1];
+    std::memcpy(out, t.text, kDayText);
+    for (unsigned k = 0; k < t.yearCount; ++k) {
+      char* at = out + t.yearAt[k];
+      if (t.fourDigits[k]) at = PutPair(at, year / 100);
+      PutPair(at, year % 100);
     }
+    return out + t.size;
   }
+  for (const Step& step : steps_) out = WriteStep(step, out, d, year, month, day);
   return out;
 }
 

@@ -41,7 +41,7 @@ class DateFormatter {
   // The most Write can write: out must have room for that many chars. It
   // includes kSlack, which Write may fill with bytes past the end it
   // returns, since it copies texts in whole blocks.
-  std::size_t MaxLength() const { return maxLength_ + kSlack; }
+  std::size_t MaxLength() const { return (maxLength_ > kDayText ? maxLength_ : kDayText) + kSlack; }
   static constexpr std::size_t kSlack = 16;
 
   // Writes d, whose calendar date is ymd, at out; returns the end.
@@ -67,6 +67,21 @@ class DateFormatter {
   template <std::size_t N>
   std::array<Name, N> AddNames(const std::array<std::string, N>& names);
   char* Put(char* out, std::size_t at, std::size_t size) const;
+  char* WriteStep(const Step& step, char* out, DateTime d, unsigned year, unsigned month, unsigned day) const;
+  void BuildDayTexts();
+
+  // A pattern without weekday names and of at most kDayText chars is
+  // written ahead for every month and day, with the year left to fill in:
+  // a date is then one block copy and its year's digits.
+  static constexpr std::size_t kDayText = 32;
+  struct DayText {
+    char text[kDayText];
+    std::uint8_t size;
+    std::uint8_t yearCount;      // year fields, [0, 2]
+    std::uint8_t yearAt[2];      // where each year field starts
+    bool fourDigits[2];          // yyyy, or yy
+  };
+  std::vector<DayText> dayTexts_;  // [(month - 1) * 31 + day - 1]; empty: written step by step
 
   std::vector<Step> steps_;
   // The literal texts and the names, each followed by kSlack spare bytes
