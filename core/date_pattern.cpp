@@ -301,6 +301,8 @@ class Fitter {
       for (std::size_t i = pos; i < pos + n; ++i) value = value * 10 + (text_[i] - '0');
       if (kind == Kind::ShortYear || (kind == Kind::Year && n <= 2)) {
         value = value < 30 ? 2000 + value : 1900 + value;  // 1930..2029
+      } else if (kind == Kind::Year && value < 100) {
+        continue;  // before the range; 0 would read as no year at all
       }
       Fields next = fields;
       int& field = kind == Kind::Day ? next.day : kind == Kind::Month ? next.month : next.year;

@@ -243,6 +243,9 @@ void TstDateText::readDateText_data() {
   row("ja long date cut short", "ja", "2024年3月", "");
   row("ja long date without day", "ja", "2024年3月金曜日", "");
   row("ja long date 30 February", "ja", "2024年2月30日金曜日", "");
+  row("ja long date year 0000", "ja", "0000年3月15日金曜日", "");
+  row("ja long date year 0099", "ja", "0099年12月31日木曜日", "");
+  row("ja long date without weekday, year 000", "ja", "000年3月15日", "");
   row("ja long date five-digit year", "ja", "20245年3月15日金曜日", "");
   row("ja long date three-digit day", "ja", "2024年3月015日金曜日", "");
   row("ja medium date unknown month", "ja", "15-13月-24", "");
