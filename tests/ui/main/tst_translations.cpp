@@ -53,6 +53,15 @@ QMap<QString, QString> ShownTexts(const QWidget& window) {
     for (int i = 0; i < list->count(); ++i)
       texts.insert(QString("%1/%2[%3]").arg(root, list->objectName()).arg(i), list->itemText(i));
   }
+  // and what a screen reader says of each
+  for (const QWidget* widget : Own<QWidget>(window)) {
+    if (!widget->accessibleName().isEmpty()) {
+      texts.insert(root + "/" + widget->objectName() + "/name", widget->accessibleName());
+    }
+    if (!widget->accessibleDescription().isEmpty()) {
+      texts.insert(root + "/" + widget->objectName() + "/description", widget->accessibleDescription());
+    }
+  }
   for (const QMenu* menu : window.findChildren<QMenu*>()) {
     for (const QAction* action : menu->actions()) {
       texts.insert(root + "/" + menu->objectName() + "/" + action->text(), action->text());
@@ -254,8 +263,9 @@ class TstTranslations : public QObject {
     const Windows windows;
     QMap<QString, QString> translated;
     for (QWidget* window : windows.All()) translated.insert(ShownTexts(*window));
-    const QSet<QString> shared{"",      "&OK",        "Tolvane?",  "Options", "&Options", "Info",
-                               "&Info", "Intervallo", "Intervalo", "Mois",    "No",       "Resultados"};
+    // words some of the languages share with English
+    const QSet<QString> shared{"",          "OK",        "&OK", "Tolvane?", "Options",   "&Options", "Info", "&Info",
+                               "Intervallo", "Intervalo", "Mois", "No",     "Resultados", "Web"};
     QStringList untranslated;
     for (auto it = english.cbegin(); it != english.cend(); ++it) {
       if (it.key().contains("/mnu")) continue;  // menu entries are keyed by their text: compared below
