@@ -25,9 +25,9 @@ const Regional& UsEnglish() {
 }
 
 // 0 Monday .. 6 Sunday.
-unsigned MondayBasedWeekday(std::int64_t day) {
-  return std::chrono::weekday{sys_days{std::chrono::days{day}}}.iso_encoding() - 1;
-}
+// For a day of the range: 1970-01-01 was a Thursday, and 100 000 weeks
+// lift every day of the range above 0 for an unsigned remainder.
+unsigned MondayBasedWeekday(std::int64_t day) { return static_cast<unsigned>((day + 7 * 100000 + 3) % 7); }
 
 // A result line put together on the stack and handed to its string in one
 // append, since the lines are written for every calculation. 64 characters
@@ -71,8 +71,9 @@ std::int64_t WalkForward(std::int64_t day, std::int64_t n) {
     day -= weekday - 4;
     weekday = 4;
   }
-  std::int64_t rest = n % 5;  // [0, 4]
-  std::int64_t moved = 7 * (n / 5) + rest + (weekday + rest > 4 ? 2 : 0);
+  const auto steps = static_cast<std::uint64_t>(n);  // n >= 1
+  const unsigned rest = static_cast<unsigned>(steps % 5);  // [0, 4]
+  const auto moved = static_cast<std::int64_t>(7 * (steps / 5) + rest + (weekday + rest > 4 ? 2 : 0));
   return day + moved;
 }
 
@@ -297,12 +298,6 @@ inline char* PutNumber(char* out, unsigned n) {
   return out + 4;
 }
 
-template <std::size_t N>
-char* PutText(char* out, const char (&text)[N]) {
-  std::memcpy(out, text, N - 1);
-  return out + N - 1;
-}
-
 }  // namespace
 
 namespace {
@@ -337,6 +332,19 @@ CivilDay CivilOf(std::int32_t days) {
 
 }  // namespace
 
+IntervalLines::IntervalLines(DateStyle style, const Regional& regional) : date_(style, regional) {
+  const auto lead = [](Lead& l, const char* word, unsigned n) {
+    std::memset(l.text, 0, sizeof l.text);
+    char* end = l.text;
+    for (const char* w = word; *w != '\0'; ++w) *end++ = *w;
+    end = PutNumber(end, n);
+    for (const char* w = " of year "; *w != '\0'; ++w) *end++ = *w;
+    l.size = static_cast<std::size_t>(end - l.text);
+  };
+  for (unsigned w = 0; w < weekLeads_.size(); ++w) lead(weekLeads_[w], "Week ", w);
+  for (unsigned d = 0; d < dayLeads_.size(); ++d) lead(dayLeads_[d], "Day ", d);
+}
+
 // The week is CalendarWeeksBetween(1 January, result): the Sundays after
 // 1 January up to the result, which is the day of the year plus the
 // weekday of 1 January (0 Sunday), over 7.
@@ -346,20 +354,18 @@ char* IntervalLines::Write(char* out, DateTime result, char separator) const {
   // [0, 6], 0 Sunday: 1970-01-01 was a Thursday, and 100 000 weeks lift
   // every day of the range above 0 for an unsigned remainder.
   const unsigned firstWeekday = (static_cast<unsigned>(first + 7 * 100000) + 4) % 7;
-  // " of year " and the year, written once and copied twice.
-  char ofYear[16] = " of year ";
-  const auto ofYearSize = static_cast<std::size_t>(PutNumber(ofYear + 9, static_cast<unsigned>(c.year)) - ofYear);
+  const auto year = static_cast<unsigned>(c.year);
   out = date_.Write(out, result,
                     std::chrono::year_month_day{std::chrono::year{c.year}, std::chrono::month{c.month},
                                                 std::chrono::day{c.day}});
   *out++ = separator;
-  out = PutNumber(PutText(out, "Week "), (c.dayOfYear + firstWeekday) / 7);
-  std::memcpy(out, ofYear, sizeof ofYear);
-  out += ofYearSize;
+  const Lead& week = weekLeads_[(c.dayOfYear + firstWeekday) / 7];
+  std::memcpy(out, week.text, sizeof week.text);
+  out = PutNumber(out + week.size, year);
   *out++ = separator;
-  out = PutNumber(PutText(out, "Day "), c.dayOfYear);
-  std::memcpy(out, ofYear, sizeof ofYear);
-  return out + ofYearSize;
+  const Lead& day = dayLeads_[c.dayOfYear];
+  std::memcpy(out, day.text, sizeof day.text);
+  return PutNumber(out + day.size, year);
 }
 
 void Calculate(const CalcInput& in, CalcOutcome& out) {

@@ -118,7 +118,7 @@ std::optional<DateTime> MoveByCount(Unit unit, std::int32_t count, DateTime star
 // read once.
 class IntervalLines {
  public:
-  IntervalLines(DateStyle style, const Regional& regional) : date_(style, regional) {}
+  IntervalLines(DateStyle style, const Regional& regional);
 
   // The most Write can write.
   std::size_t MaxLength() const { return date_.MaxLength() + 2 * kNumberLineLength + 1; }
@@ -129,7 +129,15 @@ class IntervalLines {
 
  private:
   static constexpr std::size_t kNumberLineLength = 25;  // "Week 53 of year 9999", "Day 365 of year 9999"
+  // "Week 12 of year " and "Day 88 of year ", written ahead for every week
+  // and day of a year: each fits 16 chars.
+  struct Lead {
+    char text[16];
+    std::size_t size;
+  };
   DateFormatter date_;
+  std::array<Lead, 54> weekLeads_;
+  std::array<Lead, 366> dayLeads_;
 };
 
 }  // namespace tolvane
