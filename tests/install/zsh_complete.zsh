@@ -1,14 +1,16 @@
 # Prints what zsh's completion offers for each command line given after
 # the completion folder, one line of sorted words per command line. An
 # interactive zsh runs in a pseudo-terminal with the folder first in its
-# fpath; each line is typed, completed with TAB, then cleared.
+# fpath; each line is typed, completed with TAB, then cleared. compinit
+# keeps no dump file (-D): it would move a file of its own over the one
+# named, and /dev/null is no place for that.
 # Usage: zsh zsh_complete.zsh FOLDER COMMANDLINE...
 zmodload zsh/zpty
 local folder=$1 line out
 local -a hits
 shift
 zpty shell zsh -f -i
-zpty -w shell "PROMPT=; RPROMPT=; fpath=(${(q)folder} \$fpath); autoload -Uz compinit; compinit -u -d /dev/null"
+zpty -w shell "PROMPT=; RPROMPT=; fpath=(${(q)folder} \$fpath); autoload -Uz compinit; compinit -u -D"
 # No listing of the matches, which could stop to ask before a long one.
 zpty -w shell 'unsetopt AUTO_LIST LIST_BEEP BEEP'
 # Every word offered is also printed between << and >>.
