@@ -113,6 +113,31 @@ inline QRect MeasuredOuterRect(const QWidget& window) {
   return handle != nullptr ? MeasuredOuterRect(*handle) : window.frameGeometry();
 }
 
+// Whether the keys typed now reach the window: on X11, whether the
+// server's input focus is the window or lies inside it (Qt may already
+// count a window active that the window manager has yet to focus);
+// elsewhere, whether it is Qt's focus window.
+inline bool KeysGoTo(const QWidget& window) {
+#ifdef TOLVANE_HAVE_XCB
+  if (OnX11()) {
+    const XReply<xcb_get_input_focus_reply_t> focus(
+        xcb_get_input_focus_reply(X11(), xcb_get_input_focus(X11()), nullptr), &std::free);
+    if (!focus) return false;
+    const auto id = static_cast<xcb_window_t>(window.winId());
+    xcb_window_t at = focus->focus;
+    while (at != XCB_NONE && at != XCB_INPUT_FOCUS_POINTER_ROOT && at != X11Root()) {
+      if (at == id) return true;
+      const XReply<xcb_query_tree_reply_t> tree(xcb_query_tree_reply(X11(), xcb_query_tree(X11(), at), nullptr),
+                                                &std::free);
+      if (!tree) return false;
+      at = tree->parent;
+    }
+    return false;
+  }
+#endif
+  return QGuiApplication::focusWindow() == window.windowHandle();
+}
+
 // Types keys as a person would: through the X server on X11, into Qt's
 // focus window offscreen. Keys X would send nowhere are lost, as they are
 // for a person.

@@ -84,7 +84,7 @@ struct KeyboardHarness {
     h.window = std::make_unique<FrmTime>(h.settings, h.metrics, h.regional, boxes, FixedToday);
     h.window->SetUrlOpener([](const QUrl&) { return true; });
     h.window->show();
-    return QTest::qWaitForWindowActive(h.window.get());
+    return QTest::qWaitForWindowActive(h.window.get()) && QTest::qWaitFor([this] { return KeysGoTo(*h.window); }, 10000);
   }
 
   // Presses `open` in the main window; once the modal window it opens is
@@ -101,25 +101,27 @@ struct KeyboardHarness {
     auto outcome = std::make_shared<Outcome>();
     OnNextModal([this, outcome, close, closeModifiers](QWidget* modal) {
       shown << modal->objectName();
-      const auto active = [modal] { return QGuiApplication::focusWindow() == modal->windowHandle(); };
-      if (QTest::qWaitFor(active, 3000)) {
+      const auto active = [modal] {
+        return QGuiApplication::focusWindow() == modal->windowHandle() && KeysGoTo(*modal);
+      };
+      if (QTest::qWaitFor(active, 10000)) {
         keys.Key(close, closeModifiers);
-        outcome->closed = QTest::qWaitFor([modal] { return !modal->isVisible(); }, 2000);
+        outcome->closed = QTest::qWaitFor([modal] { return !modal->isVisible(); }, 10000);
       }
       outcome->done = true;
     });
     keys.Key(open, openModifiers);
-    return QTest::qWaitFor([outcome] { return outcome->done; }, 5000) && outcome->closed;
+    return QTest::qWaitFor([outcome] { return outcome->done; }, 25000) && outcome->closed;
   }
 
   // The main window has the keyboard back: it is active and a typed
   // character lands in the focused field.
   bool TypesInto(QLineEdit* field, const char* character) {
-    if (!QTest::qWaitFor([this] { return h.window->isActiveWindow(); }, 3000)) return false;
+    if (!QTest::qWaitFor([this] { return h.window->isActiveWindow() && KeysGoTo(*h.window); }, 10000)) return false;
     if (QApplication::focusWidget() != field) return false;
     const QString before = field->text();
     keys.Type(QString::fromLatin1(character));
-    return QTest::qWaitFor([&] { return field->text() != before && field->text().contains(character); }, 2000);
+    return QTest::qWaitFor([&] { return field->text() != before && field->text().contains(character); }, 10000);
   }
 };
 
