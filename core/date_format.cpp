@@ -101,45 +101,12 @@ void AppendField(DateWriter& out, char letter, std::size_t run, const DateParts&
   }
 }
 
-// Copies a quoted literal starting after its opening quote; '' inside it
-// is one quote. Returns the index after the closing quote (or the end,
-// for an unterminated literal).
-std::size_t AppendQuoted(DateWriter& out, std::string_view pattern, std::size_t i) {
-  while (i < pattern.size()) {
-    if (pattern[i] != '\'') {
-      out.Put(pattern[i++]);
-    } else if (i + 1 < pattern.size() && pattern[i + 1] == '\'') {
-      out.Put('\'');
-      i += 2;
-    } else {
-      return i + 1;
-    }
-  }
-  return i;
-}
-
 void AppendPattern(DateWriter& out, std::string_view pattern, const DateParts& p, const Regional& regional) {
-  std::size_t i = 0;
-  while (i < pattern.size()) {
-    const char c = pattern[i];
-    if (c == 'd' || c == 'M' || c == 'y') {
-      std::size_t run = 1;
-      while (i + run < pattern.size() && pattern[i + run] == c) ++run;
-      // Runs longer than four read as the longest form.
-      AppendField(out, c, c == 'y' ? run : (run > 4 ? 4 : run), p, regional);
-      i += run;
-    } else if (c == '\'') {
-      if (i + 1 < pattern.size() && pattern[i + 1] == '\'') {
-        out.Put('\'');
-        i += 2;
-      } else {
-        i = AppendQuoted(out, pattern, i + 1);
-      }
-    } else {
-      out.Put(c);
-      ++i;
-    }
-  }
+  // Runs longer than four read as the longest form.
+  const auto field = [&](char letter, std::size_t run) {
+    AppendField(out, letter, letter == 'y' ? run : (run > 4 ? 4 : run), p, regional);
+  };
+  WalkDatePattern(pattern, field, [&out](char c) { out.Put(c); });
 }
 
 // A value outside the enumeration, which no caller makes, reads as Short.
@@ -162,38 +129,9 @@ DateFormatter::DateFormatter(DateStyle style, const Regional& regional)
       monthAbbrevs_(AddNames(regional.monthAbbrevs)),
       dayNames_(AddNames(regional.dayNames)),
       dayAbbrevs_(AddNames(regional.dayAbbrevs)) {
-  // The pattern read as AppendPattern reads it.
-  const std::string_view pattern = PatternOf(style, regional);
-  std::size_t i = 0;
-  while (i < pattern.size()) {
-    const char c = pattern[i];
-    if (c == 'd' || c == 'M' || c == 'y') {
-      std::size_t run = 1;
-      while (i + run < pattern.size() && pattern[i + run] == c) ++run;
-      AddField(c, run);
-      i += run;
-    } else if (c == '\'') {
-      if (i + 1 < pattern.size() && pattern[i + 1] == '\'') {
-        AddText("'");
-        i += 2;
-        continue;
-      }
-      // A quoted literal; '' inside it is one quote.
-      for (++i; i < pattern.size();) {
-        if (pattern[i] != '\'') {
-          AddText(pattern.substr(i++, 1));
-        } else if (i + 1 < pattern.size() && pattern[i + 1] == '\'') {
-          AddText("'");
-          i += 2;
-        } else {
-          ++i;
-          break;
-        }
-      }
-    } else {
-      AddText(pattern.substr(i++, 1));
-    }
-  }
+  WalkDatePattern(
+      PatternOf(style, regional), [this](char letter, std::size_t run) { AddField(letter, run); },
+      [this](char c) { AddText(std::string_view(&c, 1)); });
   if (!steps_.empty() && steps_.back().kind == Kind::Text) texts_.append(kSlack, '\0');
   BuildDayTexts();
 }

@@ -25,6 +25,44 @@ inline constexpr std::array<DateStyle, kDateStyleCount> kDateStyles{DateStyle::S
                                                                     DateStyle::Long};
 static_assert(Index(kDateStyles[0]) == 0 && Index(kDateStyles[1]) == 1 && Index(kDateStyles[2]) == 2);
 
+// Walks a date pattern (the letters of regional.h) as the formatter reads
+// it: onField(letter, run) for each run of d, M or y, however long;
+// onLiteral(c) for each other character shown, with quoting resolved
+// (text in single quotes stands as it is, '' is one quote, an unclosed
+// quote runs to the end). The writer, the step list and the pattern
+// reader all read patterns through it, so they read them alike.
+template <typename OnField, typename OnLiteral>
+void WalkDatePattern(std::string_view pattern, OnField&& onField, OnLiteral&& onLiteral) {
+  std::size_t i = 0;
+  while (i < pattern.size()) {
+    const char c = pattern[i];
+    if (c == 'd' || c == 'M' || c == 'y') {
+      std::size_t run = 1;
+      while (i + run < pattern.size() && pattern[i + run] == c) ++run;
+      onField(c, run);
+      i += run;
+    } else if (c != '\'') {
+      onLiteral(c);
+      ++i;
+    } else if (i + 1 < pattern.size() && pattern[i + 1] == '\'') {
+      onLiteral('\'');
+      i += 2;
+    } else {
+      for (++i; i < pattern.size(); ++i) {
+        if (pattern[i] != '\'') {
+          onLiteral(pattern[i]);
+        } else if (i + 1 < pattern.size() && pattern[i + 1] == '\'') {
+          onLiteral('\'');
+          ++i;
+        } else {
+          ++i;
+          break;
+        }
+      }
+    }
+  }
+}
+
 // The date in the style; the date only, never a time.
 std::string FormatDate(DateTime d, DateStyle style, const Regional& regional);
 // The same, appended to out (no allocation once out has the capacity).

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/date_format.h"
 #include "core/utf8_letters.h"
 
 namespace tolvane {
@@ -89,42 +90,14 @@ Kind FieldKind(char letter, std::size_t run) {
   }
 }
 
-// Copies a quoted literal from after its opening quote ('' inside is one
-// quote); returns the index after the closing quote, or the end.
-std::size_t CopyQuoted(Pattern& p, std::string_view pattern, std::size_t i) {
-  while (i < pattern.size()) {
-    if (pattern[i] != '\'') {
-      AddLiteralByte(p, pattern[i++]);
-    } else if (i + 1 < pattern.size() && pattern[i + 1] == '\'') {
-      AddLiteralByte(p, '\'');
-      i += 2;
-    } else {
-      return i + 1;
-    }
-  }
-  return i;
-}
-
 void Split(std::string_view pattern, Pattern& p) {
-  std::size_t i = 0;
-  while (i < pattern.size() && p.held) {
-    const char c = pattern[i];
-    if (c == 'd' || c == 'M' || c == 'y') {
-      std::size_t run = 1;
-      while (i + run < pattern.size() && pattern[i + run] == c) ++run;
-      CloseLiteral(p);
-      AddElement(p, FieldKind(c, run));
-      i += run;
-    } else if (c == '\'' && i + 1 < pattern.size() && pattern[i + 1] == '\'') {
-      AddLiteralByte(p, '\'');
-      i += 2;
-    } else if (c == '\'') {
-      i = CopyQuoted(p, pattern, i + 1);
-    } else {
-      AddLiteralByte(p, c);
-      ++i;
-    }
-  }
+  WalkDatePattern(
+      pattern,
+      [&p](char letter, std::size_t run) {
+        CloseLiteral(p);
+        AddElement(p, FieldKind(letter, run));
+      },
+      [&p](char c) { AddLiteralByte(p, c); });
   CloseLiteral(p);
 }
 
