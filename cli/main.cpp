@@ -13,7 +13,6 @@
 #endif
 
 #include <chrono>
-#include <ctime>
 #include <optional>
 #include <span>
 #include <string>
@@ -27,6 +26,7 @@
 #include "cli/holidays.h"
 #include "cli/locale_table.h"
 #include "core/business_calendar.h"
+#include "platform/clock.h"
 
 namespace tolvane::cli {
 namespace {
@@ -44,22 +44,6 @@ int IoError() {
 int HolidayFileFailed(const HolidayError& error) {
   WriteAll(STDERR_FILENO, "tolvane-calc: " + error.message + "\n");
   return error.exitCode;
-}
-
-// Today's local date; should the conversion to local time fail, the date
-// in UTC.
-std::chrono::year_month_day LocalToday() {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-#ifdef _WIN32
-  const bool converted = localtime_s(&local, &now) == 0;
-#else
-  const bool converted = localtime_r(&now, &local) != nullptr;
-#endif
-  if (!converted) return std::chrono::year_month_day{std::chrono::sys_days{std::chrono::days{now / 86400}}};
-  return std::chrono::year_month_day{std::chrono::year{local.tm_year + 1900},
-                                     std::chrono::month{static_cast<unsigned>(local.tm_mon + 1)},
-                                     std::chrono::day{static_cast<unsigned>(local.tm_mday)}};
 }
 
 // YYYY-MM-DD: a date that names its year and is no word for a day.

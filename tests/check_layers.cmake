@@ -1,8 +1,8 @@
 # Fails when a source file includes from a layer above its own, when the
 # core includes any Qt header, when the platform layer includes a Qt Gui or
-# Qt Widgets header, or when tolvane-calc includes the platform layer or Qt
-# (it links no Qt: its locale data is a generated table of its own). Run
-# by CTest:
+# Qt Widgets header, or when tolvane-calc includes the platform layer
+# beyond the clock, or Qt (it links no Qt: its locale data is a generated
+# table of its own, and the clock reads the C library). Run by CTest:
 #   cmake -DSOURCE_DIR=<top of the tree> -P check_layers.cmake
 
 # Project folders each layer may include from.
@@ -32,6 +32,9 @@ foreach(layer core platform ui cli bench)
         # A test's moc output and the file's own neighbours are included
         # by their bare names.
         if(NOT header MATCHES "/")
+          set(ok TRUE)
+        endif()
+        if(layer STREQUAL "cli" AND header STREQUAL "platform/clock.h")
           set(ok TRUE)
         endif()
         if(NOT ok)
