@@ -85,18 +85,35 @@ inline QString WindowManagerName() {
   return {};
 }
 
+#ifdef TOLVANE_HAVE_XCB
+// The window's parent in the X server's tree; XCB_NONE when the server
+// does not say.
+inline xcb_window_t X11Parent(xcb_window_t window) {
+  const XReply<xcb_query_tree_reply_t> tree(xcb_query_tree_reply(X11(), xcb_query_tree(X11(), window), nullptr),
+                                            &std::free);
+  return tree ? tree->parent : XCB_NONE;
+}
+
+// The X window's own rectangle on the screen, as the X server has it;
+// empty when the server does not say.
+inline QRect X11ScreenRect(xcb_window_t window) {
+  const XReply<xcb_translate_coordinates_reply_t> place(
+      xcb_translate_coordinates_reply(X11(), xcb_translate_coordinates(X11(), window, X11Root(), 0, 0), nullptr),
+      &std::free);
+  const XReply<xcb_get_geometry_reply_t> size(xcb_get_geometry_reply(X11(), xcb_get_geometry(X11(), window), nullptr),
+                                              &std::free);
+  if (!place || !size) return {};
+  return QRect(place->dst_x, place->dst_y, size->width, size->height);
+}
+#endif
+
 // The window's outer rectangle on the screen, frame included.
 inline QRect MeasuredOuterRect(const QWindow& window) {
 #ifdef TOLVANE_HAVE_XCB
   if (OnX11()) {
     const auto id = static_cast<xcb_window_t>(window.winId());
-    const XReply<xcb_translate_coordinates_reply_t> place(
-        xcb_translate_coordinates_reply(X11(), xcb_translate_coordinates(X11(), id, X11Root(), 0, 0), nullptr),
-        &std::free);
-    const XReply<xcb_get_geometry_reply_t> size(xcb_get_geometry_reply(X11(), xcb_get_geometry(X11(), id), nullptr),
-                                                &std::free);
-    if (!place || !size) return {};
-    QRect outer(place->dst_x, place->dst_y, size->width, size->height);
+    QRect outer = X11ScreenRect(id);
+    if (outer.isNull()) return {};
     const std::vector<std::uint32_t> extents = X11Property(id, "_NET_FRAME_EXTENTS", XCB_ATOM_CARDINAL);
     if (extents.size() == 4 && WindowManagerRuns()) {
       outer.adjust(-static_cast<int>(extents[0]), -static_cast<int>(extents[2]), static_cast<int>(extents[1]),
@@ -124,13 +141,9 @@ inline bool KeysGoTo(const QWidget& window) {
         xcb_get_input_focus_reply(X11(), xcb_get_input_focus(X11()), nullptr), &std::free);
     if (!focus) return false;
     const auto id = static_cast<xcb_window_t>(window.winId());
-    xcb_window_t at = focus->focus;
-    while (at != XCB_NONE && at != XCB_INPUT_FOCUS_POINTER_ROOT && at != X11Root()) {
+    for (xcb_window_t at = focus->focus; at != XCB_NONE && at != XCB_INPUT_FOCUS_POINTER_ROOT && at != X11Root();
+         at = X11Parent(at)) {
       if (at == id) return true;
-      const XReply<xcb_query_tree_reply_t> tree(xcb_query_tree_reply(X11(), xcb_query_tree(X11(), at), nullptr),
-                                                &std::free);
-      if (!tree) return false;
-      at = tree->parent;
     }
     return false;
   }

@@ -51,23 +51,15 @@ QMargins FrameAroundOnScreen(const QWidget& window) {
 #ifdef TOLVANE_HAVE_XCB
   const auto id = static_cast<xcb_window_t>(window.winId());
   xcb_window_t top = id;
-  for (;;) {
-    const XReply<xcb_query_tree_reply_t> tree(xcb_query_tree_reply(X11(), xcb_query_tree(X11(), top), nullptr),
-                                              &std::free);
-    if (!tree || tree->parent == X11Root() || tree->parent == XCB_NONE) break;
-    top = tree->parent;
+  for (xcb_window_t parent = X11Parent(top); parent != XCB_NONE && parent != X11Root(); parent = X11Parent(top)) {
+    top = parent;
   }
   const XReply<xcb_get_geometry_reply_t> outer(xcb_get_geometry_reply(X11(), xcb_get_geometry(X11(), top), nullptr),
                                                &std::free);
-  const XReply<xcb_get_geometry_reply_t> size(xcb_get_geometry_reply(X11(), xcb_get_geometry(X11(), id), nullptr),
-                                              &std::free);
-  const XReply<xcb_translate_coordinates_reply_t> place(
-      xcb_translate_coordinates_reply(X11(), xcb_translate_coordinates(X11(), id, X11Root(), 0, 0), nullptr),
-      &std::free);
-  if (!outer || !size || !place) return {};
+  const QRect client = X11ScreenRect(id);
+  if (!outer || client.isNull()) return {};
   const QRect frame(outer->x, outer->y, outer->width + 2 * outer->border_width,
                     outer->height + 2 * outer->border_width);
-  const QRect client(place->dst_x, place->dst_y, size->width, size->height);
   return QMargins(client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
                   frame.bottom() - client.bottom());
 #else
