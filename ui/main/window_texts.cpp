@@ -8,8 +8,9 @@ namespace {
 
 constexpr const char* kContext = "FrmTime";
 
-// The English source texts, as the translation catalogues know them; each
-// is the calculation's own (a test holds them to it).
+// The English source texts, as the translation catalogues know them,
+// written out for lupdate to find; each is the calculation's own (checked
+// below).
 constexpr std::array<const char*, 7> kSources{
     QT_TRANSLATE_NOOP("FrmTime", "Week %1 of year %2"),
     QT_TRANSLATE_NOOP("FrmTime", "Day %1 of year %2"),
@@ -31,6 +32,20 @@ constexpr std::array<const char*, kUnitCount> kUnitSources{
     QT_TRANSLATE_NOOP("FrmTime", "Months"), QT_TRANSLATE_NOOP("FrmTime", "Quarters"),
     QT_TRANSLATE_NOOP("FrmTime", "Years"),
 };
+
+constexpr bool SameAsTheCalculation() {
+  const ResultTexts& e = kEnglishTexts;
+  const std::array<std::string_view, 7> own{e.weekOfYear,  e.dayOfYear,     e.days,        e.weeksAndDays,
+                                            e.dateMessage, e.numberMessage, e.rangeMessage};
+  for (std::size_t i = 0; i < own.size(); ++i) {
+    if (own[i] != kSources[i]) return false;
+  }
+  for (std::size_t i = 0; i < kUnitCount; ++i) {
+    if (kUnitEntries[i] != kUnitSources[i]) return false;
+  }
+  return true;
+}
+static_assert(SameAsTheCalculation(), "the catalogues' English texts are the calculation's own");
 
 }  // namespace
 
