@@ -23,8 +23,8 @@ class TstCliScripts : public QObject {
   void isoFormatsInBatch();
   void optionSyntax_data();
   void optionSyntax();
-  void optionSyntaxErrors_data();
-  void optionSyntaxErrors();
+  void usageErrors_data();
+  void usageErrors();
   void dayWords_data();
   void dayWords();
 
@@ -39,8 +39,6 @@ class TstCliScripts : public QObject {
   void distanceLines();
   void isoWeek_data();
   void isoWeek();
-  void newOptionUsageErrors_data();
-  void newOptionUsageErrors();
   void batchAppliesEveryOption();
   void helpShowsEachOptionWithAnExample_data();
   void helpShowsEachOptionWithAnExample();
@@ -128,7 +126,8 @@ void TstCliScripts::optionSyntax() {
   QCOMPARE(QString::fromUtf8(out), QString::fromUtf8("Freitag, 15. März 2024\nWeek 10 of year 2024\nDay 74 of year 2024\n"));
 }
 
-void TstCliScripts::optionSyntaxErrors_data() {
+// Refused command lines: the option syntax, then the options for scripts.
+void TstCliScripts::usageErrors_data() {
   QTest::addColumn<QStringList>("args");
   QTest::addColumn<QByteArray>("reason");
   QTest::newRow("flag given a value") << QStringList{"--end=yes", "1/1/2024", "1/2/2024"}
@@ -147,9 +146,21 @@ void TstCliScripts::optionSyntaxErrors_data() {
                                 << QByteArray("unknown format:  (use short, medium or long)");
   QTest::newRow("iso format with --end") << QStringList{"-f", "iso", "-e", "1/1/2024", "1/2/2024"}
                                          << QByteArray("--format does not apply to --end");
+  QTest::newRow("unknown week numbering") << QStringList{"--week", "us", "2024-03-15", "1", "d"}
+                                          << QByteArray("unknown week numbering: us (use iso)");
+  QTest::newRow("week with --end") << QStringList{"--week=iso", "--end", "2024-03-15", "2024-03-16"}
+                                   << QByteArray("--week does not apply to --end");
+  QTest::newRow("weekdays without --end") << QStringList{"--weekdays", "2024-03-15", "1", "d"}
+                                          << QByteArray("--weekdays applies to --end");
+  QTest::newRow("ymd without --end") << QStringList{"2024-03-15", "1", "d", "--ymd"}
+                                     << QByteArray("--ymd applies to --end");
+  QTest::newRow("weekdays takes no value") << QStringList{"--weekdays=5", "--end", "2024-03-15", "2024-03-16"}
+                                           << QByteArray("option --weekdays takes no value");
+  QTest::newRow("holidays without a file") << QStringList{"2024-03-15", "1", "w", "--holidays"}
+                                           << QByteArray("option --holidays needs a value");
 }
 
-void TstCliScripts::optionSyntaxErrors() {
+void TstCliScripts::usageErrors() {
   QFETCH(QStringList, args);
   QFETCH(QByteArray, reason);
   const Result r = RunCalc(args);
@@ -522,32 +533,6 @@ void TstCliScripts::isoWeek() {
   QCOMPARE(plainLines.value(1), defaultWeek);
   QCOMPARE(isoLines.value(0), plainLines.value(0));
   QCOMPARE(isoLines.value(2), plainLines.value(2));
-}
-
-void TstCliScripts::newOptionUsageErrors_data() {
-  QTest::addColumn<QStringList>("args");
-  QTest::addColumn<QByteArray>("reason");
-  QTest::newRow("unknown week numbering") << QStringList{"--week", "us", "2024-03-15", "1", "d"}
-                                          << QByteArray("unknown week numbering: us (use iso)");
-  QTest::newRow("week with --end") << QStringList{"--week=iso", "--end", "2024-03-15", "2024-03-16"}
-                                   << QByteArray("--week does not apply to --end");
-  QTest::newRow("weekdays without --end") << QStringList{"--weekdays", "2024-03-15", "1", "d"}
-                                          << QByteArray("--weekdays applies to --end");
-  QTest::newRow("ymd without --end") << QStringList{"2024-03-15", "1", "d", "--ymd"}
-                                     << QByteArray("--ymd applies to --end");
-  QTest::newRow("weekdays takes no value") << QStringList{"--weekdays=5", "--end", "2024-03-15", "2024-03-16"}
-                                           << QByteArray("option --weekdays takes no value");
-  QTest::newRow("holidays without a file") << QStringList{"2024-03-15", "1", "w", "--holidays"}
-                                           << QByteArray("option --holidays needs a value");
-}
-
-void TstCliScripts::newOptionUsageErrors() {
-  QFETCH(QStringList, args);
-  QFETCH(QByteArray, reason);
-  const Result r = RunCalc(args);
-  QCOMPARE(r.out, QByteArray());
-  QCOMPARE(r.err, "tolvane-calc: " + reason + '\n' + kUsage);
-  QCOMPARE(r.exitCode, 64);
 }
 
 // In a batch each option applies to the lines it concerns: the format and
