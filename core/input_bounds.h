@@ -1,0 +1,20 @@
+// Fixed bounds on what the programs read from outside, so that no input,
+// however long or endless, makes them wait or grow without end.
+#pragma once
+
+#include <cstddef>
+
+namespace tolvane {
+
+// The longest line tolvane-calc --batch reads whole; a longer line is an
+// error for that line, and the lines after it are still answered.
+inline constexpr std::size_t kMaxLineBytes = std::size_t{64} * 1024;
+
+// The most characters of a line a message quotes; the rest is cut with "...".
+inline constexpr std::size_t kMaxQuotedChars = 80;
+
+// The largest holiday file read; a larger one, or one that keeps growing
+// past this (a pipe, /dev/zero), is refused.
+inline constexpr std::size_t kMaxHolidayFileBytes = std::size_t{64} * 1024 * 1024;
+
+}  // namespace tolvane
