@@ -30,6 +30,7 @@ inline std::string CheckHiveWrite(std::string_view before, const std::string& ke
   if (!hive) return "the hive before the write does not parse";
   if (hive->Render() != before) return "reading and rendering the hive changes it";
   const bool writable = HiveText::IsWritableName(keyPath) && HiveText::IsWritableName(name);
+  const bool alreadyWritten = hive->Value(keyPath, name) == text + '\0';
   if (hive->SetString(keyPath, name, text) != writable) return "refused a writable name or took one that is not";
   const std::string after = hive->Render();
   if (!writable) return after == before ? "" : "a refused write changed the hive";
@@ -37,6 +38,8 @@ inline std::string CheckHiveWrite(std::string_view before, const std::string& ke
   const std::optional<HiveText> reread = HiveText::Parse(after);
   if (!reread) return "the hive after the write does not parse";
   if (reread->Value(keyPath, name) != text + '\0') return "the value does not read back as written";
+  // A value that already read back as written may leave the file as it was.
+  if (after == before) return alreadyWritten ? "" : "the write changed nothing";
 
   // Everything but one block of removed lines and one block of added ones
   // is the same; a last line without a line end may have gained one.

@@ -44,6 +44,7 @@ void TstHiveText::anyWriteKeepsTheRest_data() {
   QTest::addColumn<std::string>("text");
   QTest::addColumn<bool>("writable");
   QTest::newRow("plain") << kKey << std::string("interval") << std::string("10") << true;
+  QTest::newRow("the value it already holds") << kKey << std::string("interval") << std::string("7") << true;
   QTest::newRow("name in other letter case") << kKey << std::string("INTERVAL") << std::string("10") << true;
   QTest::newRow("deleted value written again") << kKey << std::string("gone") << std::string("back") << true;
   QTest::newRow("default value") << kKey << std::string() << std::string("d") << true;
