@@ -347,7 +347,8 @@ std::string_view HelpText() {
       "                  as YYYY-MM-DD, one a line, # starting a comment; or an\n"
       "                  iCalendar file (its first line BEGIN:VCALENDAR), whose\n"
       "                  all-day events are holidays, yearly and other repeating\n"
-      "                  ones included\n"
+      "                  ones included; a file of at most 64 MiB (67108864\n"
+      "                  bytes), a larger or endless one is refused (65)\n"
       "                    tolvane-calc --holidays 2024.txt 2024-03-15 10 w\n"
       "  -b, --batch     one calculation per line of standard input, fields\n"
       "                  separated by TAB: START<TAB>COUNT<TAB>UNIT or\n"
@@ -357,7 +358,10 @@ std::string_view HelpText() {
       "                  blank line gives a blank line; a line with another\n"
       "                  number of fields gives the message\n"
       "                  \"usage: START<TAB>COUNT<TAB>UNIT or START<TAB>END\", an\n"
-      "                  unknown unit the message \"unknown unit: ...\".\n"
+      "                  unknown unit the message \"unknown unit: ...\". A line\n"
+      "                  holds at most 64 KiB (65536 bytes); a longer one gives\n"
+      "                  the message \"line too long: ...\", and the lines after\n"
+      "                  it are answered as ever.\n"
       "                    printf '2024-03-15\\t1\\tw\\n' | tolvane-calc -b -f iso\n"
       "  -h, --help      this text\n"
       "  -V, --version   the program's version\n"
@@ -365,8 +369,8 @@ std::string_view HelpText() {
       "Exit status: 0 done (and at the end of --batch input), 2 the date or the\n"
       "count was rejected, 3 the result is out of range, 64 usage error, 65 a\n"
       "holiday file holds something that is no date (its name and line are\n"
-      "given), 66 a holiday file cannot be read, 74 standard input or output\n"
-      "failed.\n";
+      "given) or is larger than 64 MiB, 66 a holiday file cannot be read, 74\n"
+      "standard input or output failed.\n";
   static const std::string text = std::string(kUsage) + std::string(kHelp);
   return text;
 }

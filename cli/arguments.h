@@ -12,6 +12,7 @@
 #include "core/business_calendar.h"
 #include "core/calendar.h"
 #include "core/date_format.h"
+#include "core/input_bounds.h"
 
 namespace tolvane::cli {
 
@@ -35,6 +36,10 @@ inline constexpr std::string_view kBatchFieldsMessage = "usage: START<TAB>COUNT<
 // The message of a batch line whose third field names no unit.
 inline constexpr std::string_view kBatchUnitMessage =
     "unknown unit: use Hours, Days, Weeks, Weekdays, Months, Quarters, Years or h, d, ww, w, m, q, yyyy";
+
+// The message of a batch line longer than kMaxLineBytes (core/input_bounds.h).
+static_assert(kMaxLineBytes == 65536, "the long line message names the bound");
+inline constexpr std::string_view kBatchLongLineMessage = "line too long: a line holds at most 65536 bytes";
 
 // What the command line asks for; core's Mode is the calculation's.
 enum class RunMode { Interval, EndDate, Batch, Help, Version };

@@ -16,6 +16,7 @@
 #include "cli/arguments.h"
 #include "core/calculation.h"
 #include "core/calendar.h"
+#include "core/input_bounds.h"
 
 namespace tolvane::cli {
 namespace {
@@ -31,33 +32,60 @@ const void* memrchr(const void* bytes, int c, std::size_t size) {
 }
 #endif
 
-// Hands out blocks of whole lines as views into one buffer, which grows
-// only for a line longer than itself. 256 KiB of input and its answers stay
-// in the processor's caches; larger blocks measured slower.
+// Hands out blocks of whole lines as views into one buffer of a fixed
+// size. 256 KiB of input and its answers stay in the processor's caches;
+// larger blocks measured slower. A line longer than kMaxLineBytes is
+// not kept: it is read past to its line feed and handed out as a long
+// line, so no input, not even one without a line feed, makes the buffer
+// grow.
 class BlockReader {
  public:
   static constexpr std::size_t kBlockSize = std::size_t{256} << 10;
+  // The most an unfinished line can hold before it is known to be too
+  // long: the bound and a carriage return ahead of its line feed.
+  static constexpr std::size_t kLongestKept = kMaxLineBytes + 1;
+  static_assert(kLongestKept < kBlockSize, "a kept line must leave room to read");
+
+  enum class Piece { Lines, LongLine, End };
 
   explicit BlockReader(int fd) : fd_(fd), buffer_(kBlockSize) {}
 
-  // The lines read so far, up to and including the last line feed; at the
-  // end of the input a last line without a line feed. False at the end of
-  // the input or after a read error. Blocks on at most one read.
-  bool Next(std::string_view& block) {
+  // Lines: the lines read so far, up to and including the last line
+  // feed, or at the end of the input a last line without a line feed.
+  // LongLine: the line being read is longer than kLongestKept; it is
+  // answered at once (its end may never come) and read past. End: the end
+  // of the input, or a read error. Blocks on at most one read.
+  Piece Next(std::string_view& block) {
     for (;;) {
+      if (skipping_) {
+        if (const void* feed = std::memchr(buffer_.data() + begin_, '\n', end_ - begin_)) {
+          begin_ = static_cast<std::size_t>(static_cast<const char*>(feed) - buffer_.data()) + 1;
+          skipping_ = false;
+          continue;
+        }
+        begin_ = end_;
+        if (atEnd_) return Piece::End;
+        Fill();
+        continue;
+      }
       const char* start = buffer_.data() + begin_;
       const std::size_t from = std::max(begin_, scanned_);
       if (const void* feed = memrchr(buffer_.data() + from, '\n', end_ - from)) {
         const auto length = static_cast<std::size_t>(static_cast<const char*>(feed) - start) + 1;
         block = {start, length};
         begin_ += length;
-        return true;
+        return Piece::Lines;
       }
       scanned_ = end_;
+      if (end_ - begin_ > kLongestKept) {
+        skipping_ = true;
+        begin_ = end_;
+        return Piece::LongLine;
+      }
       if (atEnd_) {
         block = {start, end_ - begin_};
         begin_ = end_;
-        return !block.empty();
+        return block.empty() ? Piece::End : Piece::Lines;
       }
       Fill();
     }
@@ -74,7 +102,6 @@ class BlockReader {
     end_ -= begin_;
     scanned_ = end_;  // Next() found no line feed in what is kept
     begin_ = 0;
-    if (end_ == buffer_.size()) buffer_.resize(buffer_.size() * 2);
     do {
       ReadOnce();
     } while (!atEnd_ && end_ < buffer_.size() && MoreWaiting());
@@ -109,6 +136,7 @@ class BlockReader {
   std::size_t end_ = 0;      // one past the last byte read
   std::size_t scanned_ = 0;  // [begin_, scanned_) holds no line feed
   bool atEnd_ = false;
+  bool skipping_ = false;  // reading past a line too long to keep
   bool failed_ = false;
 };
 
@@ -300,6 +328,7 @@ void BatchRunner::RunLine(std::string_view line, std::string& out) {
 
 void BatchRunner::RunLine(std::string_view line, Output& out) {
   if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+  if (line.size() > kMaxLineBytes) return AppendError(out, kBatchLongLineMessage);
   if (IsBlank(line)) return out.Append("\n");
   std::array<std::string_view, 3> fields;
   const std::size_t fieldCount = SplitFields(line, fields);
@@ -357,9 +386,13 @@ bool RunBatch(const BatchOptions& options, int inFd, int outFd) {
   BatchRunner::Output answers;  // reused: keeps its room from block to block
   answers.Reserve(4 * BlockReader::kBlockSize);  // a block's answers are about 2.5 times its size
   std::string_view block;
-  while (reader.Next(block)) {
+  for (BlockReader::Piece piece; (piece = reader.Next(block)) != BlockReader::Piece::End;) {
     answers.Clear();
-    runner.RunLines(block, answers);
+    if (piece == BlockReader::Piece::LongLine) {
+      AppendError(answers, kBatchLongLineMessage);
+    } else {
+      runner.RunLines(block, answers);
+    }
     if (!WriteAll(outFd, answers.Text())) return false;
   }
   return !reader.Failed();

@@ -34,7 +34,8 @@ class BatchRunner {
 
   // One line without its line feed; a trailing carriage return is dropped.
   // Appends the result lines joined by TAB, or "error", TAB and the
-  // message, and a line feed. A line of blanks and TABs gives a blank line.
+  // message, and a line feed. A line of blanks and TABs gives a blank line;
+  // one longer than kMaxLineBytes the message kBatchLongLineMessage.
   void RunLine(std::string_view line, std::string& out);
 
   class Output;  // where the answers go
@@ -57,8 +58,10 @@ class BatchRunner {
 // Writes all of text to fd; false when a write fails.
 bool WriteAll(int fd, std::string_view text);
 
-// Reads inFd to its end and writes the answers to outFd. False when reading
-// or writing failed; every line read until then has been answered.
+// Reads inFd to its end and writes the answers to outFd, in a fixed amount
+// of memory: a line longer than kMaxLineBytes is read past, not kept, and
+// answered with kBatchLongLineMessage. False when reading or writing
+// failed; every line read until then has been answered.
 bool RunBatch(const BatchOptions& options, int inFd, int outFd);
 
 }  // namespace tolvane::cli

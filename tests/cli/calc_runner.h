@@ -23,6 +23,7 @@ inline const QByteArray kUsage =
     "       tolvane-calc [--locale NAME] [--format short|medium|long] --batch\n"
     "       tolvane-calc --help | --version\n";
 inline const QByteArray kFieldsError = "error\tusage: START<TAB>COUNT<TAB>UNIT or START<TAB>END";
+inline const QByteArray kLongLineError = "error\tline too long: a line holds at most 65536 bytes";
 inline const QByteArray kUnitError =
     "error\tunknown unit: use Hours, Days, Weeks, Weekdays, Months, Quarters, Years or h, d, ww, w, m, q, yyyy";
 

@@ -39,7 +39,9 @@ class TstCli : public QObject {
   void batchEmptyInput();
   void batchAcrossBufferBoundaries_data();
   void batchAcrossBufferBoundaries();
-  void batchVeryLongLine();
+  void batchLineBound_data();
+  void batchLineBound();
+  void batchEndlessLineInBoundedMemory();
   void batchAnswersEachLineBeforeInputEnds();
   void helpAndVersion();
   void failedWriteIsReported_data();
@@ -399,11 +401,82 @@ void TstCli::batchAcrossBufferBoundaries() {
   QCOMPARE(lines.last(), QByteArray());
 }
 
-void TstCli::batchVeryLongLine() {
-  const QByteArray input = QByteArray(3 << 20, 'x') + "\t1\tDays\n3/15/2024\t0\tDays\n";
-  const Result r = RunUs({"--batch"}, Input(input));
+void TstCli::batchLineBound_data() {
+  QTest::addColumn<QByteArray>("input");
+  QTest::addColumn<bool>("fromFile");
+  QTest::addColumn<QByteArray>("output");
+  const QByteArray next = "3/15/2024\t0\tDays\n";
+  const QByteArray nextAnswer = "3/15/2024\tWeek 10 of year 2024\tDay 74 of year 2024\n";
+  const QByteArray dateError = "error\t" + kDateMessage + "\n";
+  const QByteArray longError = kLongLineError + "\n";
+  for (const bool fromFile : {false, true}) {
+    const char* way = fromFile ? " (file)" : " (pipe)";
+    // Lines of the usual kind: START<TAB>COUNT<TAB>UNIT.
+    const auto line = [](int size) { return QByteArray(size - 4, 'x') + "\t1\td"; };
+    QTest::addRow("65536 bytes: read whole%s", way) << line(65536) + "\n" + next << fromFile << dateError + nextAnswer;
+    QTest::addRow("65536 bytes and CR LF: read whole%s", way) << line(65536) + "\r\n" + next << fromFile
+                                                              << dateError + nextAnswer;
+    QTest::addRow("65537 bytes: too long%s", way) << line(65537) + "\n" + next << fromFile << longError + nextAnswer;
+    QTest::addRow("a valid date and count padded past the bound%s", way)
+        << "3/15/2024\t" + QByteArray(65536, '0') + "1\tDays\n" + next << fromFile << longError + nextAnswer;
+    QTest::addRow("3 MiB line between two lines%s", way)
+        << next + QByteArray(3 << 20, 'x') + "\t1\tDays\n" + next << fromFile << nextAnswer + longError + nextAnswer;
+    QTest::addRow("5 MiB of zero bytes without a line end%s", way) << next + QByteArray(5 << 20, '\0') << fromFile
+                                                                   << nextAnswer + longError;
+    QTest::addRow("two long lines in a row%s", way) << QByteArray(300000, 'y') + "\n" + QByteArray(70000, 'z') + "\n" + next
+                                                    << fromFile << longError + longError + nextAnswer;
+  }
+}
+
+// A line longer than 64 KiB is an error of its own, whether its line end
+// comes or not, and the lines after it are answered as ever.
+void TstCli::batchLineBound() {
+  QFETCH(QByteArray, input);
+  QFETCH(bool, fromFile);
+  QFETCH(QByteArray, output);
+  QTemporaryFile file;
+  QVERIFY(file.open());
+  QCOMPARE(file.write(input), input.size());
+  file.close();
+  const Result r = RunUs({"--batch"}, fromFile ? RunOptions{{}, {}, {}, file.fileName()} : Input(input));
   QCOMPARE(r.exitCode, 0);
-  QCOMPARE(r.out, "error\t" + kDateMessage + "\n3/15/2024\tWeek 10 of year 2024\tDay 74 of year 2024\n");
+  QCOMPARE(r.err, QByteArray());
+  QCOMPARE(r.out, output);
+}
+
+// An endless line, as /dev/zero gives: its answer comes as soon as it is
+// too long, and 256 MiB of it later the program has kept none of it.
+void TstCli::batchEndlessLineInBoundedMemory() {
+  QProcess process;
+  process.start(QStringLiteral(TOLVANE_CALC_PATH), {"--locale", "en_US", "--batch"});
+  QVERIFY(process.waitForStarted());
+  const QByteArray zeros(1 << 20, '\0');
+  const auto send = [&process](const QByteArray& bytes) {
+    process.write(bytes);
+    while (process.bytesToWrite() > 0) {
+      if (!process.waitForBytesWritten(10000)) return false;
+    }
+    return true;
+  };
+  QVERIFY(send(zeros));
+  // Answers may have arrived while the test was writing.
+  QByteArray received = process.readAll();
+  while (!received.contains('\n') && process.waitForReadyRead(10000)) received += process.readAll();
+  QCOMPARE(received, kLongLineError + "\n");
+  for (int i = 0; i < 256; ++i) QVERIFY(send(zeros));
+  QVERIFY(send("\n3/15/2024\t1\tDays\n"));
+  received = process.readAll();
+  while (!received.contains('\n') && process.waitForReadyRead(10000)) received += process.readAll();
+  QCOMPARE(received, QByteArray("3/16/2024\tWeek 10 of year 2024\tDay 75 of year 2024\n"));
+  // The most memory the program ever held, while it still runs.
+  QFile status(QString("/proc/%1/status").arg(process.processId()));
+  QVERIFY(status.open(QIODevice::ReadOnly));
+  const QRegularExpressionMatch peak = QRegularExpression("VmHWM:\\s*(\\d+) kB").match(status.readAll());
+  QVERIFY(peak.hasMatch());
+  QVERIFY2(peak.captured(1).toLongLong() < 64 * 1024, qPrintable(peak.captured(0)));
+  process.closeWriteChannel();
+  QVERIFY(process.waitForFinished(10000));
+  QCOMPARE(process.exitCode(), 0);
 }
 
 // A program that writes one line and waits for its answer must get it
@@ -432,6 +505,9 @@ void TstCli::helpAndVersion() {
   QCOMPARE(help.err, QByteArray());
   QVERIFY(help.out.startsWith(kUsage));
   QVERIFY(help.out.contains("usage: START<TAB>COUNT<TAB>UNIT or START<TAB>END"));
+  // Both bounds on the input, with their exact sizes.
+  QVERIFY(help.out.contains("at most 64 KiB (65536 bytes)"));
+  QVERIFY(help.out.contains("at most 64 MiB (67108864"));
   const Result version = RunCalc({"--version"});
   QCOMPARE(version.exitCode, 0);
   QCOMPARE(version.err, QByteArray());
