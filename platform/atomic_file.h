@@ -4,7 +4,9 @@
 // atomic_file_win.cpp.
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace tolvane {
 
@@ -13,6 +15,8 @@ struct FileBytes {
   State state = State::Missing;
   std::string bytes;        // the content when state is Read
   std::string description;  // why it could not be read, when Unreadable
+  std::string reason;       // the same without the path
+  bool folder = false;      // Unreadable: a folder stands there
 };
 
 // Missing when nothing exists at the path; Unreadable when something does
@@ -30,7 +34,39 @@ bool MakeFolderFor(const std::string& path, bool ownerOnly);
 // ownerOnly). ownerOnly also gives the file mode 0600; otherwise the
 // replacement keeps the old file's mode. Windows has no modes: there the folder of
 // the user's profile keeps the files private. A read-only file is not
-// replaced. False when anything failed; the old file is then untouched.
-bool ReplaceFileAtomically(const std::string& path, const std::string& bytes, bool ownerOnly);
+// replaced. False when anything failed; the old file is then untouched,
+// and why (when given) holds the system's words for the failure.
+//
+// Temporary files are named "<file>.<process id>-<n>.tmp". After a
+// successful replacement, such files beside the target whose writer is
+// gone (no process has that id any more, or the one that has it started
+// after the file was last written) are removed: a writer killed in the
+// middle of a save leaves nothing behind for long. Nothing else is ever
+// removed.
+bool ReplaceFileAtomically(const std::string& path, const std::string& bytes, bool ownerOnly,
+                           std::string* why = nullptr);
+
+// The process id in the name of one of our temporary files beside
+// target ("<target>.<pid>-<n>.tmp"); nullopt for any other name.
+inline std::optional<unsigned long> TemporaryFileWriter(std::string_view target, std::string_view name) {
+  constexpr std::string_view kEnd = ".tmp";
+  if (name.size() <= target.size() + 1 + kEnd.size() || name.substr(0, target.size()) != target ||
+      name[target.size()] != '.' || name.substr(name.size() - kEnd.size()) != kEnd) {
+    return std::nullopt;
+  }
+  const std::string_view middle = name.substr(target.size() + 1, name.size() - target.size() - 1 - kEnd.size());
+  const std::size_t dash = middle.find('-');
+  if (dash == std::string_view::npos || dash == 0 || dash + 1 == middle.size() || dash > 10 ||
+      middle.size() - dash - 1 > 10) {
+    return std::nullopt;
+  }
+  unsigned long pid = 0;
+  for (std::size_t i = 0; i < middle.size(); ++i) {
+    if (i == dash) continue;
+    if (middle[i] < '0' || middle[i] > '9') return std::nullopt;
+    if (i < dash) pid = pid * 10 + static_cast<unsigned long>(middle[i] - '0');
+  }
+  return pid;
+}
 
 }  // namespace tolvane

@@ -85,6 +85,44 @@ bool MoveOver(const std::wstring& temporary, const std::wstring& target, bool ex
   return false;
 }
 
+// The process that wrote a temporary file last written at `written` is
+// gone: no process has its id, or the one that has it started later (the
+// id was used again).
+bool WriterGone(unsigned long pid, const FILETIME& written) {
+  const HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, static_cast<DWORD>(pid));
+  if (process == nullptr) return GetLastError() == ERROR_INVALID_PARAMETER;
+  FILETIME created{}, exited{}, kernel{}, user{};
+  DWORD code = 0;
+  bool gone = false;
+  if (GetExitCodeProcess(process, &code) && code != STILL_ACTIVE) {
+    gone = true;
+  } else if (GetProcessTimes(process, &created, &exited, &kernel, &user)) {
+    gone = CompareFileTime(&created, &written) > 0;
+  }
+  CloseHandle(process);
+  return gone;
+}
+
+// Removes the temporary files of writers that are gone beside target.
+void RemoveLeftovers(const std::wstring& target) {
+  const std::wstring folder = FolderOf(target);
+  const std::wstring base = target.substr(folder.empty() ? 0 : folder.size() + 1);
+  const std::optional<std::string> baseUtf8 = Utf8FromWide(base);
+  if (!baseUtf8) return;
+  WIN32_FIND_DATAW found{};
+  const HANDLE search = FindFirstFileW((target + L".*.tmp").c_str(), &found);
+  if (search == INVALID_HANDLE_VALUE) return;
+  do {
+    if ((found.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) != 0) continue;
+    const std::optional<std::string> name = Utf8FromWide(found.cFileName);
+    if (!name) continue;
+    const std::optional<unsigned long> pid = TemporaryFileWriter(*baseUtf8, *name);
+    if (!pid || !WriterGone(*pid, found.ftLastWriteTime)) continue;
+    DeleteFileW(((folder.empty() ? L"" : folder + L"\\") + found.cFileName).c_str());
+  } while (FindNextFileW(search, &found));
+  FindClose(search);
+}
+
 }  // namespace
 
 FileBytes ReadFileBytes(const std::string& path) {
@@ -92,6 +130,7 @@ FileBytes ReadFileBytes(const std::string& path) {
   const std::optional<std::wstring> wide = WideFromUtf8(path);
   if (!wide) {
     result.state = FileBytes::State::Unreadable;
+    result.reason = "The path is not UTF-8";
     result.description = "The path is not UTF-8: " + path;
     return result;
   }
@@ -100,12 +139,15 @@ FileBytes ReadFileBytes(const std::string& path) {
     const DWORD error = GetLastError();
     if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND) return result;
     result.state = FileBytes::State::Unreadable;
-    result.description = WindowsErrorText(error) + ": " + path;
+    result.reason = WindowsErrorText(error);
+    result.description = result.reason + ": " + path;
     return result;
   }
   result.state = FileBytes::State::Unreadable;
   if ((info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+    result.reason = "Not a file";
     result.description = "Not a file: " + path;
+    result.folder = true;
     return result;
   }
   // Others may read, write, rename or replace the file while it is open
@@ -113,7 +155,8 @@ FileBytes ReadFileBytes(const std::string& path) {
   const HANDLE file = CreateFileW(wide->c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                                   nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) {
-    result.description = WindowsErrorText(GetLastError()) + ": " + path;
+    result.reason = WindowsErrorText(GetLastError());
+    result.description = result.reason + ": " + path;
     return result;
   }
   std::string bytes;
@@ -121,7 +164,8 @@ FileBytes ReadFileBytes(const std::string& path) {
   for (;;) {
     DWORD got = 0;
     if (!ReadFile(file, block, sizeof block, &got, nullptr)) {
-      result.description = WindowsErrorText(GetLastError()) + ": " + path;
+      result.reason = WindowsErrorText(GetLastError());
+      result.description = result.reason + ": " + path;
       CloseHandle(file);
       return result;
     }
@@ -139,15 +183,21 @@ bool MakeFolderFor(const std::string& path, bool /*ownerOnly: no modes here*/) {
   return wide && MakeFolder(FolderOf(*wide));
 }
 
-bool ReplaceFileAtomically(const std::string& path, const std::string& bytes, bool ownerOnly) {
+bool ReplaceFileAtomically(const std::string& path, const std::string& bytes, bool ownerOnly, std::string* why) {
+  const auto failed = [why](DWORD error) {
+    if (why != nullptr) *why = WindowsErrorText(error);
+    return false;
+  };
   const std::optional<std::wstring> target = WideFromUtf8(path);
-  if (!target || !MakeFolderFor(path, ownerOnly)) return false;
+  if (!target) return failed(ERROR_INVALID_NAME);
+  if (!MakeFolderFor(path, ownerOnly)) return failed(GetLastError());
   const DWORD attributes = GetFileAttributesW(target->c_str());
   const bool exists = attributes != kNoAttributes;
-  if (exists && (attributes & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY)) != 0) return false;
+  if (exists && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) return failed(ERROR_DIRECTORY);
+  if (exists && (attributes & FILE_ATTRIBUTE_READONLY) != 0) return failed(ERROR_ACCESS_DENIED);
   std::wstring temporary;
   const HANDLE file = CreateTemporary(*target, temporary);
-  if (file == INVALID_HANDLE_VALUE) return false;
+  if (file == INVALID_HANDLE_VALUE) return failed(GetLastError());
   // The replacement keeps the old file's attributes (a hidden file stays
   // hidden), as a POSIX replacement keeps the mode: not every
   // ReplaceFileW carries them over (Wine's does not).
@@ -155,9 +205,14 @@ bool ReplaceFileAtomically(const std::string& path, const std::string& bytes, bo
   // A full disk may show only when the buffers are flushed: the
   // replacement waits for that.
   const bool written = WriteAll(file, bytes) && FlushFileBuffers(file);
-  if (CloseHandle(file) && written && MoveOver(temporary, *target, exists)) return true;
+  DWORD error = written ? ERROR_SUCCESS : GetLastError();
+  if (CloseHandle(file) && written && MoveOver(temporary, *target, exists)) {
+    RemoveLeftovers(*target);
+    return true;
+  }
+  if (error == ERROR_SUCCESS) error = GetLastError();
   DeleteFileW(temporary.c_str());
-  return false;
+  return failed(error != ERROR_SUCCESS ? error : ERROR_WRITE_FAULT);
 }
 
 }  // namespace tolvane

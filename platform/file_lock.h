@@ -23,7 +23,8 @@ class SettingsFileLock {
  public:
   // Creates the file's folder when missing (mode 0700 when ownerOnly),
   // then waits up to `wait` for "<file>.lock". A lock left by a program
-  // that died is taken over.
+  // that died is taken over. Only a lock that another program holds is
+  // waited for: anything else in the lock file's place fails at once.
   SettingsFileLock(const std::string& filePath, bool ownerOnly,
                    std::chrono::milliseconds wait = kSettingsLockWait);
   // Releases the lock and removes its file.
@@ -35,9 +36,12 @@ class SettingsFileLock {
   // lock file could not be made (no folder, no rights, a full disk): the
   // write must not go ahead.
   bool Locked() const { return handle_ != os::kNoLock; }
+  // Why it is not locked (file: the guarded file).
+  const FileProblem& Problem() const { return problem_; }
 
  private:
   std::string lockPath_;
+  FileProblem problem_;
   os::LockHandle handle_ = os::kNoLock;
 };
 

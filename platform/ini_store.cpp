@@ -122,11 +122,24 @@ std::string GetProfileText(const std::string& section, const std::string& key,
 
 bool WriteProfileText(const std::string& section, const std::string& key, const std::string& text,
                       const std::string& fileName, std::chrono::milliseconds lockWait) {
+  return !WriteProfileTexts(section, {{key, text}}, fileName, lockWait);
+}
+
+FileProblem WriteProfileTexts(const std::string& section, const ProfileTexts& texts, const std::string& fileName,
+                              std::chrono::milliseconds lockWait) {
   const SettingsFileLock lock(fileName, false, lockWait);
-  if (!lock.Locked()) return false;
+  if (!lock.Locked()) return lock.Problem();
+  FileProblem problem{FileProblem::Kind::System, fileName, fileName, {}};
   const FileBytes file = ReadFileBytes(fileName);
-  if (file.state == FileBytes::State::Unreadable) return false;
-  return ReplaceFileAtomically(fileName, WithProfileText(file.bytes, section, key, text), false);
+  if (file.state == FileBytes::State::Unreadable) {
+    if (file.folder) problem.kind = FileProblem::Kind::Folder;
+    problem.detail = file.reason;
+    return problem;
+  }
+  std::string bytes = file.bytes;
+  for (const auto& [key, text] : texts) bytes = WithProfileText(bytes, section, key, text);
+  if (!ReplaceFileAtomically(fileName, bytes, false, &problem.detail)) return problem;
+  return {};
 }
 
 }  // namespace tolvane

@@ -11,8 +11,11 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "platform/file_lock.h"
+#include "platform/file_problem.h"
 
 namespace tolvane {
 
@@ -35,6 +38,14 @@ std::string GetProfileText(const std::string& section, const std::string& key,
 bool WriteProfileText(const std::string& section, const std::string& key,
                       const std::string& text, const std::string& fileName,
                       std::chrono::milliseconds lockWait = kSettingsLockWait);
+
+// Stores every key=text pair of texts in section in one read, change and
+// replacement of the file under one lock, waiting at most lockWait for it
+// in all: all of them or, when anything failed, none. The problem that
+// kept them from the file (kind None when they are stored).
+using ProfileTexts = std::vector<std::pair<std::string, std::string>>;
+FileProblem WriteProfileTexts(const std::string& section, const ProfileTexts& texts, const std::string& fileName,
+                              std::chrono::milliseconds lockWait = kSettingsLockWait);
 
 // The same two on a file's bytes, without the file: what a read finds
 // (uncut: the 511-byte limit is the file read's), and the bytes after a

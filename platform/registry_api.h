@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/file_problem.h"
+
 namespace tolvane {
 
 using HKey = std::uintptr_t;
@@ -40,6 +42,14 @@ class RegistryApi {
                                    std::uint32_t& bufferSize) = 0;
   virtual std::int32_t Flush(HKey key) = 0;
   virtual std::int32_t Close(HKey key) = 0;
+
+  // A group of writes: between BeginWrites and EndWrites, CreateKey and
+  // SetString may be gathered rather than made, and EndWrites then makes
+  // all of them at once, or none. EndWrites gives what kept them from the
+  // store (kind None when they are stored, or when this registry writes
+  // each value at once and reports through the result codes).
+  virtual void BeginWrites() {}
+  virtual FileProblem EndWrites() { return {}; }
 };
 
 // The registry of this platform: advapi32 on Windows, the file hive

@@ -55,17 +55,55 @@ bool RegistryFile::MoveAside() const {
   return QFile::rename(path, target);
 }
 
-bool RegistryFile::Store(const HiveText& hive) const {
-  return ReplaceFileAtomically(hivePath_, hive.Render(), true);
+std::int32_t RegistryFile::Change(const std::function<bool(HiveText&)>& change, FileProblem* problem) const {
+  FileProblem found{FileProblem::Kind::System, hivePath_, hivePath_, {}};
+  const auto failed = [&](std::int32_t code) {
+    if (problem != nullptr) *problem = found;
+    return code;
+  };
+  const SettingsFileLock lock(hivePath_, true, lockWait_);
+  if (!lock.Locked()) {
+    found = lock.Problem();
+    return failed(kErrorWriteFault);
+  }
+  std::optional<HiveText> hive;
+  try {
+    hive = LoadForWrite();
+  } catch (const RegistryFault& fault) {
+    if (problem == nullptr) throw;
+    const FileBytes file = ReadFileBytes(hivePath_);
+    if (file.folder) found.kind = FileProblem::Kind::Folder;
+    found.detail = file.reason.empty() ? fault.description : file.reason;
+    return failed(kErrorWriteFault);
+  }
+  if (!hive) {
+    found.kind = FileProblem::Kind::Damaged;
+    return failed(kErrorBadDb);
+  }
+  if (!change(*hive)) return kErrorSuccess;
+  if (!ReplaceFileAtomically(hivePath_, hive->Render(), true, &found.detail)) return failed(kErrorWriteFault);
+  return kErrorSuccess;
 }
 
-std::int32_t RegistryFile::Change(const std::function<bool(HiveText&)>& change) const {
-  const SettingsFileLock lock(hivePath_, true, lockWait_);
-  if (!lock.Locked()) return kErrorWriteFault;
-  std::optional<HiveText> hive = LoadForWrite();
-  if (!hive) return kErrorBadDb;
-  if (!change(*hive)) return kErrorSuccess;
-  return Store(*hive) ? kErrorSuccess : kErrorWriteFault;
+void RegistryFile::BeginWrites() {
+  gathering_ = true;
+  gathered_.clear();
+}
+
+FileProblem RegistryFile::EndWrites() {
+  gathering_ = false;
+  std::vector<std::function<bool(HiveText&)>> changes;
+  changes.swap(gathered_);
+  if (changes.empty()) return {};
+  FileProblem problem;
+  Change(
+      [&changes](HiveText& hive) {
+        bool changed = false;
+        for (const auto& change : changes) changed = change(hive) || changed;
+        return changed;
+      },
+      &problem);
+  return problem;
 }
 
 std::optional<std::string> RegistryFile::KeyPath(HKey root, const std::string& path) const {
@@ -91,6 +129,13 @@ std::int32_t RegistryFile::CreateKey(HKey root, const std::string& path, HKey& k
   const auto keyPath = KeyPath(root, path);
   if (!keyPath) return kErrorInvalidHandle;
   CheckWritable(*keyPath);
+  if (gathering_) {
+    gathered_.push_back([keyPath = *keyPath](HiveText& hive) {
+      return keyPath != kCurrentUserName && !hive.HasKey(keyPath) && hive.AddKey(keyPath);
+    });
+    key = NewHandle(*keyPath);
+    return kErrorSuccess;
+  }
   // A key that is there already needs no write, and so no lock.
   const std::optional<HiveText> current = Load();
   const auto present = [&](const HiveText& hive) { return *keyPath == kCurrentUserName || hive.HasKey(*keyPath); };
@@ -118,6 +163,11 @@ std::int32_t RegistryFile::SetString(HKey key, const std::string& name, const st
   const auto open = openKeys_.find(key);
   if (open == openKeys_.end()) return kErrorInvalidHandle;
   CheckWritable(name);
+  if (gathering_) {
+    gathered_.push_back(
+        [keyPath = open->second, name, data](HiveText& hive) { return hive.SetString(keyPath, name, data); });
+    return kErrorSuccess;
+  }
   return Change([&](HiveText& hive) { return hive.SetString(open->second, name, data); });
 }
 

@@ -9,6 +9,8 @@
 // Every change holds the hive's lock ("<file>.lock") from reading the file
 // to replacing it, so that two programs writing at once lose nothing; a
 // write that cannot have the lock fails with 29, the file untouched.
+// Between BeginWrites and EndWrites the changes are gathered and made in
+// one such change: one lock, one wait, one replacement of the file.
 #pragma once
 
 #include <chrono>
@@ -16,6 +18,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/file_lock.h"
 #include "platform/hive_text.h"
@@ -52,6 +55,8 @@ class RegistryFile : public RegistryApi {
   // Every write already reached the disk: flushing only checks the key.
   std::int32_t Flush(HKey key) override;
   std::int32_t Close(HKey key) override;
+  void BeginWrites() override;
+  FileProblem EndWrites() override;
 
  private:
   // The hive as read now: empty when the file is missing, nullopt when it
@@ -61,10 +66,10 @@ class RegistryFile : public RegistryApi {
   // that fails).
   std::optional<HiveText> LoadForWrite() const;
   bool MoveAside() const;
-  bool Store(const HiveText& hive) const;
   // Under the lock: loads the hive for writing, lets change edit it and
-  // stores it when change says it changed something.
-  std::int32_t Change(const std::function<bool(HiveText&)>& change) const;
+  // stores it when change says it changed something. problem (when
+  // given) tells what failed.
+  std::int32_t Change(const std::function<bool(HiveText&)>& change, FileProblem* problem = nullptr) const;
   std::optional<std::string> KeyPath(HKey root, const std::string& path) const;
   HKey NewHandle(std::string keyPath);
 
@@ -72,6 +77,8 @@ class RegistryFile : public RegistryApi {
   std::chrono::milliseconds lockWait_ = kSettingsLockWait;
   std::map<HKey, std::string> openKeys_;  // handle -> full key path
   HKey nextHandle_ = 0x100;
+  bool gathering_ = false;
+  std::vector<std::function<bool(HiveText&)>> gathered_;  // the group's changes, in order
 };
 
 }  // namespace tolvane

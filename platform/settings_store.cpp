@@ -107,21 +107,44 @@ void LoadSettings(Settings& settings, SettingsEnv& env) {
   }
 }
 
-void SaveSettings(const Settings& settings, SettingsEnv& env) {
+FileProblem SaveSettings(const Settings& settings, SettingsEnv& env) {
+  if (settings.UseIni) {
+    ProfileTexts texts;
+    for (const PersistedKey& entry : kPersistedKeys) {
+      texts.emplace_back(entry.key, entry.text ? settings.*entry.text : DecimalText(settings.*entry.number));
+    }
+    try {
+      return WriteProfileTexts(kIniSection, texts, settings.AppDir + kIniFileName);
+    } catch (const std::exception& raised) {
+      return {FileProblem::Kind::System, settings.AppDir + kIniFileName, settings.AppDir + kIniFileName, raised.what()};
+    }
+  }
+  const std::string place = std::string("HKEY_CURRENT_USER\\") + kRegistryPath;
+  FileProblem problem;
+  env.registry.BeginWrites();
   for (std::size_t i = 0; i < kPersistedKeys.size(); ++i) {
     const PersistedKey& entry = kPersistedKeys[i];
     try {
       const std::string text = entry.text ? settings.*entry.text : DecimalText(settings.*entry.number);
-      if (settings.UseIni) {
-        WriteProfileText(kIniSection, entry.key, text, settings.AppDir + kIniFileName);
-      } else {
-        const bool flush = i + 1 == kPersistedKeys.size();  // intMode, the last write
-        SetRegvalue(env.registry, env.messages, kHKeyCurrentUser, kRegistryPath, entry.key, text, flush);
+      const bool flush = i + 1 == kPersistedKeys.size();  // intMode, the last write
+      const std::int32_t result =
+          SetRegvalue(env.registry, env.messages, kHKeyCurrentUser, kRegistryPath, entry.key, text, flush);
+      // A registry that writes each value at once reports by its codes.
+      if (result != kErrorSuccess && !problem) {
+        problem = {FileProblem::Kind::System, place, place, "registry error " + DecimalText(result)};
       }
     } catch (...) {
       // A write that fails is skipped; the others still take place.
     }
   }
+  try {
+    if (FileProblem gathered = env.registry.EndWrites()) return gathered;
+  } catch (const std::exception& raised) {
+    return {FileProblem::Kind::System, place, place, raised.what()};
+  } catch (const RegistryFault& raised) {
+    return {FileProblem::Kind::System, place, place, raised.description};
+  }
+  return problem;
 }
 
 std::string GetRegvalue(RegistryApi& api, MessageSink& messages, HKey root, const std::string& path,

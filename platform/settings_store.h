@@ -8,6 +8,7 @@
 #include "core/conversions.h"
 #include "core/regional.h"
 #include "platform/clock.h"
+#include "platform/file_problem.h"
 #include "platform/messages.h"
 #include "platform/registry_api.h"
 #include "platform/settings.h"
@@ -31,8 +32,13 @@ struct SettingsEnv {
 // Fills the eight persisted fields from the store UseIni selects (the INI
 // file is AppDir + "tolvane.ini"). Each key is read on its own.
 void LoadSettings(Settings& settings, SettingsEnv& env);
-// Writes the eight persisted fields; only the last registry write flushes.
-void SaveSettings(const Settings& settings, SettingsEnv& env);
+// Writes the eight persisted fields as one group: to the INI file in one
+// read, change and replacement under one lock (one wait of at most
+// kSettingsLockWait in all); to the registry between BeginWrites and
+// EndWrites, so that the file hive does the same. Only the last registry
+// write flushes. What kept the settings from their store (kind None when
+// they are saved); file names the INI file, the hive or the registry key.
+FileProblem SaveSettings(const Settings& settings, SettingsEnv& env);
 
 // One registry string value of root\path, or defaultText when the key or
 // the value is missing or longer than 254 bytes. A stored "None" (exact

@@ -1,7 +1,6 @@
 #include "platform/startup.h"
 
 #include <QDir>
-#include <QLockFile>
 
 #include "platform/atomic_file.h"
 #include "platform/registry_file.h"
@@ -37,19 +36,37 @@ std::string InstanceLockPath(bool useIni, const std::string& appDir) {
 #endif
 }
 
-InstanceGuard::InstanceGuard(const std::string& lockPath)
-    : lock_(std::make_unique<QLockFile>(QString::fromStdString(lockPath))) {
-  // On the first run the hive's folder does not exist yet.
-  MakeFolderFor(lockPath, true);
-  // No age limit: the lock of a running instance stays valid however long
-  // it runs; a lock whose process has died is still taken over.
-  lock_->setStaleLockTime(0);
-  // Only a lock held by another process means another instance: a lock
-  // that cannot be made at all (no such folder, no rights) must not keep
-  // the program from starting.
-  acquired_ = lock_->tryLock(0) || lock_->error() != QLockFile::LockFailedError;
+InstanceGuard::InstanceGuard(const std::string& lockPath, bool ownerOnly) : lockPath_(lockPath) {
+  problem_.file = lockPath;
+  // On the first run the hive's folder does not exist yet. A folder that
+  // cannot be made is no other instance: the program runs unguarded.
+  if (!MakeFolderFor(lockPath, ownerOnly)) {
+    problem_.kind = FileProblem::Kind::NoFolder;
+    problem_.path = lockPath;
+    acquired_ = true;
+    return;
+  }
+  // The lock file guards the store file it is named after.
+  constexpr std::string_view kSuffix = ".instance.lock";
+  const std::string guarded = lockPath.ends_with(kSuffix) ? lockPath.substr(0, lockPath.size() - kSuffix.size()) : "";
+  // A file that a holder removes or replaces just now is tried again; a
+  // lock another program holds is not waited for.
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    const os::LockTry result = os::TryLockFile(lockPath, guarded, ownerOnly, handle_, problem_);
+    if (result == os::LockTry::Gone) continue;
+    acquired_ = result != os::LockTry::Busy;
+    if (result != os::LockTry::Held) handle_ = os::kNoLock;
+    return;
+  }
+  acquired_ = true;  // the file never kept still: no other instance holds it
 }
 
-InstanceGuard::~InstanceGuard() = default;
+InstanceGuard::~InstanceGuard() { Release(); }
+
+void InstanceGuard::Release() {
+  if (handle_ == os::kNoLock) return;
+  os::ReleaseLockFile(lockPath_, handle_);
+  handle_ = os::kNoLock;
+}
 
 }  // namespace tolvane

@@ -3,11 +3,11 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <string_view>
 
-class QLockFile;
+#include "platform/file_problem.h"
+#include "platform/lock_file_os.h"
 
 namespace tolvane {
 
@@ -25,23 +25,38 @@ bool UseIniSwitch(std::string_view commandLine);
 // working folder; starts with different stores run side by side.
 std::string InstanceLockPath(bool useIni, const std::string& appDir);
 
-// One running instance per settings store, held by a lock file (see
-// InstanceLockPath); its folder is made when missing (mode 0700). A lock
-// left by a process that died is taken over. Acquired() is false only
-// when another running process holds the lock; a lock file that cannot
-// be created at all lets the program run unguarded.
+// One running instance per settings store, held by an advisory lock on a
+// lock file (see InstanceLockPath; flock or LockFileEx, as the write lock
+// beside a settings file), whose folder is made when missing (mode 0700
+// when ownerOnly). Who holds the lock decides, never what the file says:
+// a file no running program holds is taken over, whatever it contains
+// (nothing, garbage, another machine's process), and the system drops
+// the lock of a program that dies. Acquired() is false only when another
+// running program holds the lock; when the lock cannot be taken or
+// checked at all (a folder, a FIFO or a link in its place, no rights),
+// Problem() says why and the program runs unguarded.
 class InstanceGuard {
  public:
-  explicit InstanceGuard(const std::string& lockPath);
+  // ownerOnly: the store is private (the registry's hive), and so is a new
+  // lock file when the store's file does not exist yet; otherwise the lock
+  // file takes the store file's mode.
+  explicit InstanceGuard(const std::string& lockPath, bool ownerOnly = true);
   ~InstanceGuard();
   InstanceGuard(const InstanceGuard&) = delete;
   InstanceGuard& operator=(const InstanceGuard&) = delete;
 
   bool Acquired() const { return acquired_; }
+  // Why the guard could not take or check its lock (kind None otherwise).
+  const FileProblem& Problem() const { return problem_; }
+  // Lets the lock go before the program ends, so that a new start is not
+  // refused while the ending one still waits on the user.
+  void Release();
 
  private:
-  std::unique_ptr<QLockFile> lock_;
+  std::string lockPath_;
+  os::LockHandle handle_ = os::kNoLock;
   bool acquired_ = false;
+  FileProblem problem_;
 };
 
 }  // namespace tolvane

@@ -232,11 +232,14 @@ void TstRegistryFile::unreadableHiveIsAFault() {
   }
   QCOMPARE(loaded.interval, std::string());
 
+  // Saving is one write of the group: one problem for the caller's one
+  // message, none of its own per value.
   sink.shown.clear();
-  SaveSettings(SampleSettings(), env);
-  QCOMPARE(sink.shown.size(), 8u);
-  QVERIFY2(sink.shown[7].starts_with("ERROR (in SetRegvalue)  # 75 : Cannot read the settings file ("),
-           sink.shown[7].c_str());
+  const FileProblem problem = SaveSettings(SampleSettings(), env);
+  QVERIFY(sink.shown.empty());
+  QCOMPARE(problem.kind, byPermission ? FileProblem::Kind::System : FileProblem::Kind::Folder);
+  QCOMPARE(problem.file, HivePath().toStdString());
+  QCOMPARE(problem.path, HivePath().toStdString());
   if (byPermission) {
     QVERIFY(QFile::setPermissions(HivePath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner));
     QCOMPARE(ReadAll(HivePath()), hive);

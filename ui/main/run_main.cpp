@@ -11,6 +11,7 @@
 #include "platform/registry_api.h"
 #include "platform/regional_locale.h"
 #include "ui/main/display_platform.h"
+#include "ui/main/file_messages.h"
 #include "ui/main/frm_time.h"
 #include "ui/main/message_box_sink.h"
 #include "ui/main/translations.h"
@@ -42,14 +43,17 @@ std::string CommandLine(int argc, char** argv) {
 }  // namespace
 
 void RunMainPhase(Settings& settings, SettingsEnv& env, const ScreenMetrics& metrics, const Regional& regional,
-                  const std::function<void(FrmTime&)>& beforeExec) {
+                  const std::function<void(FrmTime&)>& beforeExec, const std::function<void()>& beforeMessage) {
   LoadSettings(settings, env);
   {
     FrmTime window(settings, metrics, regional, env.messages);
     if (beforeExec) beforeExec(window);
     window.exec();
   }
-  SaveSettings(settings, env);
+  const FileProblem problem = SaveSettings(settings, env);
+  if (!problem) return;
+  if (beforeMessage) beforeMessage();
+  env.messages.Show(SaveFailedMessage(problem).toStdString());
 }
 
 int RunMain(int argc, char** argv) {
@@ -70,15 +74,18 @@ int RunMain(int argc, char** argv) {
   settings.UseIni = UseIniSwitch(commandLine);
   // One running instance per settings store, whose place the program
   // folder and the switch decide.
-  InstanceGuard guard(InstanceLockPath(settings.UseIni, settings.AppDir));
+  InstanceGuard guard(InstanceLockPath(settings.UseIni, settings.AppDir), !settings.UseIni);
   if (!guard.Acquired()) return 0;
   app.setProperty("helpFile", QString::fromLatin1(kHelpFileName));
+  MessageBoxSink messages;
+  // A lock that cannot be used must not keep the program from starting,
+  // nor pass in silence.
+  if (guard.Problem()) messages.Show(InstanceLockMessage(guard.Problem()).toStdString());
 
   const Regional regional = SystemRegional();
   std::unique_ptr<RegistryApi> registry = MakePlatformRegistry();
-  MessageBoxSink messages;
   SettingsEnv env{*registry, messages, LocalToday, &regional};
-  RunMainPhase(settings, env, metrics, regional);
+  RunMainPhase(settings, env, metrics, regional, {}, [&guard] { guard.Release(); });
   return 0;
 }
 

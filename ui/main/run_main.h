@@ -20,9 +20,13 @@ int RunMain(int argc, char** argv);
 
 // Main's steps from the loading of the settings on: LoadSettings, frmTime
 // shown modally, SaveSettings once after it has closed, whichever way.
-// Needs a QApplication. beforeExec runs on the loaded window just before it
-// is shown, for callers that drive it.
+// When the save fails, one message says where and why, after
+// beforeMessage (Main's: letting the single-instance lock go, so that a
+// new start is not refused while the message waits). Needs a
+// QApplication. beforeExec runs on the loaded window just before it is
+// shown, for callers that drive it.
 void RunMainPhase(Settings& settings, SettingsEnv& env, const ScreenMetrics& metrics, const Regional& regional,
-                  const std::function<void(FrmTime&)>& beforeExec = {});
+                  const std::function<void(FrmTime&)>& beforeExec = {},
+                  const std::function<void()>& beforeMessage = {});
 
 }  // namespace tolvane
