@@ -1,6 +1,9 @@
 // A stand-in for a starting program in the instance lock tests.
-//   instance_helper hold LOCK  - reports ACQUIRED or REFUSED, then keeps
-//                                the lock until its input is closed
+//   instance_helper hold LOCK  - reports ACQUIRED or REFUSED (or UNGUARDED
+//                                and the problem's kind when the lock
+//                                cannot be used and the program would run
+//                                unguarded), then keeps the lock until its
+//                                input is closed
 //   instance_helper die LOCK   - reports, then ends at once without
 //                                releasing the lock, like a crash
 //   instance_helper hold|die --store APPDIR [ARGS...]
@@ -15,6 +18,7 @@
 #include <unistd.h>
 
 #include "platform/startup.h"
+#include "tests/platform/problem_names.h"
 
 namespace {
 
@@ -34,7 +38,11 @@ int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   QCoreApplication::setApplicationName("Tolvane?");  // unlike the file name, as in the program
   tolvane::InstanceGuard guard(LockPath(argc, argv));
-  std::printf("%s\n", guard.Acquired() ? "ACQUIRED" : "REFUSED");
+  if (guard.Problem()) {
+    std::printf("UNGUARDED %s\n", tolvane::test::KindName(guard.Problem().kind));
+  } else {
+    std::printf("%s\n", guard.Acquired() ? "ACQUIRED" : "REFUSED");
+  }
   std::fflush(stdout);
   if (std::strcmp(argv[1], "die") == 0) ::_exit(0);
   if (guard.Acquired()) {

@@ -2,12 +2,16 @@
 // writer tests.
 //   settings_writer_helper hive|ini FILE PREFIX COUNT
 //   settings_writer_helper die-holding FILE
+//   settings_writer_helper save hive|ini FILE
 // Waits for one line on its input, so that two helpers can be started
 // together, then writes COUNT values named PREFIX0, PREFIX1, ... each
 // holding "PREFIX-<n>-value" through the store's own write function.
 // Exits 0 when every write reported success, 1 otherwise, 2 on bad
 // arguments. die-holding takes FILE's write lock, reports LOCKED and ends
-// at once without releasing it, like a writer killed in mid-write.
+// at once without releasing it, like a writer killed in mid-write. save
+// saves a settings record (interval 42, intMode 1) as the program does at
+// exit, to the hive FILE or the INI file FILE (named tolvane.ini), and
+// reports SAVED, or FAILED and the problem's kind.
 #include <unistd.h>
 
 #include <cstdio>
@@ -18,6 +22,7 @@
 #include "platform/ini_store.h"
 #include "platform/registry_file.h"
 #include "platform/settings_store.h"
+#include "tests/platform/problem_names.h"
 
 namespace {
 
@@ -38,6 +43,24 @@ int main(int argc, char** argv) {
     std::printf("%s\n", lock.Locked() ? "LOCKED" : "BUSY");
     std::fflush(stdout);
     ::_exit(0);
+  }
+  if (argc == 4 && std::strcmp(argv[1], "save") == 0) {
+    const std::string file = argv[3];
+    tolvane::RegistryFile registry(file);
+    StderrSink sink;
+    tolvane::SettingsEnv env{registry, sink};
+    tolvane::Settings settings;
+    settings.UseIni = std::strcmp(argv[2], "ini") == 0;
+    settings.AppDir = file.substr(0, file.find_last_of('/') + 1);
+    settings.interval = "42";
+    settings.intMode = 1;
+    const tolvane::FileProblem problem = tolvane::SaveSettings(settings, env);
+    if (problem) {
+      std::printf("FAILED %s\n", tolvane::test::KindName(problem.kind));
+    } else {
+      std::printf("SAVED\n");
+    }
+    return sink.shown ? 1 : 0;
   }
   if (argc != 5) return 2;
   const bool hive = std::strcmp(argv[1], "hive") == 0;
