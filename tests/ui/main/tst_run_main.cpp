@@ -11,6 +11,11 @@
 #include <QTimer>
 #include <map>
 
+#include <sys/stat.h>
+
+#include <QElapsedTimer>
+
+#include "platform/file_lock.h"
 #include "platform/registry_api.h"
 #include "platform/settings_store.h"
 #include "gui_harness.h"
@@ -236,6 +241,120 @@ class TstRunMain : public QObject {
 
     first.kill();
     first.waitForFinished();
+  }
+
+  void heldWriteLockOneWaitOneMessage_data() {
+    QTest::addColumn<bool>("useIni");
+    QTest::newRow("registry hive") << false;
+    QTest::newRow("INI file") << true;
+  }
+
+  // Another program holds the settings file's write lock past the end: the
+  // eight values wait once, for kSettingsLockWait in all, then one message
+  // names the file and the lock, shown only after the instance lock is let
+  // go; nothing is written.
+  void heldWriteLockOneWaitOneMessage() {
+    QFETCH(bool, useIni);
+    std::unique_ptr<RegistryApi> registry = MakePlatformRegistry();
+    RecordingSink messages;
+    SettingsEnv env{*registry, messages, FixedToday};
+    QTemporaryDir appDir;
+    Settings settings;
+    settings.UseIni = useIni;
+    settings.AppDir = (appDir.path() + "/").toStdString();
+    const QString file = useIni ? appDir.path() + "/tolvane.ini" : config_.path() + "/tolvane/user.reg";
+    const ScreenMetrics metrics;
+    const Regional regional;
+
+    const SettingsFileLock held(file.toStdString(), !useIni);
+    QVERIFY(held.Locked());
+    QElapsedTimer sinceEsc;
+    std::size_t messagesBeforeRelease = 99;
+    qint64 waited = -1;
+    RunMainPhase(
+        settings, env, metrics, regional,
+        [&](FrmTime& window) {
+          DriveThenEsc(window, [&](FrmTime& w) {
+            TypeInto(w, "Text1(1)", "5");
+            sinceEsc.start();
+          });
+        },
+        [&] {
+          messagesBeforeRelease = messages.texts.size();
+          waited = sinceEsc.elapsed();
+        });
+    QCOMPARE(messagesBeforeRelease, 0u);
+    QCOMPARE(messages.texts.size(), 1u);
+    const QString text = QString::fromStdString(messages.texts[0]);
+    QVERIFY2(text.contains(file) && text.contains(file + ".lock") && text.contains("locked"), qPrintable(text));
+    // One wait: at least the bound, and far from the eight it once was.
+    const qint64 bound = kSettingsLockWait.count();
+    QVERIFY2(waited >= bound && waited < 2 * bound, qPrintable(QString::number(waited)));
+    QVERIFY(!QFileInfo::exists(file));
+  }
+
+  void windowStartsPastAnyInstanceLock_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("guarded");
+    QTest::newRow("empty") << "empty" << true;
+    QTest::newRow("garbage") << "garbage" << true;
+    QTest::newRow("another host's process") << "foreign" << true;
+    QTest::newRow("FIFO") << "fifo" << false;
+    QTest::newRow("folder") << "folder" << false;
+    QTest::newRow("dangling link") << "link" << false;
+  }
+
+  // The real program past each kind of instance lock: it runs (where it
+  // once ended at once, silently, or hung), and where it could take the
+  // lock it holds it against a second start. Where it could not, it
+  // waits on its message, and the thing in the lock's place is left.
+  void windowStartsPastAnyInstanceLock() {
+    QFETCH(QString, kind);
+    QFETCH(bool, guarded);
+    const QString lock = config_.path() + "/tolvane/user.reg.instance.lock";
+    QVERIFY(QDir().mkpath(config_.path() + "/tolvane"));
+    QFile file(lock);
+    if (kind == "fifo") {
+      QCOMPARE(::mkfifo(QFile::encodeName(lock).constData(), 0600), 0);
+    } else if (kind == "folder") {
+      QVERIFY(QDir().mkpath(lock));
+    } else if (kind == "link") {
+      QVERIFY(QFile::link(config_.path() + "/elsewhere/lock", lock));
+    } else {
+      QVERIFY(file.open(QIODevice::WriteOnly));
+      if (kind == "garbage") file.write(QByteArray("\0\xff garbage", 10));
+      if (kind == "foreign") file.write("4242\nTolvane?\nanother-host.example\n");
+      file.close();
+    }
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("XDG_CONFIG_HOME", config_.path());
+    QProcess first;
+    first.setProcessEnvironment(env);
+    first.start(QStringLiteral(TOLVANE_EXE), {});
+    QVERIFY(first.waitForStarted());
+    QVERIFY(!first.waitForFinished(3000));  // still running
+    QProcess second;
+    second.setProcessEnvironment(env);
+    second.start(QStringLiteral(TOLVANE_EXE), {});
+    if (guarded) {
+      QVERIFY(second.waitForFinished(30000));
+      QCOMPARE(second.exitCode(), 0);
+    } else {
+      QVERIFY(!second.waitForFinished(2000));  // unguarded: it runs too
+      second.kill();
+      second.waitForFinished();
+    }
+    QCOMPARE(first.state(), QProcess::Running);
+    first.kill();
+    first.waitForFinished();
+    QVERIFY(!QFileInfo::exists(config_.path() + "/elsewhere"));
+    if (kind == "fifo") {
+      struct stat info {};
+      QVERIFY(::lstat(QFile::encodeName(lock).constData(), &info) == 0 && S_ISFIFO(info.st_mode));
+    }
+    if (kind == "folder") QVERIFY(QFileInfo(lock).isDir());
+    if (kind == "link") QVERIFY(QFileInfo(lock).isSymLink());
   }
 
  private:
