@@ -3,6 +3,7 @@
 //   settings_writer_helper hive|ini FILE PREFIX COUNT
 //   settings_writer_helper die-holding FILE
 //   settings_writer_helper save hive|ini FILE
+//   settings_writer_helper die-mid-save FILE
 // Waits for one line on its input, so that two helpers can be started
 // together, then writes COUNT values named PREFIX0, PREFIX1, ... each
 // holding "PREFIX-<n>-value" through the store's own write function.
@@ -11,7 +12,10 @@
 // at once without releasing it, like a writer killed in mid-write. save
 // saves a settings record (interval 42, intMode 1) as the program does at
 // exit, to the hive FILE or the INI file FILE (named tolvane.ini), and
-// reports SAVED, or FAILED and the problem's kind.
+// reports SAVED, or FAILED and the problem's kind. die-mid-save leaves
+// half a temporary file beside FILE under the name a write of this
+// process would give it, reports its name and ends at once, like a writer
+// killed in the middle of a save.
 #include <unistd.h>
 
 #include <cstdio>
@@ -41,6 +45,16 @@ int main(int argc, char** argv) {
   if (argc == 3 && std::strcmp(argv[1], "die-holding") == 0) {
     const tolvane::SettingsFileLock lock(argv[2], false);
     std::printf("%s\n", lock.Locked() ? "LOCKED" : "BUSY");
+    std::fflush(stdout);
+    ::_exit(0);
+  }
+  if (argc == 3 && std::strcmp(argv[1], "die-mid-save") == 0) {
+    const std::string name = std::string(argv[2]) + "." + std::to_string(::getpid()) + "-0.tmp";
+    std::FILE* half = std::fopen(name.c_str(), "w");
+    if (half == nullptr) return 1;
+    std::fputs("[Tolvane]\ninterv", half);
+    std::fclose(half);
+    std::printf("%s\n", name.c_str());
     std::fflush(stdout);
     ::_exit(0);
   }

@@ -2,6 +2,9 @@
 // both ends up in the file. A write waits for the other's lock, gives up
 // after the wait leaving the file as it was, and takes over the lock of a
 // writer that died.
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -80,6 +83,8 @@ class TstConcurrentWrites : public QObject {
   void writeGivesUpOnABusyLock();
   void lockOfAKilledWriterTakenOver_data();
   void lockOfAKilledWriterTakenOver();
+  void leftoversOfGoneWritersRemoved_data();
+  void leftoversOfGoneWritersRemoved();
 
  private:
   static void AddStoreRows() {
@@ -157,6 +162,61 @@ void TstConcurrentWrites::lockOfAKilledWriterTakenOver() {
   QVERIFY(WriteOne(hive, file, "taken over", sink, std::chrono::milliseconds(200)));
   QCOMPARE(ReadBack(hive, file, "interval"), std::string("taken over"));
   QVERIFY(!QFile::exists(QString::fromStdString(WriteLockPath(file))));
+}
+
+void TstConcurrentWrites::leftoversOfGoneWritersRemoved_data() {
+  QTest::addColumn<bool>("hive");
+  QTest::addColumn<QString>("name");  // beside the file; <file> its name, <dead> a gone writer's id, <me> this one's
+  QTest::addColumn<bool>("old");      // last written long before this process started
+  QTest::addColumn<bool>("removed");
+  for (const bool hive : {true, false}) {
+    const char* store = hive ? "hive" : "INI";
+    QTest::addRow("%s: a gone writer's", store) << hive << "<file>.<dead>-7.tmp" << false << true;
+    QTest::addRow("%s: a running writer's", store) << hive << "<file>.<me>-900.tmp" << false << false;
+    QTest::addRow("%s: its id used again since", store) << hive << "<file>.<me>-901.tmp" << true << true;
+    QTest::addRow("%s: another file's", store) << hive << "other.<dead>-7.tmp" << false << false;
+    QTest::addRow("%s: no counter", store) << hive << "<file>.<dead>.tmp" << false << false;
+    QTest::addRow("%s: letters for the id", store) << hive << "<file>.x<dead>-7.tmp" << false << false;
+    QTest::addRow("%s: something after .tmp", store) << hive << "<file>.<dead>-7.tmp~" << false << false;
+    QTest::addRow("%s: the file's backup", store) << hive << "<file>.bak" << true << false;
+  }
+}
+
+// A writer killed in the middle of a save left half a temporary file; the
+// next successful write removes it, and only files of our own name whose
+// writer is gone.
+void TstConcurrentWrites::leftoversOfGoneWritersRemoved() {
+  QFETCH(bool, hive);
+  QFETCH(QString, name);
+  QFETCH(bool, old);
+  QFETCH(bool, removed);
+  const QString file = File(hive) + ".left";
+  QVERIFY(QDir().mkpath(QFileInfo(file).absolutePath()));
+  QProcess killed;
+  killed.start(HelperPath(), {"die-mid-save", file});
+  QVERIFY(killed.waitForFinished(10000));
+  const QString left = QString::fromLocal8Bit(killed.readAllStandardOutput().trimmed());
+  QVERIFY(QFile::exists(left));
+  // The killed writer's id, from the name it left.
+  const QString dead = left.section('.', -2, -2).section('-', 0, 0);
+  QVERIFY(dead.toUInt() > 0);
+  name.replace("<file>", QFileInfo(file).fileName())
+      .replace("<dead>", dead)
+      .replace("<me>", QString::number(QCoreApplication::applicationPid()));
+  const QString other = QFileInfo(file).absolutePath() + "/" + name;
+  if (other != left) {
+    QVERIFY(WriteAll(other, "not ours to judge"));
+    if (old) {
+      QFile aged(other);
+      QVERIFY(aged.open(QIODevice::ReadWrite));
+      QVERIFY(aged.setFileTime(QDateTime(QDate(2001, 1, 1), QTime(0, 0)), QFileDevice::FileModificationTime));
+    }
+  }
+  RecordingSink sink;
+  QVERIFY(WriteOne(hive, file.toStdString(), "after", sink));
+  QCOMPARE(ReadBack(hive, file.toStdString(), "interval"), std::string("after"));
+  QVERIFY(!QFile::exists(left));  // the killed writer's half file
+  QCOMPARE(!QFile::exists(other), removed);
 }
 
 QTEST_GUILESS_MAIN(TstConcurrentWrites)
