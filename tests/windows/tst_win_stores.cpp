@@ -78,6 +78,7 @@ class Child {
   Child& operator=(const Child&) = delete;
 
   bool Started() const { return started_; }
+  DWORD ProcessId() const { return info_.dwProcessId; }
   // The exit code; -1 when it did not end within a minute.
   long Wait() {
     if (!started_ || WaitForSingleObject(info_.hProcess, 60000) != WAIT_OBJECT_0) return -1;
@@ -259,9 +260,76 @@ TEST_CASE(twoWritingProgramsLoseNothing) {
   CHECK_EQ(lost, 0);
 }
 
+// Whatever is left where the write lock belongs: a file no program holds
+// is taken over whatever it holds, a folder is refused at once with its
+// problem and left alone. The whole save is one write.
+TEST_CASE(saveThroughEachLockKind) {
+  struct Row {
+    const char* name;
+    const char* content;  // nullptr: a folder
+    FileProblem::Kind problem;
+  };
+  const Row rows[] = {
+      {"empty file", "", FileProblem::Kind::None},
+      {"garbage", "\xff\x01garbage\r\n-1", FileProblem::Kind::None},
+      {"another host's process", "4242\nTolvane?\nanother-host.example\n", FileProblem::Kind::None},
+      {"folder", nullptr, FileProblem::Kind::Folder},
+  };
+  for (const Row& row : rows) {
+    ROW(row.name);
+    ScratchFolder folder;
+    const std::string file = folder.Utf8(u8"tolvane.ini");
+    if (row.content != nullptr) {
+      WriteRawFile(WriteLockPath(file), row.content);
+    } else {
+      CHECK(CreateDirectoryW(W(WriteLockPath(file)).c_str(), nullptr));
+    }
+    Settings settings;
+    settings.UseIni = true;
+    settings.AppDir = folder.Utf8() + "\\";
+    settings.interval = "42";
+    const auto registry = MakePlatformRegistry();
+    RecordingSink messages;
+    SettingsEnv env{*registry, messages};
+    const auto started = std::chrono::steady_clock::now();
+    const FileProblem problem = SaveSettings(settings, env);
+    CHECK_EQ(static_cast<int>(problem.kind), static_cast<int>(row.problem));
+    CHECK(messages.shown.empty());
+    if (row.problem == FileProblem::Kind::None) {
+      CHECK_EQ(GetProfileText(kIniSection, "interval", "dflt", file), "42");
+      CHECK(!Exists(WriteLockPath(file)));
+    } else {
+      // Refused at once, not after the wait for a busy lock.
+      CHECK(std::chrono::steady_clock::now() - started < kSettingsLockWait / 2);
+      CHECK_EQ(problem.path, WriteLockPath(file));
+      CHECK(!Exists(file));
+      CHECK(Exists(WriteLockPath(file)));
+    }
+  }
+}
+
+// A writer that died in the middle of a save left half a temporary file:
+// the next write removes it, and nothing else.
+TEST_CASE(leftoverOfAGoneWriterRemoved) {
+  ScratchFolder folder;
+  const std::string file = folder.Utf8(u8"tolvane.ini");
+  Child gone({"exit"});
+  if (!CHECK(gone.Started())) return;
+  CHECK_EQ(gone.Wait(), 0L);
+  const std::string left = file + "." + std::to_string(gone.ProcessId()) + "-3.tmp";
+  const std::string running = file + "." + std::to_string(GetCurrentProcessId()) + "-900.tmp";
+  const std::string other = folder.Utf8(u8"other.ini.") + std::to_string(gone.ProcessId()) + "-3.tmp";
+  for (const std::string& path : {left, running, other}) WriteRawFile(path, "[Tolvane]\ninterv");
+  CHECK(WriteProfileText(kIniSection, "interval", "after", file));
+  CHECK(!Exists(left));
+  CHECK(Exists(running));
+  CHECK(Exists(other));
+}
+
 // The other program's parts. Exit codes: 0 done, 1 a write failed, 2 bad
 // arguments, 3 died holding the lock.
 int RunChild(const std::vector<std::string>& args) {
+  if (args.size() == 1 && args[0] == "exit") return 0;
   if (args.size() == 2 && args[0] == "die-holding") {
     const SettingsFileLock lock(args[1], false);
     // Ends without the destructor, as a killed writer would.
