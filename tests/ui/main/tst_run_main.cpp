@@ -19,6 +19,7 @@
 #include "platform/registry_api.h"
 #include "platform/settings_store.h"
 #include "gui_harness.h"
+#include "ui/main/file_messages.h"
 #include "ui/main/run_main.h"
 
 using namespace tolvane;
@@ -291,6 +292,35 @@ class TstRunMain : public QObject {
     const qint64 bound = kSettingsLockWait.count();
     QVERIFY2(waited >= bound && waited < 2 * bound, qPrintable(QString::number(waited)));
     QVERIFY(!QFileInfo::exists(file));
+  }
+
+  void messagesNameTheFileAndWhy_data() {
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("why");
+    QTest::newRow("busy") << int(FileProblem::Kind::Busy) << "locked for 5 seconds";
+    QTest::newRow("link") << int(FileProblem::Kind::Link) << "is a symbolic link";
+    QTest::newRow("folder") << int(FileProblem::Kind::Folder) << "is a folder";
+    QTest::newRow("FIFO or device") << int(FileProblem::Kind::Special) << "is a pipe or a device";
+    QTest::newRow("no folder") << int(FileProblem::Kind::NoFolder) << "cannot be made";
+    QTest::newRow("damaged") << int(FileProblem::Kind::Damaged) << "holds no settings";
+    QTest::newRow("system") << int(FileProblem::Kind::System) << "/cfg/user.reg.lock: Read-only file system.";
+  }
+
+  // Both messages name the file concerned and the place at fault, and say
+  // why in words of their own.
+  void messagesNameTheFileAndWhy() {
+    QFETCH(int, kind);
+    QFETCH(QString, why);
+    const FileProblem problem{static_cast<FileProblem::Kind>(kind), "/cfg/user.reg", "/cfg/user.reg.lock",
+                              "Read-only file system"};
+    const QString save = SaveFailedMessage(problem);
+    QVERIFY2(save.startsWith("The settings could not be saved to /cfg/user.reg.") && save.contains(why) &&
+                 save.contains("/cfg/user.reg.lock"),
+             qPrintable(save));
+    const QString guard = InstanceLockMessage(problem);
+    QVERIFY2(guard.contains("cannot tell whether it is already running") && guard.contains(why) &&
+                 guard.contains("It starts anyway."),
+             qPrintable(guard));
   }
 
   void windowStartsPastAnyInstanceLock_data() {
