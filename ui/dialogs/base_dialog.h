@@ -10,7 +10,9 @@
 namespace tolvane {
 
 // A modal dialog over the main window with a fixed client area, the dialog
-// font and no default button: Enter presses only the focused button. It
+// font and no default button: Enter presses only the focused button. Its
+// frame offers no resizing, maximising or minimising (frame_guard.h), and
+// where nothing frames windows a captioned dialog edges itself. It
 // keeps what is drawn on its surface: the background and the bevel, drawn
 // once when it loads and copied back on every paint.
 class BaseDialog : public QDialog {
@@ -31,6 +33,7 @@ class BaseDialog : public QDialog {
   QImage& KeptSurface() { return surface_; }
 
   void paintEvent(QPaintEvent* event) override;
+  void showEvent(QShowEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
