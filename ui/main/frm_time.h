@@ -103,6 +103,7 @@ class FrmTime : public QDialog {
   void NameControls();
   void CreateKeys();
   void OpenMenuByKeyboard();
+  bool OptionArrowKey(QObject* watched, QEvent* event);
   void CopyLineByKeyboard(int index);
   void TodayByKeyboard();
   void KeepTabOnSelectedOption();
