@@ -1,11 +1,15 @@
 #include "ui/dialogs/base_dialog.h"
 
+#include <QAbstractButton>
+#include <QCheckBox>
 #include <QPainter>
+#include <QRadioButton>
 
 #include "ui/helpers/bevel.h"
 #include "ui/helpers/center_form.h"
 #include "ui/helpers/dialog_keys.h"
 #include "ui/helpers/frame_guard.h"
+#include "ui/helpers/option_indicator.h"
 #include "ui/helpers/twips.h"
 #include "ui/helpers/window_frame.h"
 
@@ -20,6 +24,11 @@ BaseDialog::BaseDialog(const ScreenMetrics& metrics, QWidget* mainWindow, int cl
 
 void BaseDialog::Load(const QWidget& framed, std::int16_t gap, std::int16_t style, std::int16_t lines) {
   RemoveDefaultButtons(*this);
+  for (QAbstractButton* button : findChildren<QAbstractButton*>()) {
+    if (qobject_cast<QCheckBox*>(button) != nullptr || qobject_cast<QRadioButton*>(button) != nullptr) {
+      KeepIndicatorReadable(*button);
+    }
+  }
   surface_ = KeptBevelSurface(framed, gap, style, lines, metrics_);
   QWidget* mainWindow = parentWidget();
   CenterForm(*this, mainWindow != nullptr ? *mainWindow->window() : static_cast<QWidget&>(*this), metrics_);

@@ -24,7 +24,8 @@ class BaseDialog : public QDialog {
   BaseDialog(const ScreenMetrics& metrics, QWidget* mainWindow, int clientWidth, int clientHeight);
 
   // The load step, once the controls exist: no push button is a default
-  // button, the bevel around framed (a control lying directly on the
+  // button, check boxes and option buttons keep their indicators visible
+  // on dark schemes (option_indicator.h), the bevel around framed (a control lying directly on the
   // dialog) goes onto the kept surface, and the dialog is centred.
   void Load(const QWidget& framed, std::int16_t gap, std::int16_t style, std::int16_t lines);
 
