@@ -10,7 +10,9 @@
 namespace tolvane {
 
 // A modal dialog over the main window with a fixed client area, the dialog
-// font and no default button: Enter presses only the focused button. It
+// font and no default button: Enter presses only the focused button. Its
+// frame offers no resizing, maximising or minimising (frame_guard.h), and
+// where nothing frames windows a captioned dialog edges itself. It
 // keeps what is drawn on its surface: the background and the bevel, drawn
 // once when it loads and copied back on every paint.
 class BaseDialog : public QDialog {
@@ -22,7 +24,8 @@ class BaseDialog : public QDialog {
   BaseDialog(const ScreenMetrics& metrics, QWidget* mainWindow, int clientWidth, int clientHeight);
 
   // The load step, once the controls exist: no push button is a default
-  // button, the bevel around framed (a control lying directly on the
+  // button, check boxes and option buttons keep their indicators visible
+  // on dark schemes (option_indicator.h), the bevel around framed (a control lying directly on the
   // dialog) goes onto the kept surface, and the dialog is centred.
   void Load(const QWidget& framed, std::int16_t gap, std::int16_t style, std::int16_t lines);
 
@@ -31,6 +34,7 @@ class BaseDialog : public QDialog {
   QImage& KeptSurface() { return surface_; }
 
   void paintEvent(QPaintEvent* event) override;
+  void showEvent(QShowEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
 
  private:

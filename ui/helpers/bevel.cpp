@@ -112,7 +112,15 @@ void DrawBevelLines(QPainter& painter, std::int16_t style, std::int16_t lines, B
 
 ScreenMetrics BevelColoursOn(const ScreenMetrics& metrics, const QColor& background) {
   ScreenMetrics result = metrics;
-  if (RelativeLuminance(ToQColor(metrics.ShadowColor)) >= RelativeLuminance(background)) result.ShadowColor = 0;
+  if (RelativeLuminance(ToQColor(metrics.ShadowColor)) < RelativeLuminance(background)) return result;
+  const QColor rgb = background.toRgb();
+  // Each channel 0..255 to another 0..255, rounded down; red in the lowest
+  // byte.
+  const auto each = [&rgb](auto channel) {
+    return static_cast<std::uint32_t>(channel(rgb.red()) | channel(rgb.green()) << 8 | channel(rgb.blue()) << 16);
+  };
+  result.HighlightColor = each([](int value) { return value + (255 - value) * 2 / 5; });
+  result.ShadowColor = each([](int value) { return value * 2 / 5; });
   return result;
 }
 

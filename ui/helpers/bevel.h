@@ -35,10 +35,13 @@ std::vector<BevelLine> BevelLines(std::int16_t style, std::int16_t lines, BevelP
 // Draws the lines on a painter of the parent, leaving its pen as it was.
 void DrawBevelLines(QPainter& painter, std::int16_t style, std::int16_t lines, BevelPixelRect rect,
                     const ScreenMetrics& metrics);
-// The metrics with bevel colours that read on the background: a shadow
-// that is not darker than the background becomes black, so that raised
-// and sunken keep their look on a dark scheme. On every light scheme (a
-// background lighter than the shadow) the colours stay as they are.
+// The metrics with bevel colours that read on the background. On every
+// light scheme (a background lighter than the shadow) the colours stay as
+// they are. On a darker one the fixed white and grey would read as a
+// bright outline, or raised as sunken: the highlight becomes the
+// background brought two fifths of the way to white, the shadow the
+// background brought three fifths of the way to black, so raised and
+// sunken keep their look at the scheme's own brightness.
 ScreenMetrics BevelColoursOn(const ScreenMetrics& metrics, const QColor& background);
 // Draws the bevel around the control on its parent's painter, in the
 // colours BevelColoursOn gives for the parent's background.

@@ -28,11 +28,19 @@ double ContrastRatio(const QColor& a, const QColor& b) {
   return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
+bool IsDarkBackground(const QColor& background) {
+  return ContrastRatio(Qt::white, background) >= ContrastRatio(Qt::black, background);
+}
+
 QColor ReadableColor(const QColor& wanted, const QColor& background) {
   if (ContrastRatio(wanted, background) >= kReadableContrast) return wanted;
   // Away from the background: up towards white on a dark one (whose
   // contrast with white is the larger), down towards black on a light one.
-  const bool lighten = ContrastRatio(Qt::white, background) >= ContrastRatio(Qt::black, background);
+  const bool lighten = IsDarkBackground(background);
+  // A colour without a hue only turns into a paler grey, which beside the
+  // scheme's own text reads as disabled: it takes the far end instead, as
+  // black does on a light background.
+  if (wanted.toHsl().hslSaturation() == 0) return lighten ? QColor(Qt::white) : QColor(Qt::black);
   const QColor hsl = wanted.toHsl();
   const int hue = hsl.hslHue();
   const int saturation = hsl.hslSaturation();

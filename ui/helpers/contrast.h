@@ -19,11 +19,16 @@ double RelativeLuminance(const QColor& colour);
 // colour is given first.
 double ContrastRatio(const QColor& a, const QColor& b);
 
+// Whether white reads better on the background than black does.
+bool IsDarkBackground(const QColor& background);
+
 // The colour itself when it reaches kReadableContrast on the background;
 // otherwise the same hue made lighter on a dark background (darker on a
-// light one) until it reaches 5.5:1, or as far as it goes. So black and dark
-// red keep their look on light schemes and turn into a light grey and a
-// light red on dark ones.
+// light one) until it reaches 5.5:1, or as far as it goes. A colour without
+// a hue (black, a grey) becomes white on a dark background and black on a
+// light one: a paler grey would look disabled. So black and dark red keep
+// their look on light schemes and turn into white and a light red on dark
+// ones.
 QColor ReadableColor(const QColor& wanted, const QColor& background);
 
 }  // namespace tolvane

@@ -1,8 +1,11 @@
 #include "ui/helpers/option_indicator.h"
 
+#include <QPainter>
 #include <QStyleOption>
 #include <QWidget>
 #include <algorithm>
+
+#include "ui/helpers/contrast.h"
 
 namespace tolvane {
 namespace {
@@ -10,6 +13,38 @@ namespace {
 constexpr int kMargin = 1;  // pixels kept free above and below the indicator
 
 }  // namespace
+
+ReadableIndicatorStyle::ReadableIndicatorStyle() = default;
+
+void ReadableIndicatorStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                                           const QWidget* widget) const {
+  QProxyStyle::drawPrimitive(element, option, painter, widget);
+  const bool indicator = element == PE_IndicatorRadioButton || element == PE_IndicatorCheckBox;
+  if (!indicator || option == nullptr || painter == nullptr) return;
+  const QColor window = option->palette.color(QPalette::Window);
+  if (!IsDarkBackground(window)) return;
+  const QColor text = option->palette.color(QPalette::WindowText);
+  const QColor outline((window.red() + text.red()) / 2, (window.green() + text.green()) / 2,
+                       (window.blue() + text.blue()) / 2);
+  painter->save();
+  painter->setRenderHint(QPainter::Antialiasing, true);
+  painter->setPen(QPen(outline, 1));
+  painter->setBrush(Qt::NoBrush);
+  const QRectF box = QRectF(option->rect).adjusted(0.5, 0.5, -0.5, -0.5);
+  if (element == PE_IndicatorRadioButton) {
+    const qreal side = std::min(box.width(), box.height());
+    painter->drawEllipse(QRectF(0, 0, side, side).translated(box.center() - QPointF(side / 2, side / 2)));
+  } else {
+    painter->drawRect(box);
+  }
+  painter->restore();
+}
+
+void KeepIndicatorReadable(QWidget& button) {
+  auto* style = new ReadableIndicatorStyle;
+  style->setParent(&button);
+  button.setStyle(style);
+}
 
 OptionIndicatorStyle::OptionIndicatorStyle() = default;
 
@@ -22,7 +57,7 @@ int OptionIndicatorStyle::pixelMetric(PixelMetric metric, const QStyleOption* op
 void OptionIndicatorStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                                          const QWidget* widget) const {
   if (element != PE_IndicatorRadioButton || option == nullptr || option->rect.width() <= option->rect.height()) {
-    QProxyStyle::drawPrimitive(element, option, painter, widget);
+    ReadableIndicatorStyle::drawPrimitive(element, option, painter, widget);
     return;
   }
   // Styles size the circle by the rectangle's width: a square keeps it
@@ -36,7 +71,7 @@ void OptionIndicatorStyle::drawPrimitive(PrimitiveElement element, const QStyleO
   const int side = option->rect.height();
   square.rect = QRect(0, 0, side, side);
   square.rect.moveCenter(option->rect.center());
-  QProxyStyle::drawPrimitive(element, &square, painter, widget);
+  ReadableIndicatorStyle::drawPrimitive(element, &square, painter, widget);
 }
 
 void FitOptionIndicator(QWidget& optionButton) {

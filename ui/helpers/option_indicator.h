@@ -9,10 +9,27 @@
 
 namespace tolvane {
 
-class OptionIndicatorStyle : public QProxyStyle {
+// Check boxes' and option buttons' indicators that stay visible on a dark
+// colour scheme: styles outline them a shade darker than the window, which
+// on a dark window is close to invisible. There they get an outline
+// halfway between the window's colour and its text's; on a light scheme
+// they are drawn as the style draws them, to the pixel.
+class ReadableIndicatorStyle : public QProxyStyle {
  public:
   // Based on a fresh instance of the application's style, so the
   // application's own style is left as it is.
+  ReadableIndicatorStyle();
+
+  void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget = nullptr) const override;
+};
+
+// Gives a check box or option button the style above; the style is owned
+// by the button.
+void KeepIndicatorReadable(QWidget& button);
+
+class OptionIndicatorStyle : public ReadableIndicatorStyle {
+ public:
   OptionIndicatorStyle();
 
   // The indicator's height, at most the button's height less one pixel

@@ -177,6 +177,58 @@ QMargins FrameOf(const QWidget& window) {
 
 QRect OuterGeometry(const QWidget& window) { return window.geometry().marginsAdded(FrameOf(window)); }
 
+std::optional<QSize> DesktopSize(const QWidget& window) {
+  if (!window.testAttribute(Qt::WA_WState_Created)) return std::nullopt;
+#ifdef TOLVANE_HAVE_XCB
+  if (xcb_connection_t* connection = X11Connection()) {
+    const auto id = static_cast<xcb_window_t>(window.winId());
+    const XcbReply<xcb_get_geometry_reply_t> geometry(
+        xcb_get_geometry_reply(connection, xcb_get_geometry(connection, id), nullptr), &std::free);
+    if (!geometry) return std::nullopt;
+    return QSize(geometry->width, geometry->height);
+  }
+#endif
+  const QWindow* handle = window.windowHandle();
+  if (handle == nullptr) return std::nullopt;
+  return handle->size();
+}
+
+bool DesktopDrawsFrames(const QWidget& window) {
+#ifdef TOLVANE_HAVE_XCB
+  if (xcb_connection_t* connection = X11Connection()) {
+    const xcb_window_t root = RootOf(connection, static_cast<xcb_window_t>(window.winId()));
+    return root != XCB_WINDOW_NONE && WindowManagerRuns(connection, root);
+  }
+#endif
+  static_cast<void>(window);
+  return true;
+}
+
+void EdgeUnframedWindow(QWidget& window, const QColor& colour) {
+#ifdef TOLVANE_HAVE_XCB
+  xcb_connection_t* connection = X11Connection();
+  if (connection == nullptr || DesktopDrawsFrames(window)) return;
+  const auto id = static_cast<xcb_window_t>(window.winId());
+  const XcbReply<xcb_get_geometry_reply_t> geometry(
+      xcb_get_geometry_reply(connection, xcb_get_geometry(connection, id), nullptr), &std::free);
+  if (!geometry || geometry->border_width != 0) return;
+  // A border pixel in the window's visual: 0xRRGGBB, opaque where the
+  // visual has an alpha channel.
+  const std::uint32_t pixel = (geometry->depth == 32 ? 0xFF000000u : 0u) | (colour.rgb() & 0xFFFFFFu);
+  xcb_change_window_attributes(connection, id, XCB_CW_BORDER_PIXEL, &pixel);
+  // X places a window by the outer corner of its border: one pixel up and
+  // left keeps the client area where it was.
+  const std::uint32_t values[] = {static_cast<std::uint32_t>(geometry->x - 1),
+                                  static_cast<std::uint32_t>(geometry->y - 1), 1};
+  xcb_configure_window(connection, id,
+                       XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y | XCB_CONFIG_WINDOW_BORDER_WIDTH, values);
+  xcb_flush(connection);
+#else
+  static_cast<void>(window);
+  static_cast<void>(colour);
+#endif
+}
+
 void MoveOuterTo(QWidget& window, QPoint corner) {
   // A window not yet created is placed by its outer corner: Qt hands the
   // corner to the desktop, which puts the frame there.

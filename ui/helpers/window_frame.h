@@ -4,9 +4,11 @@
 // frame it will draw, so that the window is placed right from the start.
 #pragma once
 
+#include <QColor>
 #include <QMargins>
 #include <QPoint>
 #include <QRect>
+#include <QSize>
 #include <chrono>
 #include <optional>
 
@@ -50,5 +52,20 @@ QRect OuterGeometry(const QWidget& window);
 // Moves the window so that its outer top-left corner lands on corner; its
 // size stays. Works whether or not the window exists on the desktop yet.
 void MoveOuterTo(QWidget& window, QPoint corner);
+
+// The size the desktop gives the window now: on X11 the X window's own,
+// which Qt may not have heard of yet; elsewhere the size Qt last heard.
+// nullopt before the window exists on the desktop.
+std::optional<QSize> DesktopSize(const QWidget& window);
+
+// Whether the desktop draws a frame around top-level windows: on X11
+// only while a window manager runs; every other platform does.
+bool DesktopDrawsFrames(const QWidget& window);
+
+// Edges a shown window that nothing frames with a one-pixel line of the
+// colour just outside its client area, which stays where it is (X11
+// without a window manager: the X server's own window border). Elsewhere
+// nothing is done.
+void EdgeUnframedWindow(QWidget& window, const QColor& colour);
 
 }  // namespace tolvane

@@ -19,6 +19,7 @@
 #include "ui/helpers/dialog_keys.h"
 #include "ui/helpers/bevel.h"
 #include "ui/helpers/center_form.h"
+#include "ui/helpers/frame_guard.h"
 #include "ui/helpers/twips.h"
 #include "ui/helpers/xpm_pixmap.h"
 #include "ui/main/window_texts.h"
@@ -59,7 +60,10 @@ FrmTime::FrmTime(Settings& settings, const ScreenMetrics& metrics, const Regiona
   setWindowTitle(QString::fromLatin1(kAppTitle));
   setWindowIcon(TolvaneIcon());
   setFont(DialogFont());
-  resize(TwipsRect(0, 0, 4500, 3300, metrics_).size());
+  // The resize step: this size is kept whatever the desktop does
+  // (frame_guard.h). Fixed before the load step, which asks the desktop
+  // which frame a window of fixed size gets.
+  new FrameGuard(*this, TwipsRect(0, 0, 4500, 3300, metrics_).size(), Minimise::Allowed);
   CreateControls();
   CreateMenus();
   ConnectControls();
@@ -80,7 +84,6 @@ void FrmTime::SetUrlOpener(UrlOpener opener) { urlOpener_ = std::move(opener); }
 
 void FrmTime::Load() {
   Guarded([this] {
-    fixedSize_ = size();
     fixedWidth_ = ToTwips(frameGeometry().width(), metrics_.PixelTwipsX);
     fixedHeight_ = ToTwips(frameGeometry().height(), metrics_.PixelTwipsY);
   });
@@ -163,14 +166,6 @@ void FrmTime::paintEvent(QPaintEvent* /*event*/) {
   for (QLabel* line : label2_) {
     if (!line->isHidden()) DrawBevel(painter, *line, 1, kBevelSunken, 1, metrics_);
   }
-}
-
-// A drag on the frame springs back to the load-time size; a minimised
-// window keeps its state, and restoring it brings back the same size.
-void FrmTime::resizeEvent(QResizeEvent* event) {
-  QDialog::resizeEvent(event);
-  if (windowState() & Qt::WindowMinimized) return;
-  if (fixedSize_.isValid() && size() != fixedSize_) resize(fixedSize_);
 }
 
 void FrmTime::changeEvent(QEvent* event) {

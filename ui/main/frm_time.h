@@ -3,7 +3,8 @@
 // hidden popup menus behind its labels.
 //
 // Map of the pieces: layout.cpp builds the controls from the twips table;
-// frm_time.cpp holds the load, mode, paint, resize and activation steps
+// frm_time.cpp holds the load, mode, paint and activation steps (the
+// resize step is a FrameGuard's, frame_guard.h)
 // and the buttons; popup_menus.cpp the three popup menus, the result-line
 // highlight and the clipboard commands; keyboard.cpp the names a screen
 // reader reads and the keys that reach what the mouse reaches. The working
@@ -87,7 +88,6 @@ class FrmTime : public QDialog {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
-  void resizeEvent(QResizeEvent* event) override;
   void changeEvent(QEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
@@ -103,6 +103,7 @@ class FrmTime : public QDialog {
   void NameControls();
   void CreateKeys();
   void OpenMenuByKeyboard();
+  bool OptionArrowKey(QObject* watched, QEvent* event);
   void CopyLineByKeyboard(int index);
   void TodayByKeyboard();
   void KeepTabOnSelectedOption();
@@ -174,7 +175,6 @@ class FrmTime : public QDialog {
   // its clicked signal then runs no second one.
   bool modeStepByToggle_ = false;
 
-  QSize fixedSize_;
   std::int16_t fixedWidth_ = 0;
   std::int16_t fixedHeight_ = 0;
   std::int16_t copyIndex_ = 0;

@@ -6,15 +6,19 @@
 //                      anywhere else: the Results menu
 //   Ctrl+1, 2, 3       copy result line 1, 2 or 3, as pressing it does
 //   Ctrl+;             today's date into the focused date field
+//   Left and Right     on the mode options: as Up and Down
 //
 // None of them is an access key of a button (Alt+C, O, A, X) or a key the
 // fields use themselves.
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QRadioButton>
 #include <QShortcut>
+#include <QTimer>
 #include <array>
 
 #include "ui/main/frm_time.h"
@@ -101,11 +105,37 @@ void FrmTime::CreateKeys() {
 }
 
 // The menu opens below its label, where a press on the label would have
-// opened it.
+// opened it, with its first entry highlighted as every menu opened from
+// the keyboard is: Enter or Right then opens that entry, the arrow keys
+// move on. It is highlighted as the Down key does it, which leaves a
+// submenu closed until it is asked for.
 void FrmTime::OpenMenuByKeyboard() {
   const Caption caption = focusWidget() == Text1(Field::Start) ? Caption::StartDate : Caption::Results;
+  QMenu* menu = caption == Caption::StartDate ? mnuDef_ : mnuClip_;
+  const QMetaObject::Connection highlight = connect(menu, &QMenu::aboutToShow, menu, [menu] {
+    QTimer::singleShot(0, menu, [menu] {
+      if (!menu->isVisible() || menu->activeAction() != nullptr) return;
+      QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+      QCoreApplication::sendEvent(menu, &down);
+    });
+  });
   QLabel* label = label1_[Index(caption)];
   Label1Pressed(caption, label->mapToGlobal(QPoint(0, label->height())));
+  disconnect(highlight);  // opened by the mouse, it highlights nothing
+}
+
+// The two options lie one above the other, and an option's own arrow keys
+// move only towards a neighbour in the key's direction: Left and Right
+// are sent on as Up and Down, so all four arrows switch the mode.
+bool FrmTime::OptionArrowKey(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::KeyPress) return false;
+  const bool isOption = watched == Option1(Mode::Interval) || watched == Option1(Mode::EndDate);
+  const auto* key = static_cast<QKeyEvent*>(event);
+  if (!isOption || (key->key() != Qt::Key_Left && key->key() != Qt::Key_Right)) return false;
+  QKeyEvent vertical(QEvent::KeyPress, key->key() == Qt::Key_Left ? Qt::Key_Up : Qt::Key_Down, key->modifiers(),
+                     key->text(), key->isAutoRepeat(), static_cast<ushort>(key->count()));
+  QCoreApplication::sendEvent(watched, &vertical);
+  return true;
 }
 
 // As a press on the line: dark red while its copy menu is open (the line is

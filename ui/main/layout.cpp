@@ -115,6 +115,7 @@ void FrmTime::ConnectControls() {
   }
   for (QLabel* caption : label1_) caption->installEventFilter(this);
   for (QLabel* line : label2_) line->installEventFilter(this);
+  for (QRadioButton* option : option1_) option->installEventFilter(this);
   connect(combo1_, &QComboBox::currentIndexChanged, this, [this](int index) { model_.UnitChosen(index); });
   // Selecting an option, from code as by the user, runs the mode step;
   // so does a click on the option already selected, which toggles nothing.

@@ -146,6 +146,7 @@ void FrmTime::ShowLineColor(int index) {
 }
 
 bool FrmTime::eventFilter(QObject* watched, QEvent* event) {
+  if (OptionArrowKey(watched, event)) return true;
   const QEvent::Type type = event->type();
   // The Menu key opens the window's own menus (keyboard.cpp), not the
   // field's editing menu; the right mouse button still opens that.

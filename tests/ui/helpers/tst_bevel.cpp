@@ -210,28 +210,36 @@ void TstBevel::painterStateKept() {
   QVERIFY(painter.testRenderHint(QPainter::Antialiasing));
 }
 
-// The shadow stays grey wherever it is darker than the background (every
-// light scheme, the classic grey one included) and turns black where it is
-// not, so that it is the darkest of the three again.
+// The colours stay white and grey wherever the shadow is darker than the
+// background (every light scheme, the classic grey one included). Where
+// it is not, both are the background's own grey or hue: two fifths of the
+// way to white and three fifths of the way to black, so that the highlight
+// is no glaring white line and the shadow the darkest of the three again.
 void TstBevel::shadowOnBackground_data() {
   QTest::addColumn<QRgb>("background");
+  QTest::addColumn<uint>("highlight");
   QTest::addColumn<uint>("shadow");
-  QTest::newRow("light scheme grey") << QRgb(0xFFEFEFEF) << 0x808080u;
-  QTest::newRow("classic grey") << QRgb(0xFFC0C0C0) << 0x808080u;
-  QTest::newRow("white") << QRgb(0xFFFFFFFF) << 0x808080u;
-  QTest::newRow("just lighter than the shadow") << QRgb(0xFF818181) << 0x808080u;
-  QTest::newRow("as light as the shadow") << QRgb(0xFF808080) << 0x000000u;
-  QTest::newRow("dark grey scheme") << QRgb(0xFF353535) << 0x000000u;
-  QTest::newRow("dark blue scheme") << QRgb(0xFF1E2A3A) << 0x000000u;
+  QTest::newRow("light scheme grey") << QRgb(0xFFEFEFEF) << 0xFFFFFFu << 0x808080u;
+  QTest::newRow("classic grey") << QRgb(0xFFC0C0C0) << 0xFFFFFFu << 0x808080u;
+  QTest::newRow("white") << QRgb(0xFFFFFFFF) << 0xFFFFFFu << 0x808080u;
+  QTest::newRow("just lighter than the shadow") << QRgb(0xFF818181) << 0xFFFFFFu << 0x808080u;
+  // 128 + 127 * 2/5 = 178, 128 * 2/5 = 51
+  QTest::newRow("as light as the shadow") << QRgb(0xFF808080) << 0xB2B2B2u << 0x333333u;
+  // 53 + 202 * 2/5 = 133, 53 * 2/5 = 21
+  QTest::newRow("dark grey scheme") << QRgb(0xFF353535) << 0x858585u << 0x151515u;
+  // red 30, green 42, blue 58 (blue in the highest byte): 30 + 90, 42 + 85,
+  // 58 + 78 and 12, 16, 23
+  QTest::newRow("dark blue scheme") << QRgb(0xFF1E2A3A) << 0x887F78u << 0x17100Cu;
 }
 
 void TstBevel::shadowOnBackground() {
   QFETCH(QRgb, background);
+  QFETCH(uint, highlight);
   QFETCH(uint, shadow);
   const ScreenMetrics metrics;
   const ScreenMetrics colours = BevelColoursOn(metrics, QColor::fromRgb(background));
   QCOMPARE(colours.ShadowColor, shadow);
-  QCOMPARE(colours.HighlightColor, metrics.HighlightColor);
+  QCOMPARE(colours.HighlightColor, highlight);
   QCOMPARE(colours.PixelTwipsX, metrics.PixelTwipsX);
 }
 
@@ -242,14 +250,17 @@ void TstBevel::ringsOnDarkBackground_data() {
 }
 
 // On a dark background raised still means light above and left, dark
-// below and right, and the dark side is darker than the background.
+// below and right, in greys of the background's own: lighter and darker
+// than it, no white.
 void TstBevel::ringsOnDarkBackground() {
   QFETCH(int, style);
   constexpr QRgb kDark = 0xFF353535;
+  constexpr QRgb kDarkHighlight = 0xFF858585;
+  constexpr QRgb kDarkShadow = 0xFF151515;
   BevelHost host(QRect(120, 120, 3615, 1475), 2, static_cast<std::int16_t>(style), 2, kDark);
   const QImage image = host.grab().toImage();
-  const QRgb light = style == 0 ? kWhite : 0xFF000000;
-  const QRgb dark = style == 0 ? 0xFF000000 : kWhite;
+  const QRgb light = style == 0 ? kDarkHighlight : kDarkShadow;
+  const QRgb dark = style == 0 ? kDarkShadow : kDarkHighlight;
   const QString mismatch =
       test::CheckRings(image, QRect(QPoint(6, 6), QPoint(250, 108)), 2, light, dark, kDark, 3);
   QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));

@@ -101,6 +101,26 @@ QString CheckTexts(const QImage& image, const QWidget& window, const QStringList
 
 double Luminance(const QImage& image, QPoint at) { return RelativeLuminance(QColor::fromRgb(image.pixel(at))); }
 
+// Pixels of at least 3:1 against the window in the indicator at the left
+// of a check box or option button: the contrast graphics need to be seen.
+int VisibleIndicatorPixels(const QImage& image, const QWidget& button, const QWidget& window) {
+  const QColor background = window.palette().color(QPalette::Window);
+  const QRect area(button.mapTo(&window, QPoint(0, 0)), QSize(button.height() + 2, button.height()));
+  int visible = 0;
+  for (int y = area.top(); y <= area.bottom(); ++y) {
+    for (int x = area.left(); x <= area.right(); ++x) {
+      if (ContrastRatio(QColor::fromRgb(image.pixel(x, y)), background) >= 3.0) ++visible;
+    }
+  }
+  return visible;
+}
+
+// The strongest contrast of a result line's text; the scheme's own text
+// reaches its full contrast there too.
+double LineContrast(const QImage& image, const Harness& h, int line) {
+  return Measure(image, TextArea(*h.Line(line), *h.window)).best;
+}
+
 }  // namespace
 
 class TstColourSchemes : public QObject {
@@ -222,6 +242,66 @@ class TstColourSchemes : public QObject {
     QVERIFY2(blue.blue() > blue.red() && blue.blue() > blue.green(), qPrintable(blue.name()));
     faults = CheckTexts(about.grab().toImage(), about, {"Label1(1)"});
     QVERIFY2(faults.isEmpty(), qPrintable("blue address: " + faults));
+  }
+
+  // Line 2's fixed black, and all three lines once the pointer has passed
+  // over them, read as the scheme's own text does: at least as strong as
+  // lines 1 and 3 in the scheme's text colour, never a paler grey that
+  // looks disabled.
+  void resultLinesReadAsText() {
+    Harness h;
+    QVERIFY(h.Open());
+    h.Calculate();
+    QImage image = h.window->grab().toImage();
+    const double text = LineContrast(image, h, 0);
+    QVERIFY2(text > 10, qPrintable(QString::number(text)));  // #EEEEEC on #353535: 11.9
+    QVERIFY2(LineContrast(image, h, 1) >= text, qPrintable(QString::number(LineContrast(image, h, 1))));
+    QTest::mouseMove(h.Line(2));
+    QTest::mouseMove(h.Line(0));
+    image = h.window->grab().toImage();
+    for (int line = 0; line < 3; ++line) {
+      QVERIFY2(LineContrast(image, h, line) >= text,
+               qPrintable(QString("line %1: %2").arg(line + 1).arg(LineContrast(image, h, line))));
+    }
+  }
+
+  // The circles of both options, selected or not, and the options
+  // dialog's check box, ticked or not, stand out from the window.
+  void indicatorsVisible() {
+    Harness h;
+    QVERIFY(h.Open());
+    const QImage image = h.window->grab().toImage();
+    for (const char* name : {"Option1(0)", "Option1(1)"}) {
+      const int visible = VisibleIndicatorPixels(image, *h.Find<QWidget>(name), *h.window);
+      QVERIFY2(visible >= 12, qPrintable(QString("%1: %2 pixels").arg(name).arg(visible)));
+    }
+    for (const bool ticked : {false, true}) {
+      h.settings.ClipCopy = ticked ? -1 : 0;
+      FrmOpts options(h.settings, h.metrics, h.window.get());
+      options.show();
+      QVERIFY(QTest::qWaitForWindowExposed(&options));
+      const QWidget* check = options.findChild<QWidget*>("Check1");
+      const int visible = VisibleIndicatorPixels(options.grab().toImage(), *check, options);
+      QVERIFY2(visible >= 12, qPrintable(QString("Check1, ticked %1: %2 pixels").arg(ticked).arg(visible)));
+    }
+  }
+
+  // The bevels' light side is lighter than the window but no glaring
+  // white line (white on this scheme is 12.6:1), in the main window and on
+  // the options dialog's kept surface alike.
+  void bevelsWithoutGlare() {
+    Harness h;
+    QVERIFY(h.Open());
+    const QColor window = h.window->palette().color(QPalette::Window);
+    const QRect panel = h.Find<QLabel>("Label4")->geometry().adjusted(-1, -1, 1, 1);
+    const QColor highlight = QColor::fromRgb(h.window->grab().toImage().pixel(panel.center().x(), panel.top()));
+    QVERIFY2(ContrastRatio(highlight, window) >= 2.5 && ContrastRatio(highlight, window) <= 4.5,
+             qPrintable(highlight.name()));
+    FrmOpts options(h.settings, h.metrics, h.window.get());
+    options.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&options));
+    const QColor ring = QColor::fromRgb(options.grab().toImage().pixel(128, 6));
+    QVERIFY2(ContrastRatio(ring, window) >= 2.5 && ContrastRatio(ring, window) <= 4.5, qPrintable(ring.name()));
   }
 
   // A scheme changed while the window is open: the result lines follow.

@@ -188,6 +188,53 @@ class TstKeyboard : public QObject {
     QCOMPARE(opened.places.at(0), BelowLeft(h.Find<QWidget>(qPrintable(label))));
   }
 
+  // Opened from the keyboard, a menu shows its first entry highlighted
+  // (a submenu's entry stays closed until asked for); opened by the mouse,
+  // none.
+  void menuKeysHighlightTheFirstEntry_data() {
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("highlighted");
+    const int shift = Qt::ShiftModifier;
+    QTest::newRow("Shift+F10 in the start field") << "Text1(0)" << int(Qt::Key_F10) << shift << "" << "Default";
+    QTest::newRow("Menu key on a button") << "Command1(0)" << int(Qt::Key_Menu) << 0 << "" << "AutoClipCopy";
+    QTest::newRow("pressed Start Date") << "" << 0 << 0 << "Label1(0)" << "";
+    QTest::newRow("pressed Results") << "" << 0 << 0 << "Label1(2)" << "";
+  }
+
+  void menuKeysHighlightTheFirstEntry() {
+    QFETCH(QString, focus);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, label);
+    QFETCH(QString, highlighted);
+    Harness h;
+    QVERIFY(h.Open());
+    QStringList opened;
+    QString active = "(not opened)";
+    bool submenuOpen = false;
+    h.window->SetPopupOpener([&](QMenu& menu, const QPoint& pos) {
+      opened << menu.objectName();
+      menu.popup(pos);
+      QTest::qWait(100);
+      active = menu.activeAction() != nullptr ? menu.activeAction()->text() : QString();
+      for (const QMenu* submenu : menu.findChildren<QMenu*>()) submenuOpen = submenuOpen || submenu->isVisible();
+      menu.close();
+    });
+    if (!focus.isEmpty()) {
+      QWidget* target = h.Find<QWidget>(qPrintable(focus));
+      target->setFocus();
+      QTest::keyClick(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    } else {
+      QTest::mousePress(h.Find<QWidget>(qPrintable(label)), Qt::LeftButton);
+    }
+    QCOMPARE(opened.size(), 1);
+    QCOMPARE(active, highlighted);
+    QVERIFY(!submenuOpen);
+  }
+
   // The keys lead to the same commands as the mouse: "Last Selected" from
   // the keyboard's menu puts the stored date into the start field.
   void menuByKeyboardRunsItsEntries() {
@@ -312,6 +359,35 @@ class TstKeyboard : public QObject {
     h.Field(0)->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget()->objectName(), QString("Option1(1)"));
+  }
+
+  // All four arrows switch the mode on the options, which lie one above
+  // the other: Left as Up, Right as Down.
+  void everyArrowSwitchesTheMode_data() {
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("to");
+    QTest::newRow("Down from Interval") << 0 << int(Qt::Key_Down) << 1;
+    QTest::newRow("Right from Interval") << 0 << int(Qt::Key_Right) << 1;
+    QTest::newRow("Up from End Date") << 1 << int(Qt::Key_Up) << 0;
+    QTest::newRow("Left from End Date") << 1 << int(Qt::Key_Left) << 0;
+  }
+
+  void everyArrowSwitchesTheMode() {
+    QFETCH(int, from);
+    QFETCH(int, key);
+    QFETCH(int, to);
+    Harness h;
+    h.settings.intMode = static_cast<std::int16_t>(from);
+    QVERIFY(h.Open());
+    h.Calculate();
+    const QString option = QString("Option1(%1)").arg(to);
+    h.Find<QWidget>(from == 0 ? "Option1(0)" : "Option1(1)")->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+    QCOMPARE(QApplication::focusWidget()->objectName(), option);
+    QVERIFY(h.Find<QRadioButton>(qPrintable(option))->isChecked());
+    QCOMPARE(int(h.settings.intMode), to);
+    QCOMPARE(h.LineText(0), QString());  // the mode step ran: results cleared
   }
 
   // The keys leave the buttons' access keys alone.
