@@ -321,6 +321,9 @@ cmd_package() {
   expect_equal Package tolvane "$(dpkg-deb --field "$deb" Package)"
   expect_equal Version "$VERSION" "$(dpkg-deb --field "$deb" Version)"
   expect_equal Section utils "$(dpkg-deb --field "$deb" Section)"
+  # libical for tolvane-calc's iCalendar files, Qt's own catalogues for the
+  # texts Qt draws in the window
+  expect_equal Recommends "libical3, qt6-translations-l10n" "$(dpkg-deb --field "$deb" Recommends)"
   local depends
   depends=$(dpkg-deb --field "$deb" Depends)
   [[ $depends == *libc6* && $depends == *libqt6widgets6* && $depends == *libqt6core6* ]] ||
