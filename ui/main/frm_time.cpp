@@ -18,6 +18,7 @@
 #include "ui/dialogs/frm_opts.h"
 #include "ui/helpers/dialog_keys.h"
 #include "ui/helpers/bevel.h"
+#include "ui/helpers/fit_caption.h"
 #include "ui/helpers/center_form.h"
 #include "ui/helpers/twips.h"
 #include "ui/helpers/xpm_pixmap.h"
@@ -61,6 +62,7 @@ FrmTime::FrmTime(Settings& settings, const ScreenMetrics& metrics, const Regiona
   setFont(DialogFont());
   resize(TwipsRect(0, 0, 4500, 3300, metrics_).size());
   CreateControls();
+  FitCaptions(*this);
   CreateMenus();
   ConnectControls();
   NameControls();
@@ -277,6 +279,7 @@ void FrmTime::ShowResultLines() {
   const std::array<std::string, 3>& lines = model_.Lines();
   for (int i = 0; i < 3; ++i) {
     label2_[i]->setText(QString::fromStdString(lines[i]));
+    KeepInkInside(*label2_[i]);
     NameResultLine(i);
   }
 }
