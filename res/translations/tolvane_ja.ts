@@ -69,11 +69,11 @@
     </message>
     <message>
         <source>Week %1 of year %2</source>
-        <translation>%2年の第%1週</translation>
+        <translation>%2年1月1日から%1週後</translation>
     </message>
     <message>
         <source>Day %1 of year %2</source>
-        <translation>%2年の%1日目</translation>
+        <translation>%2年1月1日から%1日後</translation>
     </message>
     <message>
         <source>%1 days</source>
@@ -113,7 +113,7 @@
     </message>
     <message>
         <source>Months</source>
-        <translation>月</translation>
+        <translation>か月</translation>
     </message>
     <message>
         <source>Quarters</source>
@@ -132,7 +132,7 @@
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation>戻る(&amp;C)</translation>
+        <translation>閉じる(&amp;C)</translation>
     </message>
     <message>
         <source>&amp;Web site</source>
@@ -168,7 +168,7 @@
     </message>
     <message>
         <source>Close</source>
-        <translation>戻る</translation>
+        <translation>閉じる</translation>
     </message>
     <message>
         <source>Closes this window</source>
@@ -278,7 +278,7 @@
     </message>
     <message>
         <source>Unit of the count: hours, days, weeks, weekdays, months, quarters or years</source>
-        <translation>数の単位: 時間、日、週、平日、月、四半期、年</translation>
+        <translation>数の単位: 時間、日、週、平日、か月、四半期、年</translation>
     </message>
     <message>
         <source>End Date</source>

@@ -109,7 +109,7 @@
     </message>
     <message>
         <source>Weekdays</source>
-        <translation>Robocze</translation>
+        <translation>Dni robocze</translation>
     </message>
     <message>
         <source>Months</source>

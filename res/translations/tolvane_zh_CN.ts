@@ -69,11 +69,11 @@
     </message>
     <message>
         <source>Week %1 of year %2</source>
-        <translation>%2年第%1周</translation>
+        <translation>%2年1月1日后%1周</translation>
     </message>
     <message>
         <source>Day %1 of year %2</source>
-        <translation>%2年第%1天</translation>
+        <translation>%2年1月1日后%1天</translation>
     </message>
     <message>
         <source>%1 days</source>
@@ -89,7 +89,7 @@
     </message>
     <message>
         <source>Please enter a number between -9999 and 9999</source>
-        <translation>请输入 -9999 到 9999 之间的数字</translation>
+        <translation>请输入 -9999 到 9999 之间的数字。</translation>
     </message>
     <message>
         <source>Sorry, the resulting date is out of range.  I can only calculate dates between January 1, 100 A.D. and December 31, 9999 A.D.</source>
@@ -113,7 +113,7 @@
     </message>
     <message>
         <source>Months</source>
-        <translation>月</translation>
+        <translation>个月</translation>
     </message>
     <message>
         <source>Quarters</source>
@@ -278,7 +278,7 @@
     </message>
     <message>
         <source>Unit of the count: hours, days, weeks, weekdays, months, quarters or years</source>
-        <translation>数量的单位：小时、天、周、工作日、月、季度或年</translation>
+        <translation>数量的单位：小时、天、周、工作日、个月、季度或年</translation>
     </message>
     <message>
         <source>End Date</source>

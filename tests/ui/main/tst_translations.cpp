@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QMessageBox>
+#include <QPainter>
 #include <QStyleOptionComboBox>
 #include <QTranslator>
 
@@ -106,8 +107,10 @@ struct Fit {
   int room = 0;
 };
 
-// A label's room ends where a sibling laid over its right-hand part begins.
+// A label's room ends a few pixels of air before a sibling laid over its
+// right-hand part, so the text never runs into the sibling's border.
 int LabelRoom(const QLabel& label) {
+  constexpr int air = 3;
   int room = label.width();
   for (const QObject* object : label.parentWidget()->children()) {
     const auto* sibling = qobject_cast<const QWidget*>(object);
@@ -117,7 +120,7 @@ int LabelRoom(const QLabel& label) {
     const QRect other = sibling->geometry();
     if (other.left() > label.x() && other.left() < label.geometry().right() &&
         other.top() < label.geometry().bottom() && other.bottom() > label.y()) {
-      room = std::min(room, other.left() - label.x());
+      room = std::min(room, other.left() - label.x() - air);
     }
   }
   return room;
@@ -159,10 +162,14 @@ std::vector<Fit> Fits(QWidget& window) {
     option.initFrom(list);
     option.rect = list->rect();
     const QRect field = list->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list);
+    // Each entry in the font the closed list takes for it.
+    const int chosen = list->currentIndex();
     for (int i = 0; i < list->count(); ++i) {
+      list->setCurrentIndex(i);
       fits.push_back({QString("%1%2[%3]").arg(root, list->objectName()).arg(i),
                       Reach(list->fontMetrics(), list->itemText(i)), field.width()});
     }
+    list->setCurrentIndex(chosen);
   }
   return fits;
 }
@@ -211,7 +218,7 @@ class TstTranslations : public QObject {
     {
       const WindowTranslation translation{QLocale(QStringLiteral("de_DE"))};
       QCOMPARE(translation.Language(), QString("de"));
-      QCOMPARE(QCoreApplication::translate("FrmTime", "E&xit"), QString("&Schluss"));
+      QCOMPARE(QCoreApplication::translate("FrmTime", "E&xit"), QString("&Beenden"));
     }
     QCOMPARE(QCoreApplication::translate("FrmTime", "E&xit"), QString("E&xit"));
     const WindowTranslation english{QLocale(QStringLiteral("en_US"))};
@@ -241,6 +248,104 @@ class TstTranslations : public QObject {
     h.Calculate();
     QCOMPARE(h.LineText(0), QString("287 Tage"));
     QCOMPARE(h.LineText(1), QString("41 Wochen und 0 Tage"));
+  }
+
+  // No two controls of a window share an access key, in any language.
+  void accessKeysDifferWithinAWindow_data() {
+    languages_data();
+    QTest::newRow("English") << QString();
+  }
+  void accessKeysDifferWithinAWindow() {
+    QFETCH(QString, language);
+    const Catalogue catalogue(language);
+    QVERIFY(catalogue.Loaded());
+    const Windows windows;
+    const QRegularExpression accessKey(QStringLiteral("&([^&])"));
+    for (QWidget* window : windows.All()) {
+      QMap<QString, QString> keys;
+      for (const QAbstractButton* button : Own<QAbstractButton>(*window)) {
+        const QRegularExpressionMatch match = accessKey.match(button->text());
+        if (!match.hasMatch()) continue;
+        const QString key = match.captured(1).toLower();
+        QVERIFY2(!keys.contains(key), qPrintable(QString("%1: \"%2\" and \"%3\" both take Alt+%4")
+                                                      .arg(window->objectName(), keys.value(key), button->text(), key)));
+        keys.insert(key, button->text());
+      }
+    }
+  }
+
+  // The week and day lines count from 1 January, which is day 0 and in
+  // week 0: in Japanese and Chinese they say how long after 1 January the
+  // date lies, so the numbers read true rather than one short of an
+  // ordinal.
+  void weekAndDayLinesReadTrue_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("date");
+    QTest::addColumn<QString>("week");
+    QTest::addColumn<QString>("day");
+    QTest::newRow("Japanese, 1 January") << "ja" << "1/1/2024" << "2024年1月1日から0週後" << "2024年1月1日から0日後";
+    QTest::newRow("Japanese, 27 March") << "ja" << "3/27/2024" << "2024年1月1日から12週後" << "2024年1月1日から86日後";
+    QTest::newRow("Chinese, 1 January") << "zh_CN" << "1/1/2024" << "2024年1月1日后0周" << "2024年1月1日后0天";
+    QTest::newRow("Chinese, 31 December") << "zh_CN" << "12/31/2024" << "2024年1月1日后52周" << "2024年1月1日后365天";
+  }
+  void weekAndDayLinesReadTrue() {
+    QFETCH(QString, language);
+    QFETCH(QString, date);
+    QFETCH(QString, week);
+    QFETCH(QString, day);
+    const Catalogue catalogue(language);
+    QVERIFY(catalogue.Loaded());
+    Harness h;
+    QVERIFY(h.Open());
+    h.Type(0, date);
+    h.Type(1, "0");
+    h.Find<QComboBox>("Combo1")->setCurrentIndex(static_cast<int>(Index(Unit::Days)));
+    h.Calculate();
+    QCOMPARE(h.LineText(1), week);
+    QCOMPARE(h.LineText(2), day);
+  }
+
+  // A result line shows all the ink of its text: a French "Jour", whose
+  // J hooks left of where the text starts, keeps its hook at the line's
+  // left edge. The line's pixels are counted against the same text drawn
+  // with room all round.
+  void resultLinesShowAllTheirInk_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("French") << "fr" << "Jour 86 de l'année 2024";
+    QTest::newRow("English") << "" << "Day 86 of year 2024";
+  }
+  void resultLinesShowAllTheirInk() {
+    QFETCH(QString, language);
+    QFETCH(QString, expected);
+    const Catalogue catalogue(language);
+    QVERIFY(catalogue.Loaded());
+    Harness h;
+    QVERIFY(h.Open());
+    h.Type(0, "3/27/2024");
+    h.Type(1, "0");
+    h.Calculate();
+    QLabel* line = h.Line(2);
+    QCOMPARE(line->text(), expected);
+    const QImage shown = line->grab().toImage();
+    const QRgb background = shown.pixel(shown.width() - 1, shown.height() - 1);
+    QImage free(shown.width() + 20, shown.height(), QImage::Format_ARGB32);
+    free.fill(background);
+    {
+      QPainter painter(&free);
+      painter.setFont(line->font());
+      painter.setPen(line->palette().color(QPalette::WindowText));
+      painter.drawText(QPoint(10, line->fontMetrics().ascent()), expected);
+    }
+    const auto inked = [background](const QImage& image) {
+      int count = 0;
+      for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) count += image.pixel(x, y) != background ? 1 : 0;
+      }
+      return count;
+    };
+    QVERIFY(inked(free) > 0);
+    QCOMPARE(inked(shown), inked(free));
   }
 
   void languages_data() {
