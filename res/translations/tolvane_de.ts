@@ -96,6 +96,16 @@
         <translation>Das Ergebnis liegt leider außerhalb des Bereichs. Ich kann nur Daten zwischen dem 1. Januar 100 n. Chr. und dem 31. Dezember 9999 n. Chr. berechnen.</translation>
     </message>
     <message>
+        <source>January 1, 100 A.D.</source>
+        <extracomment>the first date as the date and range messages write it, word for word</extracomment>
+        <translation>1. Januar 100 n. Chr.</translation>
+    </message>
+    <message>
+        <source>December 31, 9999 A.D.</source>
+        <extracomment>the last date as the date and range messages write it, word for word</extracomment>
+        <translation>31. Dezember 9999 n. Chr.</translation>
+    </message>
+    <message>
         <source>Hours</source>
         <translation>Stunden</translation>
     </message>

@@ -96,6 +96,16 @@
         <translation>Désolé, la date obtenue est hors limites. Je ne peux calculer que des dates comprises entre le 1er janvier 100 apr. J.-C. et le 31 décembre 9999 apr. J.-C.</translation>
     </message>
     <message>
+        <source>January 1, 100 A.D.</source>
+        <extracomment>the first date as the date and range messages write it, word for word</extracomment>
+        <translation>1er janvier 100 apr. J.-C.</translation>
+    </message>
+    <message>
+        <source>December 31, 9999 A.D.</source>
+        <extracomment>the last date as the date and range messages write it, word for word</extracomment>
+        <translation>31 décembre 9999 apr. J.-C.</translation>
+    </message>
+    <message>
         <source>Hours</source>
         <translation>Heures</translation>
     </message>

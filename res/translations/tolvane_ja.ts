@@ -96,6 +96,16 @@
         <translation>計算結果の日付が範囲外です。計算できるのは西暦100年1月1日から西暦9999年12月31日までの日付だけです。</translation>
     </message>
     <message>
+        <source>January 1, 100 A.D.</source>
+        <extracomment>the first date as the date and range messages write it, word for word</extracomment>
+        <translation>西暦100年1月1日</translation>
+    </message>
+    <message>
+        <source>December 31, 9999 A.D.</source>
+        <extracomment>the last date as the date and range messages write it, word for word</extracomment>
+        <translation>西暦9999年12月31日</translation>
+    </message>
+    <message>
         <source>Hours</source>
         <translation>時間</translation>
     </message>

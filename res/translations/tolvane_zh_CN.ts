@@ -96,6 +96,16 @@
         <translation>抱歉，计算结果超出范围。只能计算公元 100 年 1 月 1 日至公元 9999 年 12 月 31 日之间的日期。</translation>
     </message>
     <message>
+        <source>January 1, 100 A.D.</source>
+        <extracomment>the first date as the date and range messages write it, word for word</extracomment>
+        <translation>公元 100 年 1 月 1 日</translation>
+    </message>
+    <message>
+        <source>December 31, 9999 A.D.</source>
+        <extracomment>the last date as the date and range messages write it, word for word</extracomment>
+        <translation>公元 9999 年 12 月 31 日</translation>
+    </message>
+    <message>
         <source>Hours</source>
         <translation>小时</translation>
     </message>

@@ -4,15 +4,20 @@
 // measured with the real fonts.
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QMessageBox>
 #include <QPainter>
 #include <QStyleOptionComboBox>
+#include <QTextBoundaryFinder>
+#include <QTextLayout>
 #include <QTranslator>
+#include <algorithm>
 
 #include "gui_harness.h"
 #include "ui/dialogs/frm_guilt.h"
 #include "ui/dialogs/frm_opts.h"
 #include "ui/helpers/twips.h"
+#include "ui/main/message_box_sink.h"
 #include "ui/main/translations.h"
 #include "ui/main/window_texts.h"
 
@@ -186,6 +191,43 @@ QStringList LongestResultLines() {
           fill(texts.days, "-3615899", QString()), fill(texts.weeksAndDays, "-516557", "6")};
 }
 
+// The places inside [begin, end) of a text where a line may break.
+QList<qsizetype> BreaksInside(const QString& text, qsizetype begin, qsizetype end) {
+  QList<qsizetype> breaks;
+  QTextBoundaryFinder finder(QTextBoundaryFinder::Line, text);
+  for (qsizetype at = finder.toNextBoundary(); at > 0; at = finder.toNextBoundary()) {
+    if (at > begin && at < end) breaks << at;
+  }
+  return breaks;
+}
+
+// A shown text with its no-break spaces and word joiners taken out, and
+// where each character of that text stands in the shown one.
+struct Unglued {
+  QString text;
+  QList<qsizetype> at;
+  explicit Unglued(const QString& shown) {
+    for (qsizetype i = 0; i < shown.size(); ++i) {
+      if (shown.at(i) == QChar(0x2060)) continue;
+      text += shown.at(i) == QChar(0x00a0) ? QChar(u' ') : shown.at(i);
+      at << i;
+    }
+    at << shown.size();
+  }
+};
+
+// The date and range messages in the installed language.
+QStringList DateMessages() {
+  const TranslatedResultTexts translated;
+  const ResultTexts& texts = translated.Texts() != nullptr ? *translated.Texts() : kEnglishTexts;
+  QStringList messages;
+  for (const Message m : {Message::Date, Message::Range}) {
+    const std::string_view text = MessageText(m, texts);
+    messages << QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+  }
+  return messages;
+}
+
 }  // namespace
 
 class TstTranslations : public QObject {
@@ -303,6 +345,132 @@ class TstTranslations : public QObject {
     h.Calculate();
     QCOMPARE(h.LineText(1), week);
     QCOMPARE(h.LineText(2), day);
+  }
+
+  // A message box never breaks a line inside one of the messages' dates:
+  // each date is in each message as the catalogue writes it, and the text
+  // the box shows has no place to break inside it, but is otherwise the
+  // message itself.
+  void messageDatesKeptWhole_data() {
+    languages_data();
+    QTest::newRow("English") << QString();
+  }
+  void messageDatesKeptWhole() {
+    QFETCH(QString, language);
+    const Catalogue catalogue(language);
+    QVERIFY(catalogue.Loaded());
+    const QStringList dates = MessageDates();
+    QCOMPARE(dates.size(), 2);
+    for (const QString& message : DateMessages()) {
+      const QString shown = KeptTogether(message, dates);
+      const Unglued unglued(shown);
+      QCOMPARE(unglued.text, message);
+      for (const QString& date : dates) {
+        const qsizetype at = message.indexOf(date);
+        QVERIFY2(at >= 0, qPrintable(QString("\"%1\" is not in \"%2\"").arg(date, message)));
+        QVERIFY2(!BreaksInside(message, at, at + date.size()).isEmpty(), "a date the layout would not break anyway");
+        const QList<qsizetype> breaks = BreaksInside(shown, unglued.at[at], unglued.at[at + date.size()]);
+        QVERIFY2(breaks.isEmpty(), qPrintable(QString("\"%1\" may break in \"%2\"").arg(date, shown)));
+      }
+    }
+  }
+
+  // The box itself, in Polish (whose dates broke as "od 1 / stycznia"):
+  // its text laid out at the box's width, and narrower as on a larger
+  // font, has every date whole on one line.
+  void messageBoxLinesHoldWholeDates() {
+    const Catalogue catalogue(QStringLiteral("pl"));
+    QVERIFY(catalogue.Loaded());
+    const QStringList dates = MessageDates();
+    const QString message = DateMessages().at(1);
+    QString shown;
+    QFont font;
+    int width = 0;
+    OnNextModal([&](QWidget* modal) {
+      const auto* label = modal->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+      QVERIFY(label != nullptr);
+      shown = label->text();
+      font = label->font();
+      width = label->contentsRect().width();
+    });
+    MessageBoxSink sink;
+    sink.Show(message.toStdString());
+    QCOMPARE(Unglued(shown).text, message);
+    for (const int lineWidth : {width, 320, 260, 200, 150}) {
+      QStringList lines;
+      QTextLayout layout(shown, font);
+      layout.beginLayout();
+      for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(lineWidth);
+        lines << Unglued(shown.mid(line.textStart(), line.textLength())).text.trimmed();
+      }
+      layout.endLayout();
+      QVERIFY2(lines.size() > 1, qPrintable(lines.join(" / ")));
+      for (const QString& date : dates) {
+        QVERIFY2(std::any_of(lines.cbegin(), lines.cend(), [&](const QString& line) { return line.contains(date); }),
+                 qPrintable(QString("%1 px: \"%2\" is split: %3").arg(lineWidth).arg(date, lines.join(" / "))));
+      }
+    }
+  }
+
+  // Text selected in the box and copied is the message as written, with
+  // plain spaces; a copy from elsewhere is left alone.
+  void messageBoxCopiesThePlainMessage() {
+    const Catalogue catalogue(QStringLiteral("fr"));
+    QVERIFY(catalogue.Loaded());
+    const QString message = DateMessages().at(0);
+    QString copied, selection, foreign;
+    OnNextModal([&](QWidget* modal) {
+      auto* label = modal->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+      QVERIFY(label != nullptr);
+      QVERIFY(label->textInteractionFlags() & Qt::TextSelectableByMouse);
+      label->setSelection(0, static_cast<int>(label->text().size()));
+      QVERIFY(label->hasSelectedText());
+      // as the label's own copy does it
+      QGuiApplication::clipboard()->setText(label->selectedText());
+      copied = QGuiApplication::clipboard()->text();
+      if (QGuiApplication::clipboard()->supportsSelection()) {
+        QGuiApplication::clipboard()->setText(label->selectedText(), QClipboard::Selection);
+        selection = QGuiApplication::clipboard()->text(QClipboard::Selection);
+      }
+      QGuiApplication::clipboard()->setText(QString::fromUtf8("Prix\u00a0: 10\u00a0€"));
+      foreign = QGuiApplication::clipboard()->text();
+    });
+    MessageBoxSink sink;
+    sink.Show(message.toStdString());
+    QCOMPARE(copied, message);
+    if (QGuiApplication::clipboard()->supportsSelection()) QCOMPARE(selection, message);
+    QCOMPARE(foreign, QString::fromUtf8("Prix\u00a0: 10\u00a0€"));
+  }
+
+  // Beyond the messages' dates, a number keeps the word after it (its
+  // unit) on its line, in Chinese and Japanese the character after it;
+  // text without numbers is left as it is.
+  void numbersKeepTheirUnits_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("kept");
+    QTest::newRow("a count of days") << "Wait for 10 business days" << "10 business";
+    QTest::newRow("a negative number") << "between -9999 days and now" << "-9999 days";
+    QTest::newRow("a unit with a point") << "in 9999 A.D. or later" << "9999 A.D.";
+    QTest::newRow("Japanese months") << "3か月後にもう一度" << "3か月";
+    QTest::newRow("Chinese with blanks") << "请在 10 天内" << "10 天";
+    QTest::newRow("no number") << "Nothing to keep here at all" << "";
+  }
+  void numbersKeepTheirUnits() {
+    QFETCH(QString, text);
+    QFETCH(QString, kept);
+    const QString shown = KeptTogether(text, {});
+    const Unglued unglued(shown);
+    QCOMPARE(unglued.text, text);
+    if (kept.isEmpty()) {
+      QCOMPARE(shown, text);
+      return;
+    }
+    const qsizetype at = text.indexOf(kept);
+    QVERIFY(!BreaksInside(text, at, at + kept.size()).isEmpty());
+    QVERIFY2(BreaksInside(shown, unglued.at[at], unglued.at[at + kept.size()]).isEmpty(), qPrintable(shown));
+    // the rest may still break: a line can end before the number
+    QVERIFY(!BreaksInside(shown, 0, unglued.at[at] + 1).isEmpty() || at == 0);
   }
 
   // A result line shows all the ink of its text: a French "Jour", whose
