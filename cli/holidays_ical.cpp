@@ -317,8 +317,16 @@ std::optional<HolidayError> ReadICalendar(std::string_view text, std::string_vie
   const std::vector<std::size_t> lines = EventLines(text);
   for (std::size_t i = 0; i < events.size(); ++i) {
     if (std::optional<std::string> reason = ReadEvent(events[i], days)) {
-      const std::string where = i < lines.size() ? ":" + std::to_string(lines[i]) : std::string();
-      return HolidayError{kExitDataError, std::string(name) + where + ": event: " + *reason};
+      // Appended piece by piece: GCC 12 warns of an overlap inside the
+      // chain of operator+ that cannot happen.
+      std::string message(name);
+      if (i < lines.size()) {
+        message += ':';
+        message += std::to_string(lines[i]);
+      }
+      message += ": event: ";
+      message += *reason;
+      return HolidayError{kExitDataError, std::move(message)};
     }
   }
   return std::nullopt;

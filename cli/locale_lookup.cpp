@@ -37,8 +37,11 @@ std::string_view NextPart(std::string_view& rest) {
 std::uint32_t PackCase(std::string_view code, char (*convert)(char)) {
   std::array<char, 4> text{};
   if (code.empty() || code.size() > text.size()) return 0;
-  std::transform(code.begin(), code.end(), text.begin(), convert);
-  return PackCode({text.data(), code.size()});
+  // An indexed loop the compiler sees bounded by the array (GCC 12 warns
+  // of an overflow through std::transform that the size test rules out).
+  const std::size_t size = std::min(code.size(), text.size());
+  for (std::size_t i = 0; i < size; ++i) text[i] = convert(code[i]);
+  return PackCode({text.data(), size});
 }
 
 std::uint32_t CanonicalLanguage(const LocaleTable& table, std::uint32_t code) {

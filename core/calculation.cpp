@@ -141,8 +141,12 @@ std::optional<std::int16_t> ReadCount(std::string_view countText, const Regional
   std::optional<double> value;
   if (const std::size_t at = countText.find(separator); separator != "." && !separator.empty() &&
                                                                 at != std::string_view::npos) {
-    std::string text(countText);
-    value = LeadingNumber(text.replace(at, separator.size(), "."));
+    // Put together rather than replaced in place: GCC 12 warns of an
+    // overlap inside std::string::replace that cannot happen.
+    std::string text(countText.substr(0, at));
+    text += '.';
+    text += countText.substr(at + separator.size());
+    value = LeadingNumber(text);
   } else {
     value = LeadingNumber(countText);
   }

@@ -17,15 +17,15 @@
     </message>
     <message>
         <source>End Date</source>
-        <translation>Ende</translation>
+        <translation>Enddatum</translation>
     </message>
     <message>
         <source>Results</source>
-        <translation>Ergebnis</translation>
+        <translation>Ergebnisse</translation>
     </message>
     <message>
         <source>&amp;Calculate</source>
-        <translation>&amp;Rechnen</translation>
+        <translation>Be&amp;rechnen</translation>
     </message>
     <message>
         <source>&amp;Options</source>
@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation>&amp;Schluss</translation>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <source>Default</source>
@@ -96,6 +96,16 @@
         <translation>Das Ergebnis liegt leider außerhalb des Bereichs. Ich kann nur Daten zwischen dem 1. Januar 100 n. Chr. und dem 31. Dezember 9999 n. Chr. berechnen.</translation>
     </message>
     <message>
+        <source>January 1, 100 A.D.</source>
+        <extracomment>the first date as the date and range messages write it, word for word</extracomment>
+        <translation>1. Januar 100 n. Chr.</translation>
+    </message>
+    <message>
+        <source>December 31, 9999 A.D.</source>
+        <extracomment>the last date as the date and range messages write it, word for word</extracomment>
+        <translation>31. Dezember 9999 n. Chr.</translation>
+    </message>
+    <message>
         <source>Hours</source>
         <translation>Stunden</translation>
     </message>
@@ -109,7 +119,7 @@
     </message>
     <message>
         <source>Weekdays</source>
-        <translation>Werktage</translation>
+        <translation>Arbeitstage</translation>
     </message>
     <message>
         <source>Months</source>
@@ -132,7 +142,7 @@
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation>&amp;Zurück</translation>
+        <translation>S&amp;chließen</translation>
     </message>
     <message>
         <source>&amp;Web site</source>
@@ -140,7 +150,7 @@
     </message>
     <message>
         <source>Tolvane? was created by:</source>
-        <translation>Tolvane? wurde geschaffen von:</translation>
+        <translation>Tolvane? wurde entwickelt von:</translation>
     </message>
     <message>
         <source>About Tolvane?</source>
@@ -168,7 +178,7 @@
     </message>
     <message>
         <source>Close</source>
-        <translation>Zurück</translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Closes this window</source>
@@ -187,7 +197,7 @@
     </message>
     <message>
         <source>Default start date</source>
-        <translation>Standard-Startdatum</translation>
+        <translation>Startdatum</translation>
     </message>
     <message>
         <source>Results date format</source>
@@ -278,11 +288,11 @@
     </message>
     <message>
         <source>Unit of the count: hours, days, weeks, weekdays, months, quarters or years</source>
-        <translation>Einheit der Anzahl: Stunden, Tage, Wochen, Werktage, Monate, Quartale oder Jahre</translation>
+        <translation>Einheit der Anzahl: Stunden, Tage, Wochen, Arbeitstage, Monate, Quartale oder Jahre</translation>
     </message>
     <message>
         <source>End Date</source>
-        <translation>Ende</translation>
+        <translation>Enddatum</translation>
     </message>
     <message>
         <source>Measures the time from the start date to the end date</source>
@@ -314,7 +324,7 @@
     </message>
     <message>
         <source>Calculate</source>
-        <translation>Rechnen</translation>
+        <translation>Berechnen</translation>
     </message>
     <message>
         <source>Calculates the results</source>
@@ -338,7 +348,7 @@
     </message>
     <message>
         <source>Exit</source>
-        <translation>Schluss</translation>
+        <translation>Beenden</translation>
     </message>
     <message>
         <source>Closes Tolvane?; Esc does the same</source>

@@ -96,6 +96,16 @@
         <translation>Lo siento, la fecha resultante está fuera del intervalo. Solo puedo calcular fechas entre el 1 de enero del 100 d. C. y el 31 de diciembre del 9999 d. C.</translation>
     </message>
     <message>
+        <source>January 1, 100 A.D.</source>
+        <extracomment>the first date as the date and range messages write it, word for word</extracomment>
+        <translation>1 de enero del 100 d. C.</translation>
+    </message>
+    <message>
+        <source>December 31, 9999 A.D.</source>
+        <extracomment>the last date as the date and range messages write it, word for word</extracomment>
+        <translation>31 de diciembre del 9999 d. C.</translation>
+    </message>
+    <message>
         <source>Hours</source>
         <translation>Horas</translation>
     </message>

@@ -5,7 +5,7 @@
     <name>FrmTime</name>
     <message>
         <source>Start Date</source>
-        <translation>Date début</translation>
+        <translation>Date de début</translation>
     </message>
     <message>
         <source>Interval</source>
@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>End Date</source>
-        <translation>Date fin</translation>
+        <translation>Date de fin</translation>
     </message>
     <message>
         <source>Results</source>
@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>&amp;About</source>
-        <translation>&amp;Infos</translation>
+        <translation>À &amp;propos</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
@@ -96,6 +96,16 @@
         <translation>Désolé, la date obtenue est hors limites. Je ne peux calculer que des dates comprises entre le 1er janvier 100 apr. J.-C. et le 31 décembre 9999 apr. J.-C.</translation>
     </message>
     <message>
+        <source>January 1, 100 A.D.</source>
+        <extracomment>the first date as the date and range messages write it, word for word</extracomment>
+        <translation>1er janvier 100 apr. J.-C.</translation>
+    </message>
+    <message>
+        <source>December 31, 9999 A.D.</source>
+        <extracomment>the last date as the date and range messages write it, word for word</extracomment>
+        <translation>31 décembre 9999 apr. J.-C.</translation>
+    </message>
+    <message>
         <source>Hours</source>
         <translation>Heures</translation>
     </message>
@@ -109,7 +119,7 @@
     </message>
     <message>
         <source>Weekdays</source>
-        <translation>Ouvrés</translation>
+        <translation>Jours ouvrés</translation>
     </message>
     <message>
         <source>Months</source>
@@ -128,7 +138,7 @@
     <name>tolvane::FrmGuilt</name>
     <message>
         <source>&amp;Donate</source>
-        <translation>&amp;Don</translation>
+        <translation>Faire un &amp;don</translation>
     </message>
     <message>
         <source>&amp;Close</source>
@@ -160,7 +170,7 @@
     </message>
     <message>
         <source>Donate</source>
-        <translation>Don</translation>
+        <translation>Faire un don</translation>
     </message>
     <message>
         <source>Opens the donation page in the web browser</source>
@@ -187,7 +197,7 @@
     </message>
     <message>
         <source>Default start date</source>
-        <translation>Date de départ</translation>
+        <translation>Date de début</translation>
     </message>
     <message>
         <source>Results date format</source>
@@ -282,7 +292,7 @@
     </message>
     <message>
         <source>End Date</source>
-        <translation>Date fin</translation>
+        <translation>Date de fin</translation>
     </message>
     <message>
         <source>Measures the time from the start date to the end date</source>
@@ -330,7 +340,7 @@
     </message>
     <message>
         <source>About</source>
-        <translation>Infos</translation>
+        <translation>À propos</translation>
     </message>
     <message>
         <source>Tells who made Tolvane?</source>

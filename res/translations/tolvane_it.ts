@@ -96,6 +96,16 @@
         <translation>Spiacente, la data risultante è fuori intervallo. Posso calcolare solo date tra il 1° gennaio 100 d.C. e il 31 dicembre 9999 d.C.</translation>
     </message>
     <message>
+        <source>January 1, 100 A.D.</source>
+        <extracomment>the first date as the date and range messages write it, word for word</extracomment>
+        <translation>1° gennaio 100 d.C.</translation>
+    </message>
+    <message>
+        <source>December 31, 9999 A.D.</source>
+        <extracomment>the last date as the date and range messages write it, word for word</extracomment>
+        <translation>31 dicembre 9999 d.C.</translation>
+    </message>
+    <message>
         <source>Hours</source>
         <translation>Ore</translation>
     </message>

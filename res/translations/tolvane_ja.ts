@@ -69,11 +69,11 @@
     </message>
     <message>
         <source>Week %1 of year %2</source>
-        <translation>%2年の第%1週</translation>
+        <translation>%2年1月1日から%1週後</translation>
     </message>
     <message>
         <source>Day %1 of year %2</source>
-        <translation>%2年の%1日目</translation>
+        <translation>%2年1月1日から%1日後</translation>
     </message>
     <message>
         <source>%1 days</source>
@@ -96,6 +96,16 @@
         <translation>計算結果の日付が範囲外です。計算できるのは西暦100年1月1日から西暦9999年12月31日までの日付だけです。</translation>
     </message>
     <message>
+        <source>January 1, 100 A.D.</source>
+        <extracomment>the first date as the date and range messages write it, word for word</extracomment>
+        <translation>西暦100年1月1日</translation>
+    </message>
+    <message>
+        <source>December 31, 9999 A.D.</source>
+        <extracomment>the last date as the date and range messages write it, word for word</extracomment>
+        <translation>西暦9999年12月31日</translation>
+    </message>
+    <message>
         <source>Hours</source>
         <translation>時間</translation>
     </message>
@@ -113,7 +123,7 @@
     </message>
     <message>
         <source>Months</source>
-        <translation>月</translation>
+        <translation>か月</translation>
     </message>
     <message>
         <source>Quarters</source>
@@ -132,7 +142,7 @@
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation>戻る(&amp;C)</translation>
+        <translation>閉じる(&amp;C)</translation>
     </message>
     <message>
         <source>&amp;Web site</source>
@@ -168,7 +178,7 @@
     </message>
     <message>
         <source>Close</source>
-        <translation>戻る</translation>
+        <translation>閉じる</translation>
     </message>
     <message>
         <source>Closes this window</source>
@@ -278,7 +288,7 @@
     </message>
     <message>
         <source>Unit of the count: hours, days, weeks, weekdays, months, quarters or years</source>
-        <translation>数の単位: 時間、日、週、平日、月、四半期、年</translation>
+        <translation>数の単位: 時間、日、週、平日、か月、四半期、年</translation>
     </message>
     <message>
         <source>End Date</source>

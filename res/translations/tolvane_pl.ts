@@ -96,6 +96,16 @@
         <translation>Niestety, wynikowa data jest poza zakresem. Mogę obliczać tylko daty od 1 stycznia 100 n.e. do 31 grudnia 9999 n.e.</translation>
     </message>
     <message>
+        <source>January 1, 100 A.D.</source>
+        <extracomment>the first date as the date and range messages write it, word for word</extracomment>
+        <translation>1 stycznia 100 n.e.</translation>
+    </message>
+    <message>
+        <source>December 31, 9999 A.D.</source>
+        <extracomment>the last date as the date and range messages write it, word for word</extracomment>
+        <translation>31 grudnia 9999 n.e.</translation>
+    </message>
+    <message>
         <source>Hours</source>
         <translation>Godziny</translation>
     </message>
@@ -109,7 +119,7 @@
     </message>
     <message>
         <source>Weekdays</source>
-        <translation>Robocze</translation>
+        <translation>Dni robocze</translation>
     </message>
     <message>
         <source>Months</source>

@@ -96,6 +96,16 @@
         <translation>Desculpe, a data resultante está fora do intervalo. Só consigo calcular datas entre 1º de janeiro de 100 d.C. e 31 de dezembro de 9999 d.C.</translation>
     </message>
     <message>
+        <source>January 1, 100 A.D.</source>
+        <extracomment>the first date as the date and range messages write it, word for word</extracomment>
+        <translation>1º de janeiro de 100 d.C.</translation>
+    </message>
+    <message>
+        <source>December 31, 9999 A.D.</source>
+        <extracomment>the last date as the date and range messages write it, word for word</extracomment>
+        <translation>31 de dezembro de 9999 d.C.</translation>
+    </message>
+    <message>
         <source>Hours</source>
         <translation>Horas</translation>
     </message>

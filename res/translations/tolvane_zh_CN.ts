@@ -69,11 +69,11 @@
     </message>
     <message>
         <source>Week %1 of year %2</source>
-        <translation>%2年第%1周</translation>
+        <translation>%2年1月1日后%1周</translation>
     </message>
     <message>
         <source>Day %1 of year %2</source>
-        <translation>%2年第%1天</translation>
+        <translation>%2年1月1日后%1天</translation>
     </message>
     <message>
         <source>%1 days</source>
@@ -89,11 +89,21 @@
     </message>
     <message>
         <source>Please enter a number between -9999 and 9999</source>
-        <translation>请输入 -9999 到 9999 之间的数字</translation>
+        <translation>请输入 -9999 到 9999 之间的数字。</translation>
     </message>
     <message>
         <source>Sorry, the resulting date is out of range.  I can only calculate dates between January 1, 100 A.D. and December 31, 9999 A.D.</source>
         <translation>抱歉，计算结果超出范围。只能计算公元 100 年 1 月 1 日至公元 9999 年 12 月 31 日之间的日期。</translation>
+    </message>
+    <message>
+        <source>January 1, 100 A.D.</source>
+        <extracomment>the first date as the date and range messages write it, word for word</extracomment>
+        <translation>公元 100 年 1 月 1 日</translation>
+    </message>
+    <message>
+        <source>December 31, 9999 A.D.</source>
+        <extracomment>the last date as the date and range messages write it, word for word</extracomment>
+        <translation>公元 9999 年 12 月 31 日</translation>
     </message>
     <message>
         <source>Hours</source>
@@ -113,7 +123,7 @@
     </message>
     <message>
         <source>Months</source>
-        <translation>月</translation>
+        <translation>个月</translation>
     </message>
     <message>
         <source>Quarters</source>
@@ -278,7 +288,7 @@
     </message>
     <message>
         <source>Unit of the count: hours, days, weeks, weekdays, months, quarters or years</source>
-        <translation>数量的单位：小时、天、周、工作日、月、季度或年</translation>
+        <translation>数量的单位：小时、天、周、工作日、个月、季度或年</translation>
     </message>
     <message>
         <source>End Date</source>

@@ -7,25 +7,30 @@
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
+#include <string>
 
 #include "core/calendar.h"
 #include "core/regional.h"
 
 namespace tolvane::test {
 
+// The texts are assigned as std::string values: assigning a literal into a
+// string that holds one already, GCC 12 at -O3 warns of an overlap that
+// cannot happen.
 inline Regional German() {
+  using namespace std::string_literals;
   Regional r;
   r.order = DateOrder::DayMonthYear;
-  r.shortDatePattern = "dd.MM.yyyy";
-  r.longDatePattern = "dddd, d. MMMM yyyy";
+  r.shortDatePattern = "dd.MM.yyyy"s;
+  r.longDatePattern = "dddd, d. MMMM yyyy"s;
   r.monthNames = {"Januar", "Februar", "März",     "April",   "Mai",      "Juni",
                   "Juli",   "August",  "September", "Oktober", "November", "Dezember"};
   r.monthAbbrevs = {"Jan.", "Feb.", "März", "Apr.", "Mai", "Juni", "Juli", "Aug.", "Sept.", "Okt.", "Nov.", "Dez."};
   r.dayNames = {"Sonntag", "Montag", "Dienstag", "Mittwoch", "Donnerstag", "Freitag", "Samstag"};
   r.dayAbbrevs = {"So.", "Mo.", "Di.", "Mi.", "Do.", "Fr.", "Sa."};
-  r.amText = "vorm.";
-  r.pmText = "nachm.";
-  r.decimalSeparator = ",";
+  r.amText = "vorm."s;
+  r.pmText = "nachm."s;
+  r.decimalSeparator = ","s;
   return r;
 }
 

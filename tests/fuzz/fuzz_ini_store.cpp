@@ -75,7 +75,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string after = WithProfileText(before, section, key, text);
   if (!IsPlainName(section, true) || !IsPlainName(key, false)) return 0;
 
-  const std::string what = "[" + Shown(section) + "] " + Shown(key) + "=" + Shown(text) + " in " + Shown(before);
+  // appended, not a chain of operator+, which GCC 12 at -O3 warns of
+  std::string what = "[";
+  what += Shown(section);
+  what += "] ";
+  what += Shown(key);
+  what += "=";
+  what += Shown(text);
+  what += " in ";
+  what += Shown(before);
   FUZZ_CHECK(ProfileTextIn(after, section, key, "<default>") == AsRead(text), what);
   // A last line ending in a lone CR is the one thing a write elsewhere
   // changes: given a line end, its CR joins it, and a key on that line

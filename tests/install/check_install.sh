@@ -155,6 +155,23 @@ cmd_man_pages() {
     [ -z "$output" ] || fail "man --warnings $page: $output"
     LC_ALL=C.UTF-8 man -l "$file" 2>/dev/null | grep -q "Tolvane $VERSION" || fail "$page(1) does not name version $VERSION"
   done
+  # tolvane(1) names the window's languages and the variables that choose
+  # them and the number settings, and every key the README's Keyboard
+  # section lists.
+  local text word key
+  text=$(LC_ALL=C.UTF-8 MANWIDTH=200 man -l "$usr/share/man/man1/tolvane.1.gz" 2>/dev/null | tr -s ' \n' ' ')
+  for word in English German French Spanish Italian "Brazilian Portuguese" Polish Japanese "Simplified Chinese" \
+    LANGUAGE LC_ALL LC_MESSAGES LANG LC_TIME LC_NUMERIC; do
+    grep -qF -- "$word" <<<"$text" || fail "tolvane(1) does not name $word"
+  done
+  local keys
+  keys=$(sed -n '/^## Keyboard/,/^## [^K]/p' "$SOURCE_DIR/README.md" |
+    awk -F'|' '$2 ~ /[A-Za-z0-9]/ && $2 !~ /^ *Key *$/ { print $2 }' |
+    sed 's/([^)]*)//g; s/ or /,/g' | tr ',' '\n' | sed 's/^ *//; s/ *$//' | grep -v '^$')
+  [ "$(wc -l <<<"$keys")" -ge 10 ] || fail "the README's Keyboard table was not found: [$keys]"
+  while IFS= read -r key; do
+    grep -qwF -- "$key" <<<"$text" || fail "tolvane(1) lacks the key $key of the README"
+  done <<<"$keys"
 }
 
 # The examples of tolvane-calc(1), run with the installed program: each
@@ -321,6 +338,9 @@ cmd_package() {
   expect_equal Package tolvane "$(dpkg-deb --field "$deb" Package)"
   expect_equal Version "$VERSION" "$(dpkg-deb --field "$deb" Version)"
   expect_equal Section utils "$(dpkg-deb --field "$deb" Section)"
+  # libical for tolvane-calc's iCalendar files, Qt's own catalogues for the
+  # texts Qt draws in the window
+  expect_equal Recommends "libical3, qt6-translations-l10n" "$(dpkg-deb --field "$deb" Recommends)"
   local depends
   depends=$(dpkg-deb --field "$deb" Depends)
   [[ $depends == *libc6* && $depends == *libqt6widgets6* && $depends == *libqt6core6* ]] ||

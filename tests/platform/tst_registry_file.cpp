@@ -19,12 +19,15 @@ namespace {
 const std::string kRegPath = kRegistryPath;
 const QByteArray kSection = "[HKEY_CURRENT_USER\\SOFTWARE\\Marrok Software\\Tolvane]";
 
+// The texts go in as std::string values: GCC 12 at -O3 warns of an
+// overlap that cannot happen when a literal is assigned into a string.
 Settings SampleSettings() {
+  using namespace std::string_literals;
   Settings settings;
-  settings.initDate = "03-05-2024";
-  settings.endDate = "12-31-2024";
-  settings.interval = "10";
-  settings.increment = "3";
+  settings.initDate = "03-05-2024"s;
+  settings.endDate = "12-31-2024"s;
+  settings.interval = "10"s;
+  settings.increment = "3"s;
   settings.ClipCopy = -1;
   settings.DefDate = 1;
   settings.intMode = 1;

@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "ui/helpers/bevel.h"
+#include "ui/helpers/fit_caption.h"
 #include "ui/helpers/contrast.h"
 #include "ui/helpers/twips.h"
 
@@ -65,6 +66,7 @@ FrmGuilt::FrmGuilt(const ScreenMetrics& metrics, QWidget* mainWindow, UrlOpener 
   setFont(BoldDialogFont());
   setMouseTracking(true);
   CreateControls();
+  FitCaptions(*this);
   Load(*dispPic_, 1, kBevelSunken, 1);
   DrawOwnEdge();
 }

@@ -7,6 +7,7 @@
 
 #include "platform/settings_codes.h"
 #include "ui/helpers/bevel.h"
+#include "ui/helpers/fit_caption.h"
 #include "ui/helpers/twips.h"
 
 namespace tolvane {
@@ -43,6 +44,7 @@ FrmOpts::FrmOpts(Settings& settings, const ScreenMetrics& metrics, QWidget* main
   CreateControls();
   Load(*picture1_, 2, kBevelRaised, 2);
   FillLists();
+  FitCaptions(*this);
   ConnectNotifications();
 }
 

@@ -18,6 +18,7 @@
 #include "ui/dialogs/frm_opts.h"
 #include "ui/helpers/dialog_keys.h"
 #include "ui/helpers/bevel.h"
+#include "ui/helpers/fit_caption.h"
 #include "ui/helpers/center_form.h"
 #include "ui/helpers/frame_guard.h"
 #include "ui/helpers/twips.h"
@@ -65,6 +66,7 @@ FrmTime::FrmTime(Settings& settings, const ScreenMetrics& metrics, const Regiona
   // which frame a window of fixed size gets.
   new FrameGuard(*this, TwipsRect(0, 0, 4500, 3300, metrics_).size(), Minimise::Allowed);
   CreateControls();
+  FitCaptions(*this);
   CreateMenus();
   ConnectControls();
   NameControls();
@@ -272,6 +274,7 @@ void FrmTime::ShowResultLines() {
   const std::array<std::string, 3>& lines = model_.Lines();
   for (int i = 0; i < 3; ++i) {
     label2_[i]->setText(QString::fromStdString(lines[i]));
+    KeepInkInside(*label2_[i]);
     NameResultLine(i);
   }
 }

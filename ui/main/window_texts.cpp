@@ -33,6 +33,15 @@ constexpr std::array<const char*, kUnitCount> kUnitSources{
     QT_TRANSLATE_NOOP("FrmTime", "Years"),
 };
 
+// The two dates inside the date and range messages, each translated
+// exactly as the translated messages write it.
+constexpr std::array<const char*, 2> kMessageDates{
+    //: the first date as the date and range messages write it, word for word
+    QT_TRANSLATE_NOOP("FrmTime", "January 1, 100 A.D."),
+    //: the last date as the date and range messages write it, word for word
+    QT_TRANSLATE_NOOP("FrmTime", "December 31, 9999 A.D."),
+};
+
 constexpr bool SameAsTheCalculation() {
   const ResultTexts& e = kEnglishTexts;
   const std::array<std::string_view, 7> own{e.weekOfYear,  e.dayOfYear,     e.days,        e.weeksAndDays,
@@ -42,6 +51,11 @@ constexpr bool SameAsTheCalculation() {
   }
   for (std::size_t i = 0; i < kUnitCount; ++i) {
     if (kUnitEntries[i] != kUnitSources[i]) return false;
+  }
+  for (const std::string_view date : kMessageDates) {
+    if (e.dateMessage.find(date) == std::string_view::npos || e.rangeMessage.find(date) == std::string_view::npos) {
+      return false;
+    }
   }
   return true;
 }
@@ -58,5 +72,11 @@ TranslatedResultTexts::TranslatedResultTexts() {
 }
 
 QString UnitLabel(Unit unit) { return QCoreApplication::translate(kContext, kUnitSources[Index(unit)]); }
+
+QStringList MessageDates() {
+  QStringList dates;
+  for (const char* date : kMessageDates) dates << QCoreApplication::translate(kContext, date);
+  return dates;
+}
 
 }  // namespace tolvane

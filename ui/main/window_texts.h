@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <string>
 
@@ -31,5 +32,9 @@ class TranslatedResultTexts {
 
 // The unit list's entry for a unit, translated.
 QString UnitLabel(Unit unit);
+
+// The first and the last date of the calendar as the date and range
+// messages write them, translated: the phrases a message box keeps whole.
+QStringList MessageDates();
 
 }  // namespace tolvane

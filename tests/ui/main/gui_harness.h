@@ -42,13 +42,16 @@ inline QString UnitCodeOf(std::optional<Unit> unit) {
   return unit ? QString::fromLatin1(kUnitCodes[Index(*unit)]) : QString();
 }
 
-// The settings a first start loads from an empty store.
+// The settings a first start loads from an empty store. (Texts go in as
+// std::string values: assigning a literal into a string, GCC 12 at -O3
+// warns of an overlap that cannot happen.)
 inline Settings FirstRunSettings() {
+  using namespace std::string_literals;
   Settings settings;
-  settings.initDate = kToday;
-  settings.endDate = kToday;
-  settings.interval = "1";
-  settings.increment = "0";
+  settings.initDate = std::string(kToday);
+  settings.endDate = std::string(kToday);
+  settings.interval = "1"s;
+  settings.increment = "0"s;
   return settings;
 }
 

@@ -193,8 +193,8 @@ void TstMainModel::rejectionKeepsLines() {
 
 void TstMainModel::invalidStartChangesNoSetting() {
   Fixture f;
-  f.settings.initDate = "1/1/2020";
-  f.settings.interval = "5";
+  f.settings.initDate = std::string("1/1/2020");  // values: GCC 12 -O3 warns on literals
+  f.settings.interval = std::string("5");
   f.Enter("2/30/2024", "7", 1);
   const CalcOutcome& out = f.model.Calculate();
   QCOMPARE(out.message, Message::Date);
@@ -205,7 +205,7 @@ void TstMainModel::invalidStartChangesNoSetting() {
 
 void TstMainModel::invalidCountUpdatesInitDateOnly() {
   Fixture f;
-  f.settings.interval = "5";
+  f.settings.interval = std::string("5");  // a value: GCC 12 -O3 warns on a literal
   f.Enter("3/15/2024", "abc", 1);
   const CalcOutcome& out = f.model.Calculate();
   QCOMPARE(out.message, Message::Number);

@@ -161,7 +161,7 @@ class TstPopupMenus : public QObject {
     QFETCH(QString, clipboard);
     Harness h;
     h.settings.ClipCopy = static_cast<std::int16_t>(clipCopy == 0 ? -1 : 0);
-    h.settings.increment = "1";
+    h.settings.increment = std::string("1");  // a value: GCC 12 -O3 warns on a literal
     h.settings.intMode = endDateMode ? 1 : 0;
     QVERIFY(h.Open());
     h.chooser.choose = entry;

@@ -4,14 +4,20 @@
 // measured with the real fonts.
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QMessageBox>
+#include <QPainter>
 #include <QStyleOptionComboBox>
+#include <QTextBoundaryFinder>
+#include <QTextLayout>
 #include <QTranslator>
+#include <algorithm>
 
 #include "gui_harness.h"
 #include "ui/dialogs/frm_guilt.h"
 #include "ui/dialogs/frm_opts.h"
 #include "ui/helpers/twips.h"
+#include "ui/main/message_box_sink.h"
 #include "ui/main/translations.h"
 #include "ui/main/window_texts.h"
 
@@ -106,8 +112,10 @@ struct Fit {
   int room = 0;
 };
 
-// A label's room ends where a sibling laid over its right-hand part begins.
+// A label's room ends a few pixels of air before a sibling laid over its
+// right-hand part, so the text never runs into the sibling's border.
 int LabelRoom(const QLabel& label) {
+  constexpr int air = 3;
   int room = label.width();
   for (const QObject* object : label.parentWidget()->children()) {
     const auto* sibling = qobject_cast<const QWidget*>(object);
@@ -117,7 +125,7 @@ int LabelRoom(const QLabel& label) {
     const QRect other = sibling->geometry();
     if (other.left() > label.x() && other.left() < label.geometry().right() &&
         other.top() < label.geometry().bottom() && other.bottom() > label.y()) {
-      room = std::min(room, other.left() - label.x());
+      room = std::min(room, other.left() - label.x() - air);
     }
   }
   return room;
@@ -159,10 +167,14 @@ std::vector<Fit> Fits(QWidget& window) {
     option.initFrom(list);
     option.rect = list->rect();
     const QRect field = list->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list);
+    // Each entry in the font the closed list takes for it.
+    const int chosen = list->currentIndex();
     for (int i = 0; i < list->count(); ++i) {
+      list->setCurrentIndex(i);
       fits.push_back({QString("%1%2[%3]").arg(root, list->objectName()).arg(i),
                       Reach(list->fontMetrics(), list->itemText(i)), field.width()});
     }
+    list->setCurrentIndex(chosen);
   }
   return fits;
 }
@@ -177,6 +189,43 @@ QStringList LongestResultLines() {
   };
   return {fill(texts.weekOfYear, "53", "9999"), fill(texts.dayOfYear, "366", "9999"),
           fill(texts.days, "-3615899", QString()), fill(texts.weeksAndDays, "-516557", "6")};
+}
+
+// The places inside [begin, end) of a text where a line may break.
+QList<qsizetype> BreaksInside(const QString& text, qsizetype begin, qsizetype end) {
+  QList<qsizetype> breaks;
+  QTextBoundaryFinder finder(QTextBoundaryFinder::Line, text);
+  for (qsizetype at = finder.toNextBoundary(); at > 0; at = finder.toNextBoundary()) {
+    if (at > begin && at < end) breaks << at;
+  }
+  return breaks;
+}
+
+// A shown text with its no-break spaces and word joiners taken out, and
+// where each character of that text stands in the shown one.
+struct Unglued {
+  QString text;
+  QList<qsizetype> at;
+  explicit Unglued(const QString& shown) {
+    for (qsizetype i = 0; i < shown.size(); ++i) {
+      if (shown.at(i) == QChar(0x2060)) continue;
+      text += shown.at(i) == QChar(0x00a0) ? QChar(u' ') : shown.at(i);
+      at << i;
+    }
+    at << shown.size();
+  }
+};
+
+// The date and range messages in the installed language.
+QStringList DateMessages() {
+  const TranslatedResultTexts translated;
+  const ResultTexts& texts = translated.Texts() != nullptr ? *translated.Texts() : kEnglishTexts;
+  QStringList messages;
+  for (const Message m : {Message::Date, Message::Range}) {
+    const std::string_view text = MessageText(m, texts);
+    messages << QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+  }
+  return messages;
 }
 
 }  // namespace
@@ -211,7 +260,7 @@ class TstTranslations : public QObject {
     {
       const WindowTranslation translation{QLocale(QStringLiteral("de_DE"))};
       QCOMPARE(translation.Language(), QString("de"));
-      QCOMPARE(QCoreApplication::translate("FrmTime", "E&xit"), QString("&Schluss"));
+      QCOMPARE(QCoreApplication::translate("FrmTime", "E&xit"), QString("&Beenden"));
     }
     QCOMPARE(QCoreApplication::translate("FrmTime", "E&xit"), QString("E&xit"));
     const WindowTranslation english{QLocale(QStringLiteral("en_US"))};
@@ -241,6 +290,230 @@ class TstTranslations : public QObject {
     h.Calculate();
     QCOMPARE(h.LineText(0), QString("287 Tage"));
     QCOMPARE(h.LineText(1), QString("41 Wochen und 0 Tage"));
+  }
+
+  // No two controls of a window share an access key, in any language.
+  void accessKeysDifferWithinAWindow_data() {
+    languages_data();
+    QTest::newRow("English") << QString();
+  }
+  void accessKeysDifferWithinAWindow() {
+    QFETCH(QString, language);
+    const Catalogue catalogue(language);
+    QVERIFY(catalogue.Loaded());
+    const Windows windows;
+    const QRegularExpression accessKey(QStringLiteral("&([^&])"));
+    for (QWidget* window : windows.All()) {
+      QMap<QString, QString> keys;
+      for (const QAbstractButton* button : Own<QAbstractButton>(*window)) {
+        const QRegularExpressionMatch match = accessKey.match(button->text());
+        if (!match.hasMatch()) continue;
+        const QString key = match.captured(1).toLower();
+        QVERIFY2(!keys.contains(key), qPrintable(QString("%1: \"%2\" and \"%3\" both take Alt+%4")
+                                                      .arg(window->objectName(), keys.value(key), button->text(), key)));
+        keys.insert(key, button->text());
+      }
+    }
+  }
+
+  // The week and day lines count from 1 January, which is day 0 and in
+  // week 0: in Japanese and Chinese they say how long after 1 January the
+  // date lies, so the numbers read true rather than one short of an
+  // ordinal.
+  void weekAndDayLinesReadTrue_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("date");
+    QTest::addColumn<QString>("week");
+    QTest::addColumn<QString>("day");
+    QTest::newRow("Japanese, 1 January") << "ja" << "1/1/2024" << "2024年1月1日から0週後" << "2024年1月1日から0日後";
+    QTest::newRow("Japanese, 27 March") << "ja" << "3/27/2024" << "2024年1月1日から12週後" << "2024年1月1日から86日後";
+    QTest::newRow("Chinese, 1 January") << "zh_CN" << "1/1/2024" << "2024年1月1日后0周" << "2024年1月1日后0天";
+    QTest::newRow("Chinese, 31 December") << "zh_CN" << "12/31/2024" << "2024年1月1日后52周" << "2024年1月1日后365天";
+  }
+  void weekAndDayLinesReadTrue() {
+    QFETCH(QString, language);
+    QFETCH(QString, date);
+    QFETCH(QString, week);
+    QFETCH(QString, day);
+    const Catalogue catalogue(language);
+    QVERIFY(catalogue.Loaded());
+    Harness h;
+    QVERIFY(h.Open());
+    h.Type(0, date);
+    h.Type(1, "0");
+    h.Find<QComboBox>("Combo1")->setCurrentIndex(static_cast<int>(Index(Unit::Days)));
+    h.Calculate();
+    QCOMPARE(h.LineText(1), week);
+    QCOMPARE(h.LineText(2), day);
+  }
+
+  // A message box never breaks a line inside one of the messages' dates:
+  // each date is in each message as the catalogue writes it, and the text
+  // the box shows has no place to break inside it, but is otherwise the
+  // message itself.
+  void messageDatesKeptWhole_data() {
+    languages_data();
+    QTest::newRow("English") << QString();
+  }
+  void messageDatesKeptWhole() {
+    QFETCH(QString, language);
+    const Catalogue catalogue(language);
+    QVERIFY(catalogue.Loaded());
+    const QStringList dates = MessageDates();
+    QCOMPARE(dates.size(), 2);
+    for (const QString& message : DateMessages()) {
+      const QString shown = KeptTogether(message, dates);
+      const Unglued unglued(shown);
+      QCOMPARE(unglued.text, message);
+      for (const QString& date : dates) {
+        const qsizetype at = message.indexOf(date);
+        QVERIFY2(at >= 0, qPrintable(QString("\"%1\" is not in \"%2\"").arg(date, message)));
+        QVERIFY2(!BreaksInside(message, at, at + date.size()).isEmpty(), "a date the layout would not break anyway");
+        const QList<qsizetype> breaks = BreaksInside(shown, unglued.at[at], unglued.at[at + date.size()]);
+        QVERIFY2(breaks.isEmpty(), qPrintable(QString("\"%1\" may break in \"%2\"").arg(date, shown)));
+      }
+    }
+  }
+
+  // The box itself, in Polish (whose dates broke as "od 1 / stycznia"):
+  // its text laid out at the box's width, and narrower as on a larger
+  // font, has every date whole on one line.
+  void messageBoxLinesHoldWholeDates() {
+    const Catalogue catalogue(QStringLiteral("pl"));
+    QVERIFY(catalogue.Loaded());
+    const QStringList dates = MessageDates();
+    const QString message = DateMessages().at(1);
+    QString shown;
+    QFont font;
+    int width = 0;
+    OnNextModal([&](QWidget* modal) {
+      const auto* label = modal->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+      QVERIFY(label != nullptr);
+      shown = label->text();
+      font = label->font();
+      width = label->contentsRect().width();
+    });
+    MessageBoxSink sink;
+    sink.Show(message.toStdString());
+    QCOMPARE(Unglued(shown).text, message);
+    for (const int lineWidth : {width, 320, 260, 200, 150}) {
+      QStringList lines;
+      QTextLayout layout(shown, font);
+      layout.beginLayout();
+      for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(lineWidth);
+        lines << Unglued(shown.mid(line.textStart(), line.textLength())).text.trimmed();
+      }
+      layout.endLayout();
+      QVERIFY2(lines.size() > 1, qPrintable(lines.join(" / ")));
+      for (const QString& date : dates) {
+        QVERIFY2(std::any_of(lines.cbegin(), lines.cend(), [&](const QString& line) { return line.contains(date); }),
+                 qPrintable(QString("%1 px: \"%2\" is split: %3").arg(lineWidth).arg(date, lines.join(" / "))));
+      }
+    }
+  }
+
+  // Text selected in the box and copied is the message as written, with
+  // plain spaces; a copy from elsewhere is left alone.
+  void messageBoxCopiesThePlainMessage() {
+    const Catalogue catalogue(QStringLiteral("fr"));
+    QVERIFY(catalogue.Loaded());
+    const QString message = DateMessages().at(0);
+    QString copied, selection, foreign;
+    OnNextModal([&](QWidget* modal) {
+      auto* label = modal->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+      QVERIFY(label != nullptr);
+      QVERIFY(label->textInteractionFlags() & Qt::TextSelectableByMouse);
+      label->setSelection(0, static_cast<int>(label->text().size()));
+      QVERIFY(label->hasSelectedText());
+      // as the label's own copy does it
+      QGuiApplication::clipboard()->setText(label->selectedText());
+      copied = QGuiApplication::clipboard()->text();
+      if (QGuiApplication::clipboard()->supportsSelection()) {
+        QGuiApplication::clipboard()->setText(label->selectedText(), QClipboard::Selection);
+        selection = QGuiApplication::clipboard()->text(QClipboard::Selection);
+      }
+      QGuiApplication::clipboard()->setText(QString::fromUtf8("Prix\u00a0: 10\u00a0€"));
+      foreign = QGuiApplication::clipboard()->text();
+    });
+    MessageBoxSink sink;
+    sink.Show(message.toStdString());
+    QCOMPARE(copied, message);
+    if (QGuiApplication::clipboard()->supportsSelection()) QCOMPARE(selection, message);
+    QCOMPARE(foreign, QString::fromUtf8("Prix\u00a0: 10\u00a0€"));
+  }
+
+  // Beyond the messages' dates, a number keeps the word after it (its
+  // unit) on its line, in Chinese and Japanese the character after it;
+  // text without numbers is left as it is.
+  void numbersKeepTheirUnits_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("kept");
+    QTest::newRow("a count of days") << "Wait for 10 business days" << "10 business";
+    QTest::newRow("a negative number") << "between -9999 days and now" << "-9999 days";
+    QTest::newRow("a unit with a point") << "in 9999 A.D. or later" << "9999 A.D.";
+    QTest::newRow("Japanese months") << "3か月後にもう一度" << "3か月";
+    QTest::newRow("Chinese with blanks") << "请在 10 天内" << "10 天";
+    QTest::newRow("no number") << "Nothing to keep here at all" << "";
+  }
+  void numbersKeepTheirUnits() {
+    QFETCH(QString, text);
+    QFETCH(QString, kept);
+    const QString shown = KeptTogether(text, {});
+    const Unglued unglued(shown);
+    QCOMPARE(unglued.text, text);
+    if (kept.isEmpty()) {
+      QCOMPARE(shown, text);
+      return;
+    }
+    const qsizetype at = text.indexOf(kept);
+    QVERIFY(!BreaksInside(text, at, at + kept.size()).isEmpty());
+    QVERIFY2(BreaksInside(shown, unglued.at[at], unglued.at[at + kept.size()]).isEmpty(), qPrintable(shown));
+    // the rest may still break: a line can end before the number
+    QVERIFY(!BreaksInside(shown, 0, unglued.at[at] + 1).isEmpty() || at == 0);
+  }
+
+  // A result line shows all the ink of its text: a French "Jour", whose
+  // J hooks left of where the text starts, keeps its hook at the line's
+  // left edge. The line's pixels are counted against the same text drawn
+  // with room all round.
+  void resultLinesShowAllTheirInk_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("French") << "fr" << "Jour 86 de l'année 2024";
+    QTest::newRow("English") << "" << "Day 86 of year 2024";
+  }
+  void resultLinesShowAllTheirInk() {
+    QFETCH(QString, language);
+    QFETCH(QString, expected);
+    const Catalogue catalogue(language);
+    QVERIFY(catalogue.Loaded());
+    Harness h;
+    QVERIFY(h.Open());
+    h.Type(0, "3/27/2024");
+    h.Type(1, "0");
+    h.Calculate();
+    QLabel* line = h.Line(2);
+    QCOMPARE(line->text(), expected);
+    const QImage shown = line->grab().toImage();
+    const QRgb background = shown.pixel(shown.width() - 1, shown.height() - 1);
+    QImage free(shown.width() + 20, shown.height(), QImage::Format_ARGB32);
+    free.fill(background);
+    {
+      QPainter painter(&free);
+      painter.setFont(line->font());
+      painter.setPen(line->palette().color(QPalette::WindowText));
+      painter.drawText(QPoint(10, line->fontMetrics().ascent()), expected);
+    }
+    const auto inked = [background](const QImage& image) {
+      int count = 0;
+      for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) count += image.pixel(x, y) != background ? 1 : 0;
+      }
+      return count;
+    };
+    QVERIFY(inked(free) > 0);
+    QCOMPARE(inked(shown), inked(free));
   }
 
   void languages_data() {

@@ -1,0 +1,120 @@
+// Captions kept inside their controls' fixed sizes: a caption that fits
+// keeps the font it had, one that does not is drawn narrower until it
+// fits, and a drop-down list narrows only the entries that need it.
+#include <QAbstractItemView>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include "ui/helpers/fit_caption.h"
+#include "ui/helpers/twips.h"
+
+using namespace tolvane;
+
+namespace {
+
+// A window in the dialog font holding one control of the kind asked for,
+// as wide as given, 13 pixels high.
+struct Window {
+  QWidget window;
+  QWidget* control = nullptr;
+  Window(const QString& kind, const QString& caption, int width) {
+    window.setFont(DialogFont());
+    window.resize(300, 100);
+    if (kind == "button") control = new QPushButton(caption, &window);
+    if (kind == "option") control = new QRadioButton(caption, &window);
+    if (kind == "check") control = new QCheckBox(caption, &window);
+    if (kind == "label") control = new QLabel(caption, &window);
+    control->setGeometry(10, 10, width, 21);
+  }
+};
+
+int Need(const QWidget& control, const QString& caption) {
+  return CaptionNeed(control, caption, control.font());
+}
+
+}  // namespace
+
+class TstFitCaption : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void captionsFitTheirControls_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<bool>("narrowed");
+    QTest::newRow("button with room") << "button" << "E&xit" << 50 << false;
+    QTest::newRow("button a little short") << "button" << "&Beenden" << 50 << true;
+    QTest::newRow("button much too short") << "button" << "Faire un &don" << 60 << true;
+    QTest::newRow("option with room") << "option" << "Interval" << 70 << false;
+    QTest::newRow("option too short") << "option" << "Enddatum" << 70 << true;
+    QTest::newRow("check box too short") << "check" << "Copy results to clipboard" << 130 << true;
+    QTest::newRow("label with room") << "label" << "Results" << 65 << false;
+    QTest::newRow("label too short") << "label" << "Date de début" << 70 << true;
+  }
+  void captionsFitTheirControls() {
+    QFETCH(QString, kind);
+    QFETCH(QString, caption);
+    QFETCH(int, width);
+    QFETCH(bool, narrowed);
+    Window w(kind, caption, width);
+    const QFont before = w.control->font();
+    QCOMPARE(Need(*w.control, caption) > CaptionRoom(*w.control), narrowed);
+    FitCaption(*w.control);
+    QCOMPARE(w.control->font().stretch() < before.stretch() || (before.stretch() == QFont::AnyStretch &&
+                                                               w.control->font().stretch() != QFont::AnyStretch),
+             narrowed);
+    QVERIFY2(Need(*w.control, caption) <= CaptionRoom(*w.control),
+             qPrintable(QString("needs %1 of %2").arg(Need(*w.control, caption)).arg(CaptionRoom(*w.control))));
+    // the same family and size: only the width changes
+    QCOMPARE(w.control->font().family(), before.family());
+    QCOMPARE(w.control->font().pointSizeF(), before.pointSizeF());
+    if (!narrowed) QCOMPARE(w.control->font(), before);
+  }
+
+  // Beyond the narrowest width a caption is left at that width: the
+  // window's translations are chosen to fit it.
+  void narrowingStopsAtTheNarrowest() {
+    Window w("button", "A caption far longer than any button", 50);
+    FitCaption(*w.control);
+    QCOMPARE(w.control->font().stretch(), kNarrowestStretch);
+  }
+
+  // A label's room ends a few pixels before a control laid over its end.
+  void labelRoomEndsBeforeASiblingOverIt() {
+    Window w("label", "Standard-Startdatum", 225);
+    auto* list = new QComboBox(&w.window);
+    list->setGeometry(10 + 116, 6, 105, 21);
+    QCOMPARE(CaptionRoom(*w.control), 116 - 3);
+    FitCaption(*w.control);
+    QVERIFY(Need(*w.control, "Standard-Startdatum") <= 113);
+  }
+
+  // The closed list narrows a long entry and goes back to its own font for
+  // a short one; the open list always has the list's own font.
+  void listFollowsItsEntry() {
+    QWidget window;
+    window.setFont(DialogFont());
+    auto* list = new QComboBox(&window);
+    list->setGeometry(10, 10, 84, 21);
+    list->addItems({"Days", "Jours ouvrés", "Mois"});
+    const QFont own = list->font();
+    FitCaptions(window);
+    QCOMPARE(list->font(), own);
+    list->setCurrentIndex(1);
+    QVERIFY(list->font().stretch() != own.stretch());
+    QVERIFY(CaptionNeed(*list, "Jours ouvrés", list->font()) <= CaptionRoom(*list));
+    QCOMPARE(QFontMetrics(list->view()->font()).horizontalAdvance("Jours ouvrés"),
+             QFontMetrics(own).horizontalAdvance("Jours ouvrés"));
+    list->setCurrentIndex(2);
+    QCOMPARE(list->font(), own);
+  }
+};
+
+QTEST_MAIN(TstFitCaption)
+#include "tst_fit_caption.moc"

@@ -1,0 +1,142 @@
+#include "ui/helpers/fit_caption.h"
+
+#include <QAbstractItemView>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QVariant>
+#include <array>
+
+namespace tolvane {
+
+namespace {
+
+// A button draws its 3D bevel of two pixels and leaves a pixel of air
+// each side of the caption.
+constexpr int kButtonEdges = 6;
+// The air between a label's text and a control laid over its end.
+constexpr int kAirBeforeSibling = 3;
+// A caption may reach a pixel beyond its room before it is narrowed, as a
+// font wider than the one the window was laid out for makes the English
+// "End Date" do: the window's own texts keep their look.
+constexpr int kTolerance = 1;
+// Where a narrowed control keeps its own font.
+constexpr char kOwnFont[] = "tolvaneOwnFont";
+
+QString WithoutAccessKey(QString text) {
+  text.replace(QRegularExpression(QStringLiteral("&(.)")), QStringLiteral("\\1"));
+  return text;
+}
+
+int LabelRoom(const QLabel& label) {
+  int room = label.width();
+  const QWidget* parent = label.parentWidget();
+  if (parent == nullptr) return room;
+  const QRect own = label.geometry();
+  for (const QObject* object : parent->children()) {
+    const auto* sibling = qobject_cast<const QWidget*>(object);
+    if (sibling == nullptr || sibling == &label) continue;
+    const QRect other = sibling->geometry();
+    if (other.left() > own.left() && other.left() <= own.right() && other.top() <= own.bottom() &&
+        other.bottom() >= own.top()) {
+      room = std::min(room, other.left() - own.left() - kAirBeforeSibling);
+    }
+  }
+  return room;
+}
+
+QString Caption(const QWidget& control) {
+  if (const auto* button = qobject_cast<const QAbstractButton*>(&control)) return button->text();
+  if (const auto* label = qobject_cast<const QLabel*>(&control)) return label->text();
+  if (const auto* list = qobject_cast<const QComboBox*>(&control)) return list->currentText();
+  return {};
+}
+
+}  // namespace
+
+int CaptionRoom(const QWidget& control) {
+  if (qobject_cast<const QPushButton*>(&control) != nullptr) return control.width() - kButtonEdges;
+  if (const auto* button = qobject_cast<const QAbstractButton*>(&control)) {
+    const bool radio = qobject_cast<const QRadioButton*>(button) != nullptr;
+    const QStyle* style = button->style();
+    const int indicator =
+        style->pixelMetric(radio ? QStyle::PM_ExclusiveIndicatorWidth : QStyle::PM_IndicatorWidth, nullptr, button) +
+        style->pixelMetric(radio ? QStyle::PM_RadioButtonLabelSpacing : QStyle::PM_CheckBoxLabelSpacing, nullptr,
+                           button);
+    return button->width() - indicator;
+  }
+  if (const auto* label = qobject_cast<const QLabel*>(&control)) return LabelRoom(*label);
+  if (const auto* list = qobject_cast<const QComboBox*>(&control)) {
+    QStyleOptionComboBox option;
+    option.initFrom(list);
+    option.rect = list->rect();
+    // the style draws the entry a pixel inside its field on either side
+    return list->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list).width() - 2;
+  }
+  return 0;
+}
+
+int CaptionNeed(const QWidget& control, const QString& caption, const QFont& font) {
+  const QFontMetrics metrics(font);
+  const QString text = qobject_cast<const QAbstractButton*>(&control) != nullptr ? WithoutAccessKey(caption) : caption;
+  // the advance, or the ink where a last letter reaches beyond it
+  return std::max(metrics.horizontalAdvance(text), metrics.tightBoundingRect(text).right() + 1);
+}
+
+void FitCaption(QWidget& control) {
+  if (const auto* label = qobject_cast<const QLabel*>(&control); label != nullptr && label->wordWrap()) return;
+  const QString caption = Caption(control);
+  // The control's own font, kept aside the first time it is narrowed.
+  const QVariant kept = control.property(kOwnFont);
+  const QFont own = kept.isValid() ? kept.value<QFont>() : control.font();
+  const int room = CaptionRoom(control);
+  if (caption.isEmpty() || room <= 0 || CaptionNeed(control, caption, own) <= room + kTolerance) {
+    if (kept.isValid()) control.setFont(own);
+    return;
+  }
+  if (!kept.isValid()) control.setProperty(kOwnFont, own);
+  QFont narrower = own;
+  for (const int stretch : std::array{94, 88, 82, kNarrowestStretch}) {
+    narrower.setStretch(stretch);
+    if (CaptionNeed(control, caption, narrower) <= room) break;
+  }
+  control.setFont(narrower);
+  if (auto* list = qobject_cast<QComboBox*>(&control)) {
+    // The open list has room: its entries keep the normal width, set
+    // outright so that the view does not take the list's narrower one.
+    QFont normal = own;
+    normal.setStretch(own.stretch() == QFont::AnyStretch ? QFont::Unstretched : own.stretch());
+    list->view()->setFont(normal);
+  }
+}
+
+void KeepInkInside(QLabel& label) {
+  if (!(label.alignment() & Qt::AlignLeft)) return;
+  const int overhang = label.text().isEmpty() ? 0 : -QFontMetrics(label.font()).tightBoundingRect(label.text()).left();
+  // a left margin: an indent would move a top-aligned text down as well
+  const QMargins margins = label.contentsMargins();
+  label.setContentsMargins(std::max(0, overhang), margins.top(), margins.right(), margins.bottom());
+}
+
+void FitCaptions(QWidget& window) {
+  for (QWidget* control : window.findChildren<QWidget*>()) {
+    if (control->window() != &window) continue;
+    if (qobject_cast<QLabel*>(control) == nullptr && qobject_cast<QAbstractButton*>(control) == nullptr &&
+        qobject_cast<QComboBox*>(control) == nullptr) {
+      continue;
+    }
+    FitCaption(*control);
+    if (auto* label = qobject_cast<QLabel*>(control); label != nullptr && !label->wordWrap()) KeepInkInside(*label);
+    if (auto* list = qobject_cast<QComboBox*>(control)) {
+      QObject::connect(list, &QComboBox::currentIndexChanged, list, [list] { FitCaption(*list); });
+    }
+  }
+}
+
+}  // namespace tolvane

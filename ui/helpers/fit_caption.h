@@ -1,0 +1,47 @@
+// Captions that keep to the window's fixed geometry in every language. A
+// control whose caption is wider than the room its fixed size leaves is
+// given a narrower width of the same font (the condensed face where the
+// family has one), in steps, until the caption fits; a caption that fits
+// keeps the window's font untouched, so English looks as it always has.
+#pragma once
+
+#include <QFont>
+#include <QString>
+
+class QComboBox;
+class QLabel;
+class QWidget;
+
+namespace tolvane {
+
+// The room, in pixels, a control leaves its caption: a button's face less
+// its bevel and a pixel of air each side; an option button's or check
+// box's width less the indicator and its gap; a label's width, or up to a
+// sibling laid over its right-hand part less a gap of air; the text field
+// of a drop-down list. 0 for other controls.
+int CaptionRoom(const QWidget& control);
+
+// What the caption needs in the font: its advance, or its ink where that
+// reaches further; without the access key's marker for the buttons.
+int CaptionNeed(const QWidget& control, const QString& caption, const QFont& font);
+
+// The narrowest width tried, as a percentage of the normal one.
+inline constexpr int kNarrowestStretch = 75;
+
+// Sets the control's font to the least condensed one in which its caption
+// (a list's current entry) fits, or back to its own font when the caption
+// fits as it is (or reaches a pixel beyond). Labels that wrap are left
+// alone.
+void FitCaption(QWidget& control);
+
+// Indents a left-aligned label's text by as much ink as its first letter
+// puts left of where the text starts (the hook of a "J" or "j" in many
+// fonts), so no ink is cut off at the label's left edge; a text without
+// such a letter stays where it was.
+void KeepInkInside(QLabel& label);
+
+// FitCaption on every control of the window (not those of its dialogs),
+// and again on a drop-down list each time its entry changes.
+void FitCaptions(QWidget& window);
+
+}  // namespace tolvane
