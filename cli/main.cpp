@@ -23,10 +23,10 @@
 #include "cli/arguments.h"
 #include "cli/batch.h"
 #include "cli/calculator.h"
-#include "cli/holidays.h"
 #include "cli/locale_table.h"
 #include "core/business_calendar.h"
 #include "platform/clock.h"
+#include "platform/holiday_files.h"
 
 namespace tolvane::cli {
 namespace {
@@ -41,9 +41,11 @@ int IoError() {
   return kExitIoError;
 }
 
-int HolidayFileFailed(const HolidayError& error) {
+// A file that cannot be read is missing input, one that holds no dates
+// (or too much) is bad data.
+int HolidayFileFailed(const HolidayFileError& error) {
   WriteAll(STDERR_FILENO, "tolvane-calc: " + error.message + "\n");
-  return error.exitCode;
+  return error.fault == HolidayFault::Unreadable ? kExitNoInput : kExitDataError;
 }
 
 // YYYY-MM-DD: a date that names its year and is no word for a day.
@@ -107,8 +109,12 @@ int Run(std::span<const char* const> argList) {
   std::optional<BusinessCalendar> calendar;
   if (args.weekend != kSaturdaySunday || !args.holidayFiles.empty()) {
     std::vector<std::int32_t> holidays;
-    for (const std::string_view file : args.holidayFiles) {
-      if (const auto error = ReadHolidayFile(std::string(file), holidays)) return HolidayFileFailed(*error);
+    if (!args.holidayFiles.empty()) {
+      HolidayDays days;
+      for (const std::string_view file : args.holidayFiles) {
+        if (const auto error = ReadHolidayFile(std::string(file), days)) return HolidayFileFailed(*error);
+      }
+      holidays = days.Days();
     }
     calendar = BusinessCalendar::Make(args.weekend, std::move(holidays));
     options.calendar = &*calendar;  // the arguments refuse a weekend of all seven days

@@ -70,6 +70,21 @@ std::optional<DateTime> DateFromDays(std::int64_t dayNumber, std::int32_t second
   return DateTime{static_cast<std::int32_t>(dayNumber), seconds};
 }
 
+std::optional<DateTime> ReadIsoDate(std::string_view s) {
+  if (s.size() != 10 || s[4] != '-' || s[7] != '-') return std::nullopt;
+  const auto number = [s](std::size_t at, std::size_t length) {
+    int value = 0;
+    for (std::size_t k = at; k < at + length; ++k) {
+      if (s[k] < '0' || s[k] > '9') return -1;
+      value = value * 10 + (s[k] - '0');
+    }
+    return value;
+  };
+  const int y = number(0, 4), m = number(5, 2), d = number(8, 2);
+  if (y < 0 || m < 0 || d < 0) return std::nullopt;
+  return MakeDateTime(y, static_cast<unsigned>(m), static_cast<unsigned>(d));
+}
+
 std::optional<DateTime> AddToDate(Unit unit, std::int32_t count, DateTime d) {
   const std::int64_t n = count;
   switch (unit) {
