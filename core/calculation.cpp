@@ -380,6 +380,13 @@ void Calculate(const CalcInput& in, CalcOutcome& out) {
     if (!end) return Reject(out, Message::Date, Field::End);
     WriteEndDateLines(*start, *end, out);
     out.result = *end;
+    if (in.businessDaysLine) {
+      const BusinessCalendar mondayToFriday;
+      const BusinessCalendar& calendar = in.calendar != nullptr ? *in.calendar : mondayToFriday;
+      AppendFilled(out.lines[2], (in.texts != nullptr ? *in.texts : kEnglishTexts).businessDays,
+                   calendar.BusinessDaysBetween(*start, *end), 0);
+      out.lineCount = 3;
+    }
   } else {
     std::optional<std::int16_t> count = ReadCount(in.countText, regional);
     if (!count) return Reject(out, Message::Number, Field::Count);

@@ -40,6 +40,16 @@ constexpr std::array<PersistedKey, 8> kPersistedKeys{{
     {"intMode", nullptr, &Settings::intMode, "0"},
 }};
 
+// The business calendar's keys, read and written after the eight above
+// and only when the calendar is stored (Settings::bizStored). A key that
+// is missing reads as kAbsent, which no stored value is.
+constexpr const char* kAbsent = "-";
+constexpr const char* kBizWeekendKey = "BizWeekend";
+constexpr const char* kBizEndDateKey = "BizEndDate";
+constexpr std::array<const char*, kMaxHolidayFiles> kBizHolidayKeys{
+    "BizHolidays1", "BizHolidays2", "BizHolidays3", "BizHolidays4",
+    "BizHolidays5", "BizHolidays6", "BizHolidays7", "BizHolidays8"};
+
 // " 5", "-5": a blank stands where a minus would.
 std::string FaultNumberText(std::int32_t number) {
   return (number >= 0 ? " " : "") + DecimalText(number);
@@ -50,12 +60,66 @@ std::string TodayDefault(SettingsEnv& env) {
   return env.regional ? TodayText(env.today(), *env.regional) : TodayText(env.today());
 }
 
+std::string ReadStoredText(const Settings& settings, SettingsEnv& env, const char* key,
+                           const std::string& defaultText) {
+  if (settings.UseIni) return GetProfileText(kIniSection, key, defaultText, settings.AppDir + kIniFileName);
+  return GetRegvalue(env.registry, env.messages, kHKeyCurrentUser, kRegistryPath, key, defaultText);
+}
+
 std::string ReadStoredText(const Settings& settings, SettingsEnv& env, const PersistedKey& entry) {
-  const std::string defaultText = entry.defaultText ? entry.defaultText : TodayDefault(env);
+  return ReadStoredText(settings, env, entry.key, entry.defaultText ? entry.defaultText : TodayDefault(env));
+}
+
+void WriteStoredText(const Settings& settings, SettingsEnv& env, const char* key, const std::string& text,
+                     bool flush) {
   if (settings.UseIni) {
-    return GetProfileText(kIniSection, entry.key, defaultText, settings.AppDir + kIniFileName);
+    WriteProfileText(kIniSection, key, text, settings.AppDir + kIniFileName);
+  } else {
+    SetRegvalue(env.registry, env.messages, kHKeyCurrentUser, kRegistryPath, key, text, flush);
   }
-  return GetRegvalue(env.registry, env.messages, kHKeyCurrentUser, kRegistryPath, entry.key, defaultText);
+}
+
+// Faults of the calendar's keys go unshown: a registry that cannot be
+// reached has said so for each of the eight keys before them.
+struct QuietSink : MessageSink {
+  void Show(const std::string&) override {}
+};
+
+// The business calendar's keys: each one found marks the calendar stored.
+void LoadCalendar(Settings& settings, SettingsEnv& outer) {
+  QuietSink quiet;
+  SettingsEnv env{outer.registry, quiet, outer.today, outer.regional};
+  const auto read = [&](const char* key, std::string& into) {
+    try {
+      std::string text = ReadStoredText(settings, env, key, kAbsent);
+      if (text == kAbsent) return;
+      into = std::move(text);
+      settings.bizStored = true;
+    } catch (...) {
+      // As the other settings: one key that cannot be read stops nothing.
+    }
+  };
+  read(kBizWeekendKey, settings.bizWeekend);
+  std::string endDate;
+  read(kBizEndDateKey, endDate);
+  if (const std::optional<std::int16_t> number = WholeNumber(endDate)) settings.bizEndDate = *number;
+  for (std::size_t i = 0; i < kMaxHolidayFiles; ++i) read(kBizHolidayKeys[i], settings.bizHolidays[i]);
+}
+
+void SaveCalendar(const Settings& settings, SettingsEnv& outer) {
+  QuietSink quiet;
+  SettingsEnv env{outer.registry, quiet, outer.today, outer.regional};
+  const auto write = [&](const char* key, const std::string& text, bool flush) {
+    try {
+      WriteStoredText(settings, env, key, text, flush);
+    } catch (...) {
+    }
+  };
+  write(kBizWeekendKey, settings.bizWeekend, false);
+  write(kBizEndDateKey, DecimalText(settings.bizEndDate), false);
+  for (std::size_t i = 0; i < kMaxHolidayFiles; ++i) {
+    write(kBizHolidayKeys[i], settings.bizHolidays[i], i + 1 == kMaxHolidayFiles);
+  }
 }
 
 // A text that is no whole number in range leaves the field as it was.
@@ -105,6 +169,7 @@ void LoadSettings(Settings& settings, SettingsEnv& env) {
       // One setting that cannot be read never stops the others.
     }
   }
+  LoadCalendar(settings, env);
 }
 
 void SaveSettings(const Settings& settings, SettingsEnv& env) {
@@ -115,13 +180,15 @@ void SaveSettings(const Settings& settings, SettingsEnv& env) {
       if (settings.UseIni) {
         WriteProfileText(kIniSection, entry.key, text, settings.AppDir + kIniFileName);
       } else {
-        const bool flush = i + 1 == kPersistedKeys.size();  // intMode, the last write
+        // intMode, the last write unless the calendar's keys follow.
+        const bool flush = i + 1 == kPersistedKeys.size() && !settings.bizStored;
         SetRegvalue(env.registry, env.messages, kHKeyCurrentUser, kRegistryPath, entry.key, text, flush);
       }
     } catch (...) {
       // A write that fails is skipped; the others still take place.
     }
   }
+  if (settings.bizStored) SaveCalendar(settings, env);
 }
 
 std::string GetRegvalue(RegistryApi& api, MessageSink& messages, HKey root, const std::string& path,
