@@ -121,6 +121,7 @@ void FrmBizDays::NameControls() {
     weekend_[i]->setAccessibleDescription(tr("Ticked days are no business days; one day at least stays a business day"));
   }
   files_->setAccessibleName(tr("Holiday files"));
+  files_->viewport()->setAccessibleName(tr("Holiday files"));
   files_->setAccessibleDescription(tr("Lists of dates or iCalendar files whose days are no business days"));
   add_->setAccessibleName(tr("Add a holiday file"));
   add_->setAccessibleDescription(tr("Chooses a file of holidays; a file that cannot be read is refused"));
