@@ -255,8 +255,13 @@ std::string CheckCombination(Parser& p) {
     return {};
   }
   if (p.batch) {
-    if (p.end) return "--end and --batch cannot be combined";
     if (!p.positional.empty()) return "--batch reads its calculations from standard input";
+    if (p.end) {
+      // Distances only: every line START<TAB>END.
+      if (p.formatGiven) return "--format does not apply to --end";
+      if (p.result.weekLine != WeekLine::Calendar) return "--week does not apply to --end";
+      p.result.distancesOnly = true;
+    }
     p.result.mode = RunMode::Batch;
     return {};
   }
@@ -359,6 +364,10 @@ std::string_view HelpText() {
       "                  \"usage: START<TAB>COUNT<TAB>UNIT or START<TAB>END\", an\n"
       "                  unknown unit the message \"unknown unit: ...\".\n"
       "                    printf '2024-03-15\\t1\\tw\\n' | tolvane-calc -b -f iso\n"
+      "                  With --end, every line is START<TAB>END and gives the\n"
+      "                  distance lines (and --weekdays, --ymd), separated by TAB;\n"
+      "                  another line gives \"usage: START<TAB>END (--end --batch)\".\n"
+      "                    printf '2024-03-01\\t2024-03-31\\n' | tolvane-calc -e -b --weekdays\n"
       "  -h, --help      this text\n"
       "  -V, --version   the program's version\n"
       "\n"

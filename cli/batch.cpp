@@ -234,7 +234,8 @@ void AppendError(BatchRunner::Output& out, std::string_view message) {
 BatchRunner::BatchRunner(const BatchOptions& options, bool fastPath) : options_(options), calculator_(options) {
   // The short path writes the core's own lines: none of the options that
   // rewrite an interval's lines may be on.
-  if (fastPath && options.isoDate == IsoDate::Off && options.weekLine == WeekLine::Calendar) {
+  if (fastPath && options.isoDate == IsoDate::Off && options.weekLine == WeekLine::Calendar &&
+      !options.distancesOnly) {
     intervalLines_.emplace(options.dateStyle, options.regional != nullptr ? *options.regional : Regional{});
   }
 }
@@ -305,6 +306,8 @@ void BatchRunner::RunLine(std::string_view line, Output& out) {
   const std::size_t fieldCount = SplitFields(line, fields);
   if (fieldCount == 2) {
     calculator_.Measure(fields[0], fields[1]);
+  } else if (options_.distancesOnly) {
+    return AppendError(out, kBatchEndFieldsMessage);
   } else if (fieldCount == 3) {
     const std::optional<Unit> unit = UnitOf(fields[2]);
     if (!unit) return AppendError(out, kBatchUnitMessage);

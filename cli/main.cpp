@@ -101,6 +101,7 @@ int Run(std::span<const char* const> argList) {
   options.weekLine = args.weekLine;
   options.weekdaysLine = args.weekdaysLine;
   options.ymdLine = args.ymdLine;
+  options.distancesOnly = args.distancesOnly;
   if (NeedsToday(args)) {
     const std::chrono::year_month_day today = LocalToday();
     options.currentYear = static_cast<int>(today.year());

@@ -40,6 +40,8 @@ class TstCliScripts : public QObject {
   void isoWeek_data();
   void isoWeek();
   void batchAppliesEveryOption();
+  void distancesInBatch_data();
+  void distancesInBatch();
   void helpShowsEachOptionWithAnExample_data();
   void helpShowsEachOptionWithAnExample();
 
@@ -137,7 +139,8 @@ void TstCliScripts::usageErrors_data() {
   QTest::newRow("short option without its value") << QStringList{"1/1/2024", "1", "d", "-f"}
                                                   << QByteArray("option -f needs a value");
   QTest::newRow("unknown letter in a cluster") << QStringList{"-bq"} << QByteArray("unknown option: -q");
-  QTest::newRow("cluster of flags") << QStringList{"-eb"} << QByteArray("--end and --batch cannot be combined");
+  QTest::newRow("cluster of flags") << QStringList{"-eb", "2024-03-15"}
+                                    << QByteArray("--batch reads its calculations from standard input");
   QTest::newRow("option after -- is an argument") << QStringList{"--", "--batch"}
                                                   << QByteArray("expected START COUNT UNIT");
   QTest::newRow("short option takes the rest as its value")
@@ -612,6 +615,41 @@ void TstCliScripts::batchAppliesEveryOption() {
                   "0 days\t0 weeks and 0 days\t0 weekdays\t0 years, 0 months and 0 days\n"
                   "error\t" + kDateMessage + "\n"
                   "error\t" + kRangeMessage + "\n");
+}
+
+void TstCliScripts::distancesInBatch_data() {
+  QTest::addColumn<QStringList>("options");
+  QTest::newRow("plain") << QStringList{};
+  QTest::newRow("weekdays and ymd") << QStringList{"--weekdays", "--ymd"};
+  QTest::newRow("a calendar") << QStringList{"--weekdays", "--weekend", "fri,sat", "--holidays", "march"};
+  QTest::newRow("German dates") << QStringList{"--locale", "de_DE", "--weekdays"};
+}
+
+// --end --batch: each START<TAB>END line gives the lines one --end call
+// gives for the pair, joined by TAB; any other line an error of its own,
+// and the lines after it are answered as ever.
+void TstCliScripts::distancesInBatch() {
+  QFETCH(QStringList, options);
+  const QString march = WriteFile("march.txt", kMarchHolidays);
+  options.replaceInStrings(QRegularExpression("^march$"), march);
+  const QList<QPair<QString, QString>> pairs{{"2024-03-01", "2024-03-31"}, {"2024-03-28", "2024-03-14"},
+                                             {"0100-01-01", "9999-12-31"}, {"2024-02-29", "2025-02-28"}};
+  QByteArray input, expected;
+  for (const auto& [start, end] : pairs) {
+    input += (start + "\t" + end + "\r\n").toUtf8();
+    const Result one = RunCalc(options + QStringList{"--end", start, end});
+    QCOMPARE(one.exitCode, 0);
+    expected += one.out.trimmed().replace('\n', '\t') + "\n";
+  }
+  input += "2024-03-15\t1\tw\n\n2024-02-30\t2024-03-01\n2024-03-01\t2024-03-02\n";
+  expected += "error\tusage: START<TAB>END (--end --batch)\n\n";
+  expected += "error\t" + RunCalc(options + QStringList{"--end", "2024-02-30", "2024-03-01"}).err.trimmed() + "\n";
+  expected += RunCalc(options + QStringList{"--end", "2024-03-01", "2024-03-02"}).out.trimmed().replace('\n', '\t') +
+              "\n";
+  const Result r = RunCalc(options + QStringList{"--end", "--batch"}, Input(input));
+  QCOMPARE(r.err, QByteArray());
+  QCOMPARE(r.exitCode, 0);
+  QCOMPARE(r.out, expected);
 }
 
 void TstCliScripts::helpShowsEachOptionWithAnExample_data() {
