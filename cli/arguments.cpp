@@ -45,11 +45,7 @@ bool IsCount(std::string_view arg) {
 bool IsOption(std::string_view arg) { return !arg.empty() && arg[0] == '-' && !IsCount(arg); }
 
 // Spaces at both ends of an argument.
-std::string_view TrimSpaces(std::string_view s) {
-  while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
-  while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
-  return s;
-}
+std::string_view TrimSpaces(std::string_view s) { return TrimChars(s, " "); }
 
 // The --format values, indexed by DateStyle, and the ISO forms after them.
 constexpr auto kStyleNames = std::to_array<std::string_view>({"short", "medium", "long"});

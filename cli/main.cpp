@@ -49,13 +49,7 @@ int HolidayFileFailed(const HolidayFileError& error) {
 }
 
 // YYYY-MM-DD: a date that names its year and is no word for a day.
-bool IsFullIsoDate(std::string_view text) {
-  if (text.size() != 10 || text[4] != '-' || text[7] != '-') return false;
-  for (const std::size_t i : {0, 1, 2, 3, 5, 6, 8, 9}) {
-    if (text[i] < '0' || text[i] > '9') return false;
-  }
-  return true;
-}
+bool IsFullIsoDate(std::string_view text) { return IsIsoDateShape(text); }
 
 // Today's date is read only where it can matter: for a date without a
 // year and for the words today, yesterday and tomorrow. Reading the time

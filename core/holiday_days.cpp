@@ -19,13 +19,8 @@ std::uint64_t BitsBetween(unsigned from, unsigned to) {
   return upTo & ~((std::uint64_t{1} << from) - 1);
 }
 
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
-
-std::string_view TrimLine(std::string_view s) {
-  while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
-  while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
-  return s;
-}
+// Blanks, tabs and the carriage return of a CR LF line.
+std::string_view TrimLine(std::string_view s) { return TrimChars(s, " \t\r"); }
 
 }  // namespace
 
