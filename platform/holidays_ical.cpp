@@ -101,6 +101,10 @@ constexpr int kCycleYears = 400;
 // is about a second. A plain rule takes none (IsPlain), a yearly rule
 // such as "the last Monday of May" 400 for its cycle.
 constexpr std::int64_t kMaxIteratorSteps = 60'000;
+// The occurrences plain rules may lay out for a whole file: each takes a
+// few nanoseconds, but rules that add nothing (every other day, over and
+// over, on days already held) would otherwise each take millions.
+constexpr std::int64_t kMaxPlainSteps = 100'000'000;
 
 struct IteratorFree {
   void operator()(icalrecur_iterator* i) const { Lib().icalrecur_iterator_free(i); }
@@ -291,10 +295,7 @@ class CalendarReader {
   std::optional<std::string> Expand(icalrecurrencetype rule, std::int64_t start, OccurrenceSink& sink) {
     if (rule.freq == ICAL_NO_RECURRENCE) return "its RRULE cannot be read";
     if (MoreOftenThanDaily(rule)) return "its RRULE repeats more often than daily, which an all-day event cannot";
-    if (IsPlain(rule)) {
-      ExpandPlain(rule, start, sink);
-      return std::nullopt;
-    }
+    if (IsPlain(rule)) return ExpandPlain(rule, start, sink);
     if (RepeatsEachCycle(rule)) return ExpandByCycle(rule, start, sink);
     const std::optional<std::int64_t> until = DayNumberOf(rule.until);
     const bool ends = rule.count > 0 || (until && YearOfDay(*until) <= kLastExpandedYear);
@@ -318,7 +319,7 @@ class CalendarReader {
     return std::nullopt;
   }
 
-  void ExpandPlain(const icalrecurrencetype& rule, std::int64_t start, OccurrenceSink& sink) {
+  std::optional<std::string> ExpandPlain(const icalrecurrencetype& rule, std::int64_t start, OccurrenceSink& sink) {
     const std::int64_t last =
         std::min<std::int64_t>(DayNumberOf(rule.until).value_or(kLastDayNumber), kLastDayNumber);
     const std::int64_t count = rule.count > 0 ? rule.count : std::numeric_limits<std::int64_t>::max();
@@ -326,8 +327,11 @@ class CalendarReader {
     if (rule.freq == ICAL_DAILY_RECURRENCE || rule.freq == ICAL_WEEKLY_RECURRENCE) {
       const std::int64_t step = rule.freq == ICAL_DAILY_RECURRENCE ? interval : 7 * interval;
       std::int64_t day = start;
-      for (std::int64_t k = 0; k < count && day <= last && sink.Add(day); ++k) day += step;
-      return;
+      for (std::int64_t k = 0; k < count && day <= last && sink.Add(day); ++k) {
+        if (++plainSteps_ > kMaxPlainSteps) return TooManySteps();
+        day += step;
+      }
+      return std::nullopt;
     }
     // Months counted from year 0: [1200, 119999] in the range.
     const year_month_day first{sys_days{std::chrono::days{start}}};
@@ -337,12 +341,14 @@ class CalendarReader {
          m += months) {
       const year_month_day ymd{std::chrono::year{static_cast<int>(m / 12)},
                                std::chrono::month{static_cast<unsigned>(m % 12 + 1)}, first.day()};
-      if (m / 12 > 9999) return;
+      if (m / 12 > 9999) return std::nullopt;
+      if (++plainSteps_ > kMaxPlainSteps) return TooManySteps();
       if (!ymd.ok()) continue;
       const std::int64_t day = sys_days{ymd}.time_since_epoch().count();
-      if (day > last || !sink.Add(day)) return;
+      if (day > last || !sink.Add(day)) return std::nullopt;
       ++found;
     }
+    return std::nullopt;
   }
 
   // The occurrences of one cycle from the start moved into 1583..1982,
@@ -396,7 +402,8 @@ class CalendarReader {
   }
 
   HolidayDays& days_;
-  std::int64_t steps_ = 0;  // over the whole file
+  std::int64_t steps_ = 0;       // libical's, over the whole file
+  std::int64_t plainSteps_ = 0;  // the plain rules', over the whole file
 };
 
 // The components in the order of their BEGIN lines, walked without

@@ -456,6 +456,15 @@ void TstCliScripts::holidayFileErrors_data() {
       << Calendar(costly) << QStringList{"--holidays", "FILE"} + walk << 65
       << QByteArray("FILE:10: event: its rules take too long to expand: the file's events repeat too often, in too "
                     "many ways");
+  // Plain rules that add nothing after the first (every other day, on the
+  // days already held) share a budget too: about 1.8 million occurrences
+  // each, so the 56th event (line 4 + 6 * 55) passes 100,000,000.
+  QByteArray everyOtherDay;
+  for (int i = 0; i < 60; ++i) everyOtherDay += Event("DTSTART;VALUE=DATE:01000101\r\nRRULE:FREQ=DAILY;INTERVAL=2");
+  QTest::newRow("iCalendar: plain rules adding nothing, over and over")
+      << Calendar(everyOtherDay) << QStringList{"--holidays", "FILE"} + walk << 65
+      << QByteArray("FILE:334: event: its rules take too long to expand: the file's events repeat too often, in "
+                    "too many ways");
   QTest::newRow("a long bad line is cut")
       << QByteArray("2024-03-18\n" + QByteArray(200, 'x') + "\n") << QStringList{"--holidays", "FILE"} + walk << 65
       << "FILE:2" + notADate + QByteArray(80, 'x') + "...";
