@@ -235,7 +235,8 @@ class CalendarReader {
   // The days of one event; the reason when it cannot be read.
   std::optional<std::string> ReadEvent(icalcomponent* event) {
     if (icalproperty* error = Lib().icalcomponent_get_first_property(event, ICAL_XLICERROR_PROPERTY)) {
-      return std::string(Lib().icalproperty_get_xlicerror(error));
+      // libical's message quotes the bad line: its first 80 characters.
+      return QuotedLine(Lib().icalproperty_get_xlicerror(error));
     }
     const icaltimetype dtstart = Lib().icalcomponent_get_dtstart(event);
     if (Lib().icaltime_is_null_time(dtstart) || !dtstart.is_date) return std::nullopt;  // not all day

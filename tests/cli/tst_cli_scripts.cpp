@@ -465,6 +465,11 @@ void TstCliScripts::holidayFileErrors_data() {
       << Calendar(everyOtherDay) << QStringList{"--holidays", "FILE"} + walk << 65
       << QByteArray("FILE:334: event: its rules take too long to expand: the file's events repeat too often, in "
                     "too many ways");
+  QTest::newRow("iCalendar: libical's message of a long line is cut")
+      << QByteArray("BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nDTSTART;VALUE=DATE:20240101\r\nX" + QByteArray(300, 'y') +
+                    ";:\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n")
+      << QStringList{"--holidays", "FILE"} + walk << 65
+      << "FILE:2: event: Parse error in property name: X" + QByteArray(49, 'y') + "...";
   QTest::newRow("a long bad line is cut")
       << QByteArray("2024-03-18\n" + QByteArray(200, 'x') + "\n") << QStringList{"--holidays", "FILE"} + walk << 65
       << "FILE:2" + notADate + QByteArray(80, 'x') + "...";
