@@ -45,11 +45,7 @@ bool IsCount(std::string_view arg) {
 bool IsOption(std::string_view arg) { return !arg.empty() && arg[0] == '-' && !IsCount(arg); }
 
 // Spaces at both ends of an argument.
-std::string_view TrimSpaces(std::string_view s) {
-  while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
-  while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
-  return s;
-}
+std::string_view TrimSpaces(std::string_view s) { return TrimChars(s, " "); }
 
 // The --format values, indexed by DateStyle, and the ISO forms after them.
 constexpr auto kStyleNames = std::to_array<std::string_view>({"short", "medium", "long"});
@@ -255,8 +251,13 @@ std::string CheckCombination(Parser& p) {
     return {};
   }
   if (p.batch) {
-    if (p.end) return "--end and --batch cannot be combined";
     if (!p.positional.empty()) return "--batch reads its calculations from standard input";
+    if (p.end) {
+      // Distances only: every line START<TAB>END.
+      if (p.formatGiven) return "--format does not apply to --end";
+      if (p.result.weekLine != WeekLine::Calendar) return "--week does not apply to --end";
+      p.result.distancesOnly = true;
+    }
     p.result.mode = RunMode::Batch;
     return {};
   }
@@ -363,6 +364,10 @@ std::string_view HelpText() {
       "                  the message \"line too long: ...\", and the lines after\n"
       "                  it are answered as ever.\n"
       "                    printf '2024-03-15\\t1\\tw\\n' | tolvane-calc -b -f iso\n"
+      "                  With --end, every line is START<TAB>END and gives the\n"
+      "                  distance lines (and --weekdays, --ymd), separated by TAB;\n"
+      "                  another line gives \"usage: START<TAB>END (--end --batch)\".\n"
+      "                    printf '2024-03-01\\t2024-03-31\\n' | tolvane-calc -e -b --weekdays\n"
       "  -h, --help      this text\n"
       "  -V, --version   the program's version\n"
       "\n"

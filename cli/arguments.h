@@ -27,12 +27,14 @@ inline constexpr int kExitIoError = 74;
 
 inline constexpr std::string_view kUsage =
     "Usage: tolvane-calc [--locale NAME] [--format short|medium|long] START COUNT UNIT\n"
-    "       tolvane-calc [--locale NAME] --end START END\n"
+    "       tolvane-calc [--locale NAME] --end START END | --end --batch\n"
     "       tolvane-calc [--locale NAME] [--format short|medium|long] --batch\n"
     "       tolvane-calc --help | --version\n";
 
 // The message of a batch line that has neither two nor three fields.
 inline constexpr std::string_view kBatchFieldsMessage = "usage: START<TAB>COUNT<TAB>UNIT or START<TAB>END";
+// The message of an --end --batch line that is no START<TAB>END.
+inline constexpr std::string_view kBatchEndFieldsMessage = "usage: START<TAB>END (--end --batch)";
 // The message of a batch line whose third field names no unit.
 inline constexpr std::string_view kBatchUnitMessage =
     "unknown unit: use Hours, Days, Weeks, Weekdays, Months, Quarters, Years or h, d, ww, w, m, q, yyyy";
@@ -54,6 +56,7 @@ struct Arguments {
   WeekLine weekLine = WeekLine::Calendar;  // --week
   bool weekdaysLine = false;               // --weekdays
   bool ymdLine = false;                    // --ymd
+  bool distancesOnly = false;              // --end --batch: every line START<TAB>END
   std::string_view start;                  // Interval and EndDate
   std::string_view count;                  // Interval
   Unit unit = Unit::Hours;                 // Interval

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "cli/arguments.h"
+#include "core/civil.h"
 #include "core/calculation.h"
 #include "core/calendar.h"
 #include "core/input_bounds.h"
@@ -173,7 +174,7 @@ std::optional<DateTime> PlainIsoDate(const char* p) {
   if (((y0 > 9) | (y1 > 9) | (y2 > 9) | (y3 > 9) | (m0 > 9) | (m1 > 9) | (d0 > 9) | (d1 > 9)) != 0) return std::nullopt;
   if (p[4] != '-' || p[7] != '-') return std::nullopt;
   static constexpr unsigned char kMonthDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  int year = static_cast<int>(y0 * 1000 + y1 * 100 + y2 * 10 + y3);
+  const int year = static_cast<int>(y0 * 1000 + y1 * 100 + y2 * 10 + y3);
   const unsigned month = m0 * 10 + m1;
   const unsigned day = d0 * 10 + d1;
   if (year < 100 || month - 1 > 11 || day == 0) return std::nullopt;
@@ -181,14 +182,7 @@ std::optional<DateTime> PlainIsoDate(const char* p) {
     const bool leap = year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
     if (month != 2 || day != 29 || !leap) return std::nullopt;
   }
-  // Days since 1970-01-01 from the civil date (Hinnant's days_from_civil,
-  // for years from 1: no era before 0).
-  year -= month <= 2;
-  const int era = year / 400;
-  const auto yoe = static_cast<unsigned>(year - era * 400);                // [0, 399]
-  const unsigned doy = (153 * (month > 2 ? month - 3 : month + 9) + 2) / 5 + day - 1;  // [0, 365]
-  const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;              // [0, 146096]
-  return DateTime{era * 146097 + static_cast<std::int32_t>(doe) - 719468, 0};
+  return DateTime{DaysFromCivil(year, month, day), 0};
 }
 
 // A unit's name is short: eight bytes at a time, and no call.
@@ -262,7 +256,8 @@ void AppendError(BatchRunner::Output& out, std::string_view message) {
 BatchRunner::BatchRunner(const BatchOptions& options, bool fastPath) : options_(options), calculator_(options) {
   // The short path writes the core's own lines: none of the options that
   // rewrite an interval's lines may be on.
-  if (fastPath && options.isoDate == IsoDate::Off && options.weekLine == WeekLine::Calendar) {
+  if (fastPath && options.isoDate == IsoDate::Off && options.weekLine == WeekLine::Calendar &&
+      !options.distancesOnly) {
     intervalLines_.emplace(options.dateStyle, options.regional != nullptr ? *options.regional : Regional{});
   }
 }
@@ -334,6 +329,8 @@ void BatchRunner::RunLine(std::string_view line, Output& out) {
   const std::size_t fieldCount = SplitFields(line, fields);
   if (fieldCount == 2) {
     calculator_.Measure(fields[0], fields[1]);
+  } else if (options_.distancesOnly) {
+    return AppendError(out, kBatchEndFieldsMessage);
   } else if (fieldCount == 3) {
     const std::optional<Unit> unit = UnitOf(fields[2]);
     if (!unit) return AppendError(out, kBatchUnitMessage);

@@ -12,11 +12,7 @@ namespace {
 
 constexpr std::array<std::string_view, 3> kDayWords{"yesterday", "today", "tomorrow"};
 
-std::string_view TrimSpaces(std::string_view s) {
-  while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
-  while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
-  return s;
-}
+std::string_view TrimSpaces(std::string_view s) { return TrimChars(s, " "); }
 
 std::string& AppendNumber(std::string& out, std::int32_t n) {
   std::array<char, 16> digits;

@@ -39,6 +39,8 @@ struct CalcOptions {
   // then the years, months and days (--ymd).
   bool weekdaysLine = false;
   bool ymdLine = false;
+  // --end --batch: a batch line is START<TAB>END and nothing else.
+  bool distancesOnly = false;
   // The date "today" names, "yesterday" the day before it and "tomorrow"
   // the day after; nullopt: the three words are no dates.
   std::optional<DateTime> today;

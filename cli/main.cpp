@@ -23,10 +23,10 @@
 #include "cli/arguments.h"
 #include "cli/batch.h"
 #include "cli/calculator.h"
-#include "cli/holidays.h"
 #include "cli/locale_table.h"
 #include "core/business_calendar.h"
 #include "platform/clock.h"
+#include "platform/holiday_files.h"
 
 namespace tolvane::cli {
 namespace {
@@ -41,19 +41,15 @@ int IoError() {
   return kExitIoError;
 }
 
-int HolidayFileFailed(const HolidayError& error) {
+// A file that cannot be read is missing input, one that holds no dates
+// (or too much) is bad data.
+int HolidayFileFailed(const HolidayFileError& error) {
   WriteAll(STDERR_FILENO, "tolvane-calc: " + error.message + "\n");
-  return error.exitCode;
+  return error.fault == HolidayFault::Unreadable ? kExitNoInput : kExitDataError;
 }
 
 // YYYY-MM-DD: a date that names its year and is no word for a day.
-bool IsFullIsoDate(std::string_view text) {
-  if (text.size() != 10 || text[4] != '-' || text[7] != '-') return false;
-  for (const std::size_t i : {0, 1, 2, 3, 5, 6, 8, 9}) {
-    if (text[i] < '0' || text[i] > '9') return false;
-  }
-  return true;
-}
+bool IsFullIsoDate(std::string_view text) { return IsIsoDateShape(text); }
 
 // Today's date is read only where it can matter: for a date without a
 // year and for the words today, yesterday and tomorrow. Reading the time
@@ -99,6 +95,7 @@ int Run(std::span<const char* const> argList) {
   options.weekLine = args.weekLine;
   options.weekdaysLine = args.weekdaysLine;
   options.ymdLine = args.ymdLine;
+  options.distancesOnly = args.distancesOnly;
   if (NeedsToday(args)) {
     const std::chrono::year_month_day today = LocalToday();
     options.currentYear = static_cast<int>(today.year());
@@ -107,8 +104,12 @@ int Run(std::span<const char* const> argList) {
   std::optional<BusinessCalendar> calendar;
   if (args.weekend != kSaturdaySunday || !args.holidayFiles.empty()) {
     std::vector<std::int32_t> holidays;
-    for (const std::string_view file : args.holidayFiles) {
-      if (const auto error = ReadHolidayFile(std::string(file), holidays)) return HolidayFileFailed(*error);
+    if (!args.holidayFiles.empty()) {
+      HolidayDays days;
+      for (const std::string_view file : args.holidayFiles) {
+        if (const auto error = ReadHolidayFile(std::string(file), days)) return HolidayFileFailed(*error);
+      }
+      holidays = days.Days();
     }
     calendar = BusinessCalendar::Make(args.weekend, std::move(holidays));
     options.calendar = &*calendar;  // the arguments refuse a weekend of all seven days

@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "core/business_calendar.h"
+#include "core/civil.h"
 #include "core/conversions.h"
 #include "core/date_format.h"
 #include "core/date_text.h"
@@ -306,33 +307,8 @@ inline char* PutNumber(char* out, unsigned n) {
 
 namespace {
 
-struct CivilDay {
-  int year;            // [100, 9999]
-  unsigned month;      // [1, 12]
-  unsigned day;        // [1, 31]
-  unsigned dayOfYear;  // [0, 365], 0 for 1 January
-};
-
-// The calendar date of a day number in the range (Hinnant's
-// civil_from_days), with its day of the year: the algorithm counts years
-// from 1 March, so January and February close the year it counts.
-CivilDay CivilOf(std::int32_t days) {
-  const std::int32_t z = days + 719468;                                        // days since 0000-03-01
-  const std::int32_t era = z / 146097;                                         // the range has no day before it
-  const auto doe = static_cast<unsigned>(z - era * 146097);                    // [0, 146096]
-  const unsigned yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;  // [0, 399]
-  const unsigned doy = doe - (365 * yoe + yoe / 4 - yoe / 100);                // [0, 365] from 1 March
-  const unsigned mp = (5 * doy + 2) / 153;                                     // [0, 11] from March
-  const unsigned day = doy - (153 * mp + 2) / 5 + 1;                           // [1, 31]
-  const unsigned month = mp < 10 ? mp + 3 : mp - 9;                            // [1, 12]
-  const int year = static_cast<int>(yoe) + era * 400 + (month <= 2);
-  // 1 March is day 59 of the year (60 in a leap year: from March on, the
-  // year is yoe within its 400-year era); 1 January is day 306 of the year
-  // from March before it.
-  const bool leap = yoe % 4 == 0 && (yoe % 100 != 0 || yoe == 0);
-  const unsigned dayOfYear = mp < 10 ? doy + 59 + unsigned{leap} : doy - 306;
-  return {year, month, day, dayOfYear};
-}
+// CivilOf: the date of a result, core/civil.h.
+constexpr CivilDay CivilOf(std::int32_t days) { return CivilFromDays(days); }
 
 }  // namespace
 
@@ -384,6 +360,13 @@ void Calculate(const CalcInput& in, CalcOutcome& out) {
     if (!end) return Reject(out, Message::Date, Field::End);
     WriteEndDateLines(*start, *end, out);
     out.result = *end;
+    if (in.businessDaysLine) {
+      const BusinessCalendar mondayToFriday;
+      const BusinessCalendar& calendar = in.calendar != nullptr ? *in.calendar : mondayToFriday;
+      AppendFilled(out.lines[2], (in.texts != nullptr ? *in.texts : kEnglishTexts).businessDays,
+                   calendar.BusinessDaysBetween(*start, *end), 0);
+      out.lineCount = 3;
+    }
   } else {
     std::optional<std::int16_t> count = ReadCount(in.countText, regional);
     if (!count) return Reject(out, Message::Number, Field::Count);

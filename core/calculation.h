@@ -40,6 +40,7 @@ struct ResultTexts {
   std::string_view dateMessage = kDateMessage;
   std::string_view numberMessage = kNumberMessage;
   std::string_view rangeMessage = kRangeMessage;
+  std::string_view businessDays = "%1 weekdays";  // %1 the signed business days (End Date line 3)
 };
 // The texts in English, as tolvane-calc and the window under English and
 // the C locale write them.
@@ -81,6 +82,7 @@ struct CalcInput {
   const Regional* regional = nullptr;      // nullptr: US English
   int currentYear = 2000;                  // for date texts without a year
   const BusinessCalendar* calendar = nullptr;  // Weekdays: nullptr walks Monday to Friday
+  bool businessDaysLine = false;  // End Date mode: line 3 counts the business days over the calendar
   const ResultTexts* texts = nullptr;          // the result lines' words; nullptr: kEnglishTexts
 };
 
@@ -89,6 +91,7 @@ struct CalcInput {
 struct CalcOutcome {
   bool ok = false;                    // result lines written
   int lineCount = 0;                  // 3 in Interval mode, 2 in End Date mode (Label2(2) untouched)
+                                      // or 3 with businessDaysLine
   std::array<std::string, 3> lines;   // Label2(0..2)
   DateTime start;                     // when ok: the start date read
   DateTime result;                    // when ok: the result date, or the end date in End Date mode

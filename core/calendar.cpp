@@ -4,6 +4,8 @@
 // formatting texts live in date_text.cpp and date_format.cpp.
 #include "core/calendar.h"
 
+#include "core/civil.h"
+
 #include <cstdint>
 
 namespace tolvane {
@@ -59,15 +61,35 @@ std::optional<DateTime> MakeDateTime(int y, unsigned m, unsigned d, int hour, in
   if (hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59) return std::nullopt;
   const year_month_day ymd{year{y}, month{m}, day{d}};
   if (!ymd.ok()) return std::nullopt;
-  return DateTime{static_cast<std::int32_t>(sys_days{ymd}.time_since_epoch().count()),
-                  hour * 3600 + minute * 60 + second};
+  return DateTime{DaysFromCivil(y, m, d), hour * 3600 + minute * 60 + second};
 }
 
-year_month_day DateOf(DateTime d) { return year_month_day{DayOf(d)}; }
+year_month_day DateOf(DateTime d) {
+  const CivilDay c = CivilFromDays(d.days);
+  return year_month_day{year{c.year}, month{c.month}, day{c.day}};
+}
 
 std::optional<DateTime> DateFromDays(std::int64_t dayNumber, std::int32_t seconds) {
   if (dayNumber < kMinDay || dayNumber > kMaxDay) return std::nullopt;
   return DateTime{static_cast<std::int32_t>(dayNumber), seconds};
+}
+
+bool IsIsoDateShape(std::string_view s) {
+  if (s.size() != 10 || s[4] != '-' || s[7] != '-') return false;
+  for (const std::size_t at : {0, 1, 2, 3, 5, 6, 8, 9}) {
+    if (s[at] < '0' || s[at] > '9') return false;
+  }
+  return true;
+}
+
+std::optional<DateTime> ReadIsoDate(std::string_view s) {
+  if (!IsIsoDateShape(s)) return std::nullopt;
+  const auto number = [s](std::size_t at, std::size_t length) {
+    int value = 0;
+    for (std::size_t k = at; k < at + length; ++k) value = value * 10 + (s[k] - '0');
+    return value;
+  };
+  return MakeDateTime(number(0, 4), static_cast<unsigned>(number(5, 2)), static_cast<unsigned>(number(8, 2)));
 }
 
 std::optional<DateTime> AddToDate(Unit unit, std::int32_t count, DateTime d) {

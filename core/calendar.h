@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <string_view>
 
 namespace tolvane {
 
@@ -31,6 +32,13 @@ std::chrono::year_month_day DateOf(DateTime d);
 // The date of a day number (days since 1970-01-01) at seconds [0, 86399]
 // after midnight; nullopt when the day lies outside the range.
 std::optional<DateTime> DateFromDays(std::int64_t dayNumber, std::int32_t seconds = 0);
+// The ISO form YYYY-MM-DD exactly (four digits, '-', two, '-', two), a
+// real date in the range, at midnight; nullopt for any other text.
+// IsIsoDateShape: the digits and dashes alone, whether or not they name a
+// day (every reader of a date text reads such a text this way or not at
+// all).
+std::optional<DateTime> ReadIsoDate(std::string_view text);
+bool IsIsoDateShape(std::string_view text);
 
 // The units a count is given in, in the order of the unit list (0..6).
 enum class Unit { Hours, Days, Weeks, Weekdays, Months, Quarters, Years };

@@ -324,10 +324,10 @@ std::string DecimalText(long long n) {
   return std::string(digits.data(), end);
 }
 
-std::string_view TrimBlanks(std::string_view text) {
-  const std::size_t first = text.find_first_not_of(" \t");
+std::string_view TrimChars(std::string_view text, std::string_view chars) {
+  const std::size_t first = text.find_first_not_of(chars);
   if (first == std::string_view::npos) return {};
-  const std::size_t last = text.find_last_not_of(" \t");
+  const std::size_t last = text.find_last_not_of(chars);
   return text.substr(first, last + 1 - first);
 }
 

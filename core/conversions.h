@@ -49,8 +49,11 @@ std::optional<std::int16_t> WholeNumber(std::string_view text);
 // Plain decimal digits, "-" ahead of a negative number.
 std::string DecimalText(long long n);
 
+// The characters of `chars` removed at both ends; the one trimming of the
+// program, whatever it trims.
+std::string_view TrimChars(std::string_view text, std::string_view chars);
 // Blanks and tabs removed at both ends.
-std::string_view TrimBlanks(std::string_view text);
+inline std::string_view TrimBlanks(std::string_view text) { return TrimChars(text, " \t"); }
 
 // ASCII letters compared without regard to case; other bytes exactly.
 bool EqualsNoCase(std::string_view a, std::string_view b);

@@ -46,11 +46,7 @@ bool IsAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 
 bool IsWordByte(char c) { return IsAsciiLetter(c) || static_cast<unsigned char>(c) >= 0x80; }
 bool IsSeparator(char c) { return IsBlank(c) || c == '/' || c == '-' || c == '.' || c == ','; }
 
-std::string_view Trim(std::string_view s) {
-  while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
-  while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
-  return s;
-}
+std::string_view Trim(std::string_view s) { return TrimBlanks(s); }
 
 using letters::FoldCase;
 using letters::NextChar;
@@ -374,30 +370,14 @@ int LeadingWeekday(std::string_view s, const Regional& regional, std::string_vie
   return 0;
 }
 
-// The ISO form "2024-03-15" that scripts write, read at once: four digits,
-// '-', two, '-', two. Every locale reads it so, year first, so this gives
-// what the general reader gives. False for any other text.
-bool ReadIsoDate(std::string_view s, Ymd& ymd) {
-  if (s.size() != 10 || s[4] != '-' || s[7] != '-') return false;
-  for (const std::size_t at : {0, 1, 2, 3, 5, 6, 8, 9}) {
-    if (!IsDigit(s[at])) return false;
-  }
-  const auto number = [s](std::size_t at, std::size_t length) {
-    int value = 0;
-    for (std::size_t k = at; k < at + length; ++k) value = value * 10 + (s[k] - '0');
-    return value;
-  };
-  ymd = {number(0, 4), number(5, 2), number(8, 2)};
-  return true;
-}
-
 }  // namespace
 
 std::optional<DateTime> ReadDateText(std::string_view text, const Regional& regional, int currentYear) {
   const std::string_view s = Trim(text);
-  if (Ymd iso; ReadIsoDate(s, iso)) {
-    return MakeDateTime(iso.year, static_cast<unsigned>(iso.month), static_cast<unsigned>(iso.day));
-  }
+  // The ISO form "2024-03-15" that scripts write, read at once. Every
+  // locale reads it so, year first, so this gives what the general reader
+  // gives.
+  if (IsIsoDateShape(s)) return ReadIsoDate(s);
   if (DatePart part; ReadPlainNumericPart(s, part)) {
     if (MayBeNumericMedium(part, regional)) {
       const PatternReading medium = ReadByPattern(s, kMediumPattern, regional, currentYear);

@@ -4,10 +4,15 @@
 // platform/settings_store.h loads and saves the record.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
 namespace tolvane {
+
+// The most holiday files the business calendar keeps, one stored key each.
+inline constexpr std::size_t kMaxHolidayFiles = 8;
 
 struct Settings {
   bool UseIni = false;        // true: the INI file store, false: the registry store
@@ -20,6 +25,15 @@ struct Settings {
   std::int16_t intMode = 0;   // 0 Interval mode, other End Date mode
   std::int16_t iDateFormat = 0;  // 0 short, 1 medium, other long date
   std::string AppDir;         // the program's directory, ending in a separator
+
+  // The business calendar of the "Business days" dialog, saved under keys
+  // of their own ("BizWeekend", "BizEndDate", "BizHolidays1".."8") only
+  // once one was loaded or the dialog changed it (bizStored), so a store
+  // without them stays as it was and loads as the Monday-to-Friday week.
+  std::string bizWeekend;  // days off as decimal bits, bit 0 Monday .. bit 6 Sunday; "" Saturday and Sunday
+  std::array<std::string, kMaxHolidayFiles> bizHolidays;  // holiday file paths in the order added; "" unused
+  std::int16_t bizEndDate = 0;  // other than 0: End Date mode also counts business days (result line 3)
+  bool bizStored = false;
 };
 
 }  // namespace tolvane

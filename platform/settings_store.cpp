@@ -40,6 +40,16 @@ constexpr std::array<PersistedKey, 8> kPersistedKeys{{
     {"intMode", nullptr, &Settings::intMode, "0"},
 }};
 
+// The business calendar's keys, read and written after the eight above
+// and only when the calendar is stored (Settings::bizStored). A key that
+// is missing reads as kAbsent, which no stored value is.
+constexpr const char* kAbsent = "-";
+constexpr const char* kBizWeekendKey = "BizWeekend";
+constexpr const char* kBizEndDateKey = "BizEndDate";
+constexpr std::array<const char*, kMaxHolidayFiles> kBizHolidayKeys{
+    "BizHolidays1", "BizHolidays2", "BizHolidays3", "BizHolidays4",
+    "BizHolidays5", "BizHolidays6", "BizHolidays7", "BizHolidays8"};
+
 // " 5", "-5": a blank stands where a minus would.
 std::string FaultNumberText(std::int32_t number) {
   return (number >= 0 ? " " : "") + DecimalText(number);
@@ -50,12 +60,65 @@ std::string TodayDefault(SettingsEnv& env) {
   return env.regional ? TodayText(env.today(), *env.regional) : TodayText(env.today());
 }
 
+std::string ReadStoredText(const Settings& settings, SettingsEnv& env, const char* key,
+                           const std::string& defaultText) {
+  if (settings.UseIni) return GetProfileText(kIniSection, key, defaultText, settings.AppDir + kIniFileName);
+  return GetRegvalue(env.registry, env.messages, kHKeyCurrentUser, kRegistryPath, key, defaultText);
+}
+
 std::string ReadStoredText(const Settings& settings, SettingsEnv& env, const PersistedKey& entry) {
-  const std::string defaultText = entry.defaultText ? entry.defaultText : TodayDefault(env);
-  if (settings.UseIni) {
-    return GetProfileText(kIniSection, entry.key, defaultText, settings.AppDir + kIniFileName);
+  return ReadStoredText(settings, env, entry.key, entry.defaultText ? entry.defaultText : TodayDefault(env));
+}
+
+
+// Faults of the calendar's keys go unshown: a registry that cannot be
+// reached has said so for each of the eight keys before them.
+struct QuietSink : MessageSink {
+  void Show(const std::string&) override {}
+};
+
+// The business calendar's keys: each one found marks the calendar stored.
+void LoadCalendar(Settings& settings, SettingsEnv& outer) {
+  QuietSink quiet;
+  SettingsEnv env{outer.registry, quiet, outer.today, outer.regional};
+  const auto read = [&](const char* key, std::string& into) {
+    try {
+      std::string text = ReadStoredText(settings, env, key, kAbsent);
+      if (text == kAbsent) return;
+      into = std::move(text);
+      settings.bizStored = true;
+    } catch (...) {
+      // As the other settings: one key that cannot be read stops nothing.
+    }
+  };
+  read(kBizWeekendKey, settings.bizWeekend);
+  std::string endDate;
+  read(kBizEndDateKey, endDate);
+  if (const std::optional<std::int16_t> number = WholeNumber(endDate)) settings.bizEndDate = *number;
+  for (std::size_t i = 0; i < kMaxHolidayFiles; ++i) read(kBizHolidayKeys[i], settings.bizHolidays[i]);
+}
+
+// The calendar's keys and texts, in the order they are written.
+ProfileTexts CalendarTexts(const Settings& settings) {
+  ProfileTexts texts;
+  texts.emplace_back(kBizWeekendKey, settings.bizWeekend);
+  texts.emplace_back(kBizEndDateKey, DecimalText(settings.bizEndDate));
+  for (std::size_t i = 0; i < kMaxHolidayFiles; ++i) texts.emplace_back(kBizHolidayKeys[i], settings.bizHolidays[i]);
+  return texts;
+}
+
+// Written into the registry inside the save's one group of writes; a
+// calendar key that fails is as quiet as its reading.
+void SaveCalendar(const Settings& settings, SettingsEnv& outer) {
+  QuietSink quiet;
+  const ProfileTexts texts = CalendarTexts(settings);
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    try {
+      SetRegvalue(outer.registry, quiet, kHKeyCurrentUser, kRegistryPath, texts[i].first.c_str(), texts[i].second,
+                  i + 1 == texts.size());
+    } catch (...) {
+    }
   }
-  return GetRegvalue(env.registry, env.messages, kHKeyCurrentUser, kRegistryPath, entry.key, defaultText);
 }
 
 // A text that is no whole number in range leaves the field as it was.
@@ -105,6 +168,7 @@ void LoadSettings(Settings& settings, SettingsEnv& env) {
       // One setting that cannot be read never stops the others.
     }
   }
+  LoadCalendar(settings, env);
 }
 
 FileProblem SaveSettings(const Settings& settings, SettingsEnv& env) {
@@ -112,6 +176,9 @@ FileProblem SaveSettings(const Settings& settings, SettingsEnv& env) {
     ProfileTexts texts;
     for (const PersistedKey& entry : kPersistedKeys) {
       texts.emplace_back(entry.key, entry.text ? settings.*entry.text : DecimalText(settings.*entry.number));
+    }
+    if (settings.bizStored) {
+      for (auto& keyed : CalendarTexts(settings)) texts.push_back(std::move(keyed));
     }
     try {
       return WriteProfileTexts(kIniSection, texts, settings.AppDir + kIniFileName);
@@ -126,7 +193,8 @@ FileProblem SaveSettings(const Settings& settings, SettingsEnv& env) {
     const PersistedKey& entry = kPersistedKeys[i];
     try {
       const std::string text = entry.text ? settings.*entry.text : DecimalText(settings.*entry.number);
-      const bool flush = i + 1 == kPersistedKeys.size();  // intMode, the last write
+      // intMode, the last write unless the calendar's keys follow.
+      const bool flush = i + 1 == kPersistedKeys.size() && !settings.bizStored;
       const std::int32_t result =
           SetRegvalue(env.registry, env.messages, kHKeyCurrentUser, kRegistryPath, entry.key, text, flush);
       // A registry that writes each value at once reports by its codes.
@@ -137,6 +205,7 @@ FileProblem SaveSettings(const Settings& settings, SettingsEnv& env) {
       // A write that fails is skipped; the others still take place.
     }
   }
+  if (settings.bizStored) SaveCalendar(settings, env);
   try {
     if (FileProblem gathered = env.registry.EndWrites()) return gathered;
   } catch (const std::exception& raised) {

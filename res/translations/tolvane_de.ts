@@ -133,6 +133,125 @@
         <source>Years</source>
         <translation>Jahre</translation>
     </message>
+    <message>
+        <source>%1 weekdays</source>
+        <translation>%1 Werktage</translation>
+    </message>
+</context>
+<context>
+    <name>tolvane::FrmBizDays</name>
+    <message>
+        <source>Business days</source>
+        <translation>Arbeitstage</translation>
+    </message>
+    <message>
+        <source>Add a holiday file</source>
+        <translation>Feiertagsdatei hinzufügen</translation>
+    </message>
+    <message>
+        <source>Holiday files (*.txt *.ics);;All files (*)</source>
+        <translation>Feiertagsdateien (*.txt *.ics);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>&amp;Weekend</source>
+        <translation>&amp;Wochenende</translation>
+    </message>
+    <message>
+        <source>&amp;Holiday files</source>
+        <translation>&amp;Feiertagsdateien</translation>
+    </message>
+    <message>
+        <source>&amp;Add…</source>
+        <translation>&amp;Hinzufügen…</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Entfernen</translation>
+    </message>
+    <message>
+        <source>&amp;Count business days in End Date mode</source>
+        <translation>Werktage im Modus Ende &amp;zählen</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>%1 is a weekend day</source>
+        <translation>%1 ist ein Wochenendtag</translation>
+    </message>
+    <message>
+        <source>Ticked days are no business days; one day at least stays a business day</source>
+        <translation>Angekreuzte Tage sind keine Werktage; mindestens ein Tag bleibt Werktag</translation>
+    </message>
+    <message>
+        <source>Holiday files</source>
+        <translation>Feiertagsdateien</translation>
+    </message>
+    <message>
+        <source>Lists of dates or iCalendar files whose days are no business days</source>
+        <translation>Datumslisten oder iCalendar-Dateien, deren Tage keine Werktage sind</translation>
+    </message>
+    <message>
+        <source>Chooses a file of holidays; a file that cannot be read is refused</source>
+        <translation>Wählt eine Feiertagsdatei; eine unlesbare Datei wird abgelehnt</translation>
+    </message>
+    <message>
+        <source>Remove the holiday file</source>
+        <translation>Feiertagsdatei entfernen</translation>
+    </message>
+    <message>
+        <source>Takes the selected file off the list</source>
+        <translation>Nimmt die gewählte Datei aus der Liste</translation>
+    </message>
+    <message>
+        <source>What the calendar gives</source>
+        <translation>Was der Kalender ergibt</translation>
+    </message>
+    <message>
+        <source>Count business days in End Date mode</source>
+        <translation>Werktage im Modus Ende zählen</translation>
+    </message>
+    <message>
+        <source>Adds a third result line with the business days from the start to the end</source>
+        <translation>Fügt eine dritte Ergebniszeile mit den Werktagen vom Beginn bis zum Ende hinzu</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Closes the business days; every change is already in effect</source>
+        <translation>Schließt die Arbeitstage; jede Änderung gilt bereits</translation>
+    </message>
+    <message>
+        <source>At most %1 holiday files can be chosen.</source>
+        <translation>Es können höchstens %1 Feiertagsdateien gewählt werden.</translation>
+    </message>
+    <message>
+        <source>The path of this holiday file is too long to be kept:
+%1</source>
+        <translation>Der Pfad dieser Feiertagsdatei ist zu lang, um gespeichert zu werden:
+%1</translation>
+    </message>
+    <message>
+        <source>This holiday file cannot be used:
+%1</source>
+        <translation>Diese Feiertagsdatei kann nicht verwendet werden:
+%1</translation>
+    </message>
+    <message>
+        <source>No holiday files: every day but the weekend is a business day.</source>
+        <translation>Keine Feiertagsdateien: Jeder Tag außer dem Wochenende ist ein Werktag.</translation>
+    </message>
+    <message>
+        <source>Holidays: %1; none from today on.</source>
+        <translation>Feiertage: %1; ab heute keiner mehr.</translation>
+    </message>
+    <message>
+        <source>Holidays: %1; next: %2</source>
+        <translation>Feiertage: %1; nächste: %2</translation>
+    </message>
 </context>
 <context>
     <name>tolvane::FrmGuilt</name>
@@ -251,6 +370,18 @@
         <source>Closes the options; every change is already in effect</source>
         <translation>Schließt die Optionen; jede Änderung gilt bereits</translation>
     </message>
+    <message>
+        <source>&amp;Business days…</source>
+        <translation>&amp;Arbeitstage…</translation>
+    </message>
+    <message>
+        <source>Business days</source>
+        <translation>Arbeitstage</translation>
+    </message>
+    <message>
+        <source>The weekend and the holidays that Weekdays and End Date mode count by</source>
+        <translation>Das Wochenende und die Feiertage, nach denen Werktage und der Modus Ende zählen</translation>
+    </message>
 </context>
 <context>
     <name>tolvane::FrmTime</name>
@@ -361,6 +492,12 @@
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>The business calendar cannot be used:
+%1</source>
+        <translation>Der Arbeitskalender kann nicht verwendet werden:
+%1</translation>
     </message>
 </context>
 </TS>

@@ -133,6 +133,125 @@
         <source>Years</source>
         <translation>Años</translation>
     </message>
+    <message>
+        <source>%1 weekdays</source>
+        <translation>%1 días hábiles</translation>
+    </message>
+</context>
+<context>
+    <name>tolvane::FrmBizDays</name>
+    <message>
+        <source>Business days</source>
+        <translation>Días hábiles</translation>
+    </message>
+    <message>
+        <source>Add a holiday file</source>
+        <translation>Añadir un archivo de festivos</translation>
+    </message>
+    <message>
+        <source>Holiday files (*.txt *.ics);;All files (*)</source>
+        <translation>Archivos de festivos (*.txt *.ics);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>&amp;Weekend</source>
+        <translation>&amp;Fin de semana</translation>
+    </message>
+    <message>
+        <source>&amp;Holiday files</source>
+        <translation>Archivos de festi&amp;vos</translation>
+    </message>
+    <message>
+        <source>&amp;Add…</source>
+        <translation>&amp;Añadir…</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Quitar</translation>
+    </message>
+    <message>
+        <source>&amp;Count business days in End Date mode</source>
+        <translation>&amp;Contar días hábiles en modo Hasta</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>%1 is a weekend day</source>
+        <translation>%1 es día de fin de semana</translation>
+    </message>
+    <message>
+        <source>Ticked days are no business days; one day at least stays a business day</source>
+        <translation>Los días marcados no son hábiles; al menos un día sigue siendo hábil</translation>
+    </message>
+    <message>
+        <source>Holiday files</source>
+        <translation>Archivos de festivos</translation>
+    </message>
+    <message>
+        <source>Lists of dates or iCalendar files whose days are no business days</source>
+        <translation>Listas de fechas o archivos iCalendar cuyos días no son hábiles</translation>
+    </message>
+    <message>
+        <source>Chooses a file of holidays; a file that cannot be read is refused</source>
+        <translation>Elige un archivo de festivos; se rechaza el que no se puede leer</translation>
+    </message>
+    <message>
+        <source>Remove the holiday file</source>
+        <translation>Quitar el archivo de festivos</translation>
+    </message>
+    <message>
+        <source>Takes the selected file off the list</source>
+        <translation>Quita de la lista el archivo seleccionado</translation>
+    </message>
+    <message>
+        <source>What the calendar gives</source>
+        <translation>Lo que da el calendario</translation>
+    </message>
+    <message>
+        <source>Count business days in End Date mode</source>
+        <translation>Contar días hábiles en modo Hasta</translation>
+    </message>
+    <message>
+        <source>Adds a third result line with the business days from the start to the end</source>
+        <translation>Añade una tercera línea con los días hábiles del inicio al final</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Closes the business days; every change is already in effect</source>
+        <translation>Cierra los días hábiles; cada cambio ya está en vigor</translation>
+    </message>
+    <message>
+        <source>At most %1 holiday files can be chosen.</source>
+        <translation>Se pueden elegir como máximo %1 archivos de festivos.</translation>
+    </message>
+    <message>
+        <source>The path of this holiday file is too long to be kept:
+%1</source>
+        <translation>La ruta de este archivo de festivos es demasiado larga para guardarla:
+%1</translation>
+    </message>
+    <message>
+        <source>This holiday file cannot be used:
+%1</source>
+        <translation>No se puede usar este archivo de festivos:
+%1</translation>
+    </message>
+    <message>
+        <source>No holiday files: every day but the weekend is a business day.</source>
+        <translation>Sin archivos de festivos: todo día salvo el fin de semana es hábil.</translation>
+    </message>
+    <message>
+        <source>Holidays: %1; none from today on.</source>
+        <translation>Festivos: %1; ninguno desde hoy.</translation>
+    </message>
+    <message>
+        <source>Holidays: %1; next: %2</source>
+        <translation>Festivos: %1; próximos: %2</translation>
+    </message>
 </context>
 <context>
     <name>tolvane::FrmGuilt</name>
@@ -251,6 +370,18 @@
         <source>Closes the options; every change is already in effect</source>
         <translation>Cierra las opciones; cada cambio ya está en vigor</translation>
     </message>
+    <message>
+        <source>&amp;Business days…</source>
+        <translation>&amp;Días hábiles…</translation>
+    </message>
+    <message>
+        <source>Business days</source>
+        <translation>Días hábiles</translation>
+    </message>
+    <message>
+        <source>The weekend and the holidays that Weekdays and End Date mode count by</source>
+        <translation>El fin de semana y los festivos con que cuentan Hábiles y el modo Hasta</translation>
+    </message>
 </context>
 <context>
     <name>tolvane::FrmTime</name>
@@ -361,6 +492,12 @@
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>The business calendar cannot be used:
+%1</source>
+        <translation>No se puede usar el calendario laboral:
+%1</translation>
     </message>
 </context>
 </TS>

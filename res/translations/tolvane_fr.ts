@@ -133,6 +133,125 @@
         <source>Years</source>
         <translation>Années</translation>
     </message>
+    <message>
+        <source>%1 weekdays</source>
+        <translation>%1 jours ouvrés</translation>
+    </message>
+</context>
+<context>
+    <name>tolvane::FrmBizDays</name>
+    <message>
+        <source>Business days</source>
+        <translation>Jours ouvrés</translation>
+    </message>
+    <message>
+        <source>Add a holiday file</source>
+        <translation>Ajouter un fichier de jours fériés</translation>
+    </message>
+    <message>
+        <source>Holiday files (*.txt *.ics);;All files (*)</source>
+        <translation>Fichiers de jours fériés (*.txt *.ics);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>&amp;Weekend</source>
+        <translation>Fin de &amp;semaine</translation>
+    </message>
+    <message>
+        <source>&amp;Holiday files</source>
+        <translation>Fichiers de &amp;jours fériés</translation>
+    </message>
+    <message>
+        <source>&amp;Add…</source>
+        <translation>&amp;Ajouter…</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Retirer</translation>
+    </message>
+    <message>
+        <source>&amp;Count business days in End Date mode</source>
+        <translation>&amp;Compter les jours ouvrés en mode Date fin</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>%1 is a weekend day</source>
+        <translation>%1 est un jour de week-end</translation>
+    </message>
+    <message>
+        <source>Ticked days are no business days; one day at least stays a business day</source>
+        <translation>Les jours cochés ne sont pas ouvrés ; un jour au moins reste ouvré</translation>
+    </message>
+    <message>
+        <source>Holiday files</source>
+        <translation>Fichiers de jours fériés</translation>
+    </message>
+    <message>
+        <source>Lists of dates or iCalendar files whose days are no business days</source>
+        <translation>Listes de dates ou fichiers iCalendar dont les jours ne sont pas ouvrés</translation>
+    </message>
+    <message>
+        <source>Chooses a file of holidays; a file that cannot be read is refused</source>
+        <translation>Choisit un fichier de jours fériés ; un fichier illisible est refusé</translation>
+    </message>
+    <message>
+        <source>Remove the holiday file</source>
+        <translation>Retirer le fichier de jours fériés</translation>
+    </message>
+    <message>
+        <source>Takes the selected file off the list</source>
+        <translation>Retire de la liste le fichier sélectionné</translation>
+    </message>
+    <message>
+        <source>What the calendar gives</source>
+        <translation>Ce que donne le calendrier</translation>
+    </message>
+    <message>
+        <source>Count business days in End Date mode</source>
+        <translation>Compter les jours ouvrés en mode Date fin</translation>
+    </message>
+    <message>
+        <source>Adds a third result line with the business days from the start to the end</source>
+        <translation>Ajoute une troisième ligne avec les jours ouvrés du début à la fin</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Closes the business days; every change is already in effect</source>
+        <translation>Ferme les jours ouvrés ; chaque changement est déjà appliqué</translation>
+    </message>
+    <message>
+        <source>At most %1 holiday files can be chosen.</source>
+        <translation>On peut choisir au plus %1 fichiers de jours fériés.</translation>
+    </message>
+    <message>
+        <source>The path of this holiday file is too long to be kept:
+%1</source>
+        <translation>Le chemin de ce fichier de jours fériés est trop long pour être conservé :
+%1</translation>
+    </message>
+    <message>
+        <source>This holiday file cannot be used:
+%1</source>
+        <translation>Ce fichier de jours fériés est inutilisable :
+%1</translation>
+    </message>
+    <message>
+        <source>No holiday files: every day but the weekend is a business day.</source>
+        <translation>Aucun fichier de jours fériés : chaque jour hors week-end est ouvré.</translation>
+    </message>
+    <message>
+        <source>Holidays: %1; none from today on.</source>
+        <translation>Jours fériés : %1 ; aucun à partir d’aujourd’hui.</translation>
+    </message>
+    <message>
+        <source>Holidays: %1; next: %2</source>
+        <translation>Jours fériés : %1 ; prochains : %2</translation>
+    </message>
 </context>
 <context>
     <name>tolvane::FrmGuilt</name>
@@ -251,6 +370,18 @@
         <source>Closes the options; every change is already in effect</source>
         <translation>Ferme les options ; chaque changement est déjà appliqué</translation>
     </message>
+    <message>
+        <source>&amp;Business days…</source>
+        <translation>&amp;Jours ouvrés…</translation>
+    </message>
+    <message>
+        <source>Business days</source>
+        <translation>Jours ouvrés</translation>
+    </message>
+    <message>
+        <source>The weekend and the holidays that Weekdays and End Date mode count by</source>
+        <translation>Le week-end et les jours fériés selon lesquels comptent Ouvrés et le mode Date fin</translation>
+    </message>
 </context>
 <context>
     <name>tolvane::FrmTime</name>
@@ -361,6 +492,12 @@
     <message>
         <source>%1: %2</source>
         <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>The business calendar cannot be used:
+%1</source>
+        <translation>Le calendrier des jours ouvrés est inutilisable :
+%1</translation>
     </message>
 </context>
 </TS>

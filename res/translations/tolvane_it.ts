@@ -133,6 +133,125 @@
         <source>Years</source>
         <translation>Anni</translation>
     </message>
+    <message>
+        <source>%1 weekdays</source>
+        <translation>%1 giorni feriali</translation>
+    </message>
+</context>
+<context>
+    <name>tolvane::FrmBizDays</name>
+    <message>
+        <source>Business days</source>
+        <translation>Giorni lavorativi</translation>
+    </message>
+    <message>
+        <source>Add a holiday file</source>
+        <translation>Aggiungi un file di festività</translation>
+    </message>
+    <message>
+        <source>Holiday files (*.txt *.ics);;All files (*)</source>
+        <translation>File di festività (*.txt *.ics);;Tutti i file (*)</translation>
+    </message>
+    <message>
+        <source>&amp;Weekend</source>
+        <translation>Fine &amp;settimana</translation>
+    </message>
+    <message>
+        <source>&amp;Holiday files</source>
+        <translation>File di &amp;festività</translation>
+    </message>
+    <message>
+        <source>&amp;Add…</source>
+        <translation>&amp;Aggiungi…</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Rimuovi</translation>
+    </message>
+    <message>
+        <source>&amp;Count business days in End Date mode</source>
+        <translation>&amp;Conta i giorni feriali in modalità Data fine</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>%1 is a weekend day</source>
+        <translation>%1 è un giorno di fine settimana</translation>
+    </message>
+    <message>
+        <source>Ticked days are no business days; one day at least stays a business day</source>
+        <translation>I giorni spuntati non sono feriali; almeno un giorno resta feriale</translation>
+    </message>
+    <message>
+        <source>Holiday files</source>
+        <translation>File di festività</translation>
+    </message>
+    <message>
+        <source>Lists of dates or iCalendar files whose days are no business days</source>
+        <translation>Elenchi di date o file iCalendar i cui giorni non sono feriali</translation>
+    </message>
+    <message>
+        <source>Chooses a file of holidays; a file that cannot be read is refused</source>
+        <translation>Sceglie un file di festività; un file illeggibile viene rifiutato</translation>
+    </message>
+    <message>
+        <source>Remove the holiday file</source>
+        <translation>Rimuovi il file di festività</translation>
+    </message>
+    <message>
+        <source>Takes the selected file off the list</source>
+        <translation>Toglie dall’elenco il file selezionato</translation>
+    </message>
+    <message>
+        <source>What the calendar gives</source>
+        <translation>Cosa dà il calendario</translation>
+    </message>
+    <message>
+        <source>Count business days in End Date mode</source>
+        <translation>Conta i giorni feriali in modalità Data fine</translation>
+    </message>
+    <message>
+        <source>Adds a third result line with the business days from the start to the end</source>
+        <translation>Aggiunge una terza riga con i giorni feriali dall’inizio alla fine</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Closes the business days; every change is already in effect</source>
+        <translation>Chiude i giorni lavorativi; ogni modifica è già in vigore</translation>
+    </message>
+    <message>
+        <source>At most %1 holiday files can be chosen.</source>
+        <translation>Si possono scegliere al massimo %1 file di festività.</translation>
+    </message>
+    <message>
+        <source>The path of this holiday file is too long to be kept:
+%1</source>
+        <translation>Il percorso di questo file di festività è troppo lungo per essere salvato:
+%1</translation>
+    </message>
+    <message>
+        <source>This holiday file cannot be used:
+%1</source>
+        <translation>Questo file di festività non può essere usato:
+%1</translation>
+    </message>
+    <message>
+        <source>No holiday files: every day but the weekend is a business day.</source>
+        <translation>Nessun file di festività: ogni giorno tranne il fine settimana è feriale.</translation>
+    </message>
+    <message>
+        <source>Holidays: %1; none from today on.</source>
+        <translation>Festività: %1; nessuna da oggi in poi.</translation>
+    </message>
+    <message>
+        <source>Holidays: %1; next: %2</source>
+        <translation>Festività: %1; prossime: %2</translation>
+    </message>
 </context>
 <context>
     <name>tolvane::FrmGuilt</name>
@@ -251,6 +370,18 @@
         <source>Closes the options; every change is already in effect</source>
         <translation>Chiude le opzioni; ogni modifica è già attiva</translation>
     </message>
+    <message>
+        <source>&amp;Business days…</source>
+        <translation>&amp;Giorni lavorativi…</translation>
+    </message>
+    <message>
+        <source>Business days</source>
+        <translation>Giorni lavorativi</translation>
+    </message>
+    <message>
+        <source>The weekend and the holidays that Weekdays and End Date mode count by</source>
+        <translation>Il fine settimana e le festività con cui contano Feriali e la modalità Data fine</translation>
+    </message>
 </context>
 <context>
     <name>tolvane::FrmTime</name>
@@ -361,6 +492,12 @@
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>The business calendar cannot be used:
+%1</source>
+        <translation>Il calendario lavorativo non può essere usato:
+%1</translation>
     </message>
 </context>
 </TS>

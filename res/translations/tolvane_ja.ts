@@ -133,6 +133,125 @@
         <source>Years</source>
         <translation>年</translation>
     </message>
+    <message>
+        <source>%1 weekdays</source>
+        <translation>平日 %1 日</translation>
+    </message>
+</context>
+<context>
+    <name>tolvane::FrmBizDays</name>
+    <message>
+        <source>Business days</source>
+        <translation>営業日</translation>
+    </message>
+    <message>
+        <source>Add a holiday file</source>
+        <translation>祝日ファイルを追加</translation>
+    </message>
+    <message>
+        <source>Holiday files (*.txt *.ics);;All files (*)</source>
+        <translation>祝日ファイル (*.txt *.ics);;すべてのファイル (*)</translation>
+    </message>
+    <message>
+        <source>&amp;Weekend</source>
+        <translation>週末(&amp;W)</translation>
+    </message>
+    <message>
+        <source>&amp;Holiday files</source>
+        <translation>祝日ファイル(&amp;H)</translation>
+    </message>
+    <message>
+        <source>&amp;Add…</source>
+        <translation>追加(&amp;A)…</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>削除(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Count business days in End Date mode</source>
+        <translation>終了日モードで営業日を数える(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>OK(&amp;O)</translation>
+    </message>
+    <message>
+        <source>%1 is a weekend day</source>
+        <translation>%1 は週末</translation>
+    </message>
+    <message>
+        <source>Ticked days are no business days; one day at least stays a business day</source>
+        <translation>チェックした曜日は営業日になりません。少なくとも 1 日は営業日のままです</translation>
+    </message>
+    <message>
+        <source>Holiday files</source>
+        <translation>祝日ファイル</translation>
+    </message>
+    <message>
+        <source>Lists of dates or iCalendar files whose days are no business days</source>
+        <translation>営業日にしない日付の一覧または iCalendar ファイル</translation>
+    </message>
+    <message>
+        <source>Chooses a file of holidays; a file that cannot be read is refused</source>
+        <translation>祝日ファイルを選びます。読めないファイルは追加されません</translation>
+    </message>
+    <message>
+        <source>Remove the holiday file</source>
+        <translation>祝日ファイルを削除</translation>
+    </message>
+    <message>
+        <source>Takes the selected file off the list</source>
+        <translation>選んだファイルを一覧から外します</translation>
+    </message>
+    <message>
+        <source>What the calendar gives</source>
+        <translation>カレンダーの内容</translation>
+    </message>
+    <message>
+        <source>Count business days in End Date mode</source>
+        <translation>終了日モードで営業日を数える</translation>
+    </message>
+    <message>
+        <source>Adds a third result line with the business days from the start to the end</source>
+        <translation>開始日から終了日までの営業日数を 3 行目に表示します</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Closes the business days; every change is already in effect</source>
+        <translation>営業日の設定を閉じます。変更はすべて反映済みです</translation>
+    </message>
+    <message>
+        <source>At most %1 holiday files can be chosen.</source>
+        <translation>選べる祝日ファイルは %1 個までです。</translation>
+    </message>
+    <message>
+        <source>The path of this holiday file is too long to be kept:
+%1</source>
+        <translation>この祝日ファイルのパスは長すぎて保存できません:
+%1</translation>
+    </message>
+    <message>
+        <source>This holiday file cannot be used:
+%1</source>
+        <translation>この祝日ファイルは使用できません:
+%1</translation>
+    </message>
+    <message>
+        <source>No holiday files: every day but the weekend is a business day.</source>
+        <translation>祝日ファイルなし: 週末以外はすべて営業日です。</translation>
+    </message>
+    <message>
+        <source>Holidays: %1; none from today on.</source>
+        <translation>祝日: %1 日。今日以降はありません。</translation>
+    </message>
+    <message>
+        <source>Holidays: %1; next: %2</source>
+        <translation>祝日: %1 日。次: %2</translation>
+    </message>
 </context>
 <context>
     <name>tolvane::FrmGuilt</name>
@@ -251,6 +370,18 @@
         <source>Closes the options; every change is already in effect</source>
         <translation>設定を閉じます。変更はすでに有効です</translation>
     </message>
+    <message>
+        <source>&amp;Business days…</source>
+        <translation>営業日(&amp;B)…</translation>
+    </message>
+    <message>
+        <source>Business days</source>
+        <translation>営業日</translation>
+    </message>
+    <message>
+        <source>The weekend and the holidays that Weekdays and End Date mode count by</source>
+        <translation>平日と終了日モードが数えるときの週末と祝日</translation>
+    </message>
 </context>
 <context>
     <name>tolvane::FrmTime</name>
@@ -361,6 +492,12 @@
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>The business calendar cannot be used:
+%1</source>
+        <translation>営業日カレンダーを使用できません:
+%1</translation>
     </message>
 </context>
 </TS>

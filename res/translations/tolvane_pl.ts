@@ -133,6 +133,125 @@
         <source>Years</source>
         <translation>Lata</translation>
     </message>
+    <message>
+        <source>%1 weekdays</source>
+        <translation>Dni robocze: %1</translation>
+    </message>
+</context>
+<context>
+    <name>tolvane::FrmBizDays</name>
+    <message>
+        <source>Business days</source>
+        <translation>Dni robocze</translation>
+    </message>
+    <message>
+        <source>Add a holiday file</source>
+        <translation>Dodaj plik świąt</translation>
+    </message>
+    <message>
+        <source>Holiday files (*.txt *.ics);;All files (*)</source>
+        <translation>Pliki świąt (*.txt *.ics);;Wszystkie pliki (*)</translation>
+    </message>
+    <message>
+        <source>&amp;Weekend</source>
+        <translation>Dni &amp;wolne w tygodniu</translation>
+    </message>
+    <message>
+        <source>&amp;Holiday files</source>
+        <translation>&amp;Pliki świąt</translation>
+    </message>
+    <message>
+        <source>&amp;Add…</source>
+        <translation>&amp;Dodaj…</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Usuń</translation>
+    </message>
+    <message>
+        <source>&amp;Count business days in End Date mode</source>
+        <translation>&amp;Licz dni robocze w trybie Koniec</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>%1 is a weekend day</source>
+        <translation>%1 to dzień weekendu</translation>
+    </message>
+    <message>
+        <source>Ticked days are no business days; one day at least stays a business day</source>
+        <translation>Zaznaczone dni nie są robocze; co najmniej jeden dzień pozostaje roboczy</translation>
+    </message>
+    <message>
+        <source>Holiday files</source>
+        <translation>Pliki świąt</translation>
+    </message>
+    <message>
+        <source>Lists of dates or iCalendar files whose days are no business days</source>
+        <translation>Listy dat lub pliki iCalendar, których dni nie są robocze</translation>
+    </message>
+    <message>
+        <source>Chooses a file of holidays; a file that cannot be read is refused</source>
+        <translation>Wybiera plik świąt; pliku, którego nie da się odczytać, nie dodaje</translation>
+    </message>
+    <message>
+        <source>Remove the holiday file</source>
+        <translation>Usuń plik świąt</translation>
+    </message>
+    <message>
+        <source>Takes the selected file off the list</source>
+        <translation>Usuwa wybrany plik z listy</translation>
+    </message>
+    <message>
+        <source>What the calendar gives</source>
+        <translation>Co daje kalendarz</translation>
+    </message>
+    <message>
+        <source>Count business days in End Date mode</source>
+        <translation>Licz dni robocze w trybie Koniec</translation>
+    </message>
+    <message>
+        <source>Adds a third result line with the business days from the start to the end</source>
+        <translation>Dodaje trzeci wiersz z liczbą dni roboczych od początku do końca</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Closes the business days; every change is already in effect</source>
+        <translation>Zamyka dni robocze; każda zmiana już obowiązuje</translation>
+    </message>
+    <message>
+        <source>At most %1 holiday files can be chosen.</source>
+        <translation>Można wybrać najwyżej %1 plików świąt.</translation>
+    </message>
+    <message>
+        <source>The path of this holiday file is too long to be kept:
+%1</source>
+        <translation>Ścieżka tego pliku świąt jest zbyt długa, by ją zapamiętać:
+%1</translation>
+    </message>
+    <message>
+        <source>This holiday file cannot be used:
+%1</source>
+        <translation>Tego pliku świąt nie można użyć:
+%1</translation>
+    </message>
+    <message>
+        <source>No holiday files: every day but the weekend is a business day.</source>
+        <translation>Brak plików świąt: każdy dzień poza weekendem jest roboczy.</translation>
+    </message>
+    <message>
+        <source>Holidays: %1; none from today on.</source>
+        <translation>Święta: %1; od dziś żadnego.</translation>
+    </message>
+    <message>
+        <source>Holidays: %1; next: %2</source>
+        <translation>Święta: %1; najbliższe: %2</translation>
+    </message>
 </context>
 <context>
     <name>tolvane::FrmGuilt</name>
@@ -251,6 +370,18 @@
         <source>Closes the options; every change is already in effect</source>
         <translation>Zamyka opcje; każda zmiana już obowiązuje</translation>
     </message>
+    <message>
+        <source>&amp;Business days…</source>
+        <translation>&amp;Dni robocze…</translation>
+    </message>
+    <message>
+        <source>Business days</source>
+        <translation>Dni robocze</translation>
+    </message>
+    <message>
+        <source>The weekend and the holidays that Weekdays and End Date mode count by</source>
+        <translation>Weekend i święta, według których liczą Robocze i tryb Koniec</translation>
+    </message>
 </context>
 <context>
     <name>tolvane::FrmTime</name>
@@ -361,6 +492,12 @@
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>The business calendar cannot be used:
+%1</source>
+        <translation>Nie można użyć kalendarza dni roboczych:
+%1</translation>
     </message>
 </context>
 </TS>

@@ -133,6 +133,125 @@
         <source>Years</source>
         <translation>Anos</translation>
     </message>
+    <message>
+        <source>%1 weekdays</source>
+        <translation>%1 dias úteis</translation>
+    </message>
+</context>
+<context>
+    <name>tolvane::FrmBizDays</name>
+    <message>
+        <source>Business days</source>
+        <translation>Dias úteis</translation>
+    </message>
+    <message>
+        <source>Add a holiday file</source>
+        <translation>Adicionar um arquivo de feriados</translation>
+    </message>
+    <message>
+        <source>Holiday files (*.txt *.ics);;All files (*)</source>
+        <translation>Arquivos de feriados (*.txt *.ics);;Todos os arquivos (*)</translation>
+    </message>
+    <message>
+        <source>&amp;Weekend</source>
+        <translation>&amp;Fim de semana</translation>
+    </message>
+    <message>
+        <source>&amp;Holiday files</source>
+        <translation>Arquivos de fe&amp;riados</translation>
+    </message>
+    <message>
+        <source>&amp;Add…</source>
+        <translation>&amp;Adicionar…</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>Re&amp;mover</translation>
+    </message>
+    <message>
+        <source>&amp;Count business days in End Date mode</source>
+        <translation>&amp;Contar dias úteis no modo Término</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>%1 is a weekend day</source>
+        <translation>%1 é dia de fim de semana</translation>
+    </message>
+    <message>
+        <source>Ticked days are no business days; one day at least stays a business day</source>
+        <translation>Os dias marcados não são úteis; pelo menos um dia continua útil</translation>
+    </message>
+    <message>
+        <source>Holiday files</source>
+        <translation>Arquivos de feriados</translation>
+    </message>
+    <message>
+        <source>Lists of dates or iCalendar files whose days are no business days</source>
+        <translation>Listas de datas ou arquivos iCalendar cujos dias não são úteis</translation>
+    </message>
+    <message>
+        <source>Chooses a file of holidays; a file that cannot be read is refused</source>
+        <translation>Escolhe um arquivo de feriados; um arquivo ilegível é recusado</translation>
+    </message>
+    <message>
+        <source>Remove the holiday file</source>
+        <translation>Remover o arquivo de feriados</translation>
+    </message>
+    <message>
+        <source>Takes the selected file off the list</source>
+        <translation>Tira da lista o arquivo selecionado</translation>
+    </message>
+    <message>
+        <source>What the calendar gives</source>
+        <translation>O que o calendário dá</translation>
+    </message>
+    <message>
+        <source>Count business days in End Date mode</source>
+        <translation>Contar dias úteis no modo Término</translation>
+    </message>
+    <message>
+        <source>Adds a third result line with the business days from the start to the end</source>
+        <translation>Acrescenta uma terceira linha com os dias úteis do início ao fim</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Closes the business days; every change is already in effect</source>
+        <translation>Fecha os dias úteis; cada alteração já está em vigor</translation>
+    </message>
+    <message>
+        <source>At most %1 holiday files can be chosen.</source>
+        <translation>É possível escolher no máximo %1 arquivos de feriados.</translation>
+    </message>
+    <message>
+        <source>The path of this holiday file is too long to be kept:
+%1</source>
+        <translation>O caminho deste arquivo de feriados é longo demais para ser guardado:
+%1</translation>
+    </message>
+    <message>
+        <source>This holiday file cannot be used:
+%1</source>
+        <translation>Não é possível usar este arquivo de feriados:
+%1</translation>
+    </message>
+    <message>
+        <source>No holiday files: every day but the weekend is a business day.</source>
+        <translation>Sem arquivos de feriados: todo dia fora o fim de semana é útil.</translation>
+    </message>
+    <message>
+        <source>Holidays: %1; none from today on.</source>
+        <translation>Feriados: %1; nenhum a partir de hoje.</translation>
+    </message>
+    <message>
+        <source>Holidays: %1; next: %2</source>
+        <translation>Feriados: %1; próximos: %2</translation>
+    </message>
 </context>
 <context>
     <name>tolvane::FrmGuilt</name>
@@ -251,6 +370,18 @@
         <source>Closes the options; every change is already in effect</source>
         <translation>Fecha as opções; cada alteração já está em vigor</translation>
     </message>
+    <message>
+        <source>&amp;Business days…</source>
+        <translation>&amp;Dias úteis…</translation>
+    </message>
+    <message>
+        <source>Business days</source>
+        <translation>Dias úteis</translation>
+    </message>
+    <message>
+        <source>The weekend and the holidays that Weekdays and End Date mode count by</source>
+        <translation>O fim de semana e os feriados pelos quais contam Dias úteis e o modo Término</translation>
+    </message>
 </context>
 <context>
     <name>tolvane::FrmTime</name>
@@ -361,6 +492,12 @@
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>The business calendar cannot be used:
+%1</source>
+        <translation>Não é possível usar o calendário de dias úteis:
+%1</translation>
     </message>
 </context>
 </TS>

@@ -133,6 +133,125 @@
         <source>Years</source>
         <translation>年</translation>
     </message>
+    <message>
+        <source>%1 weekdays</source>
+        <translation>%1 个工作日</translation>
+    </message>
+</context>
+<context>
+    <name>tolvane::FrmBizDays</name>
+    <message>
+        <source>Business days</source>
+        <translation>工作日</translation>
+    </message>
+    <message>
+        <source>Add a holiday file</source>
+        <translation>添加节假日文件</translation>
+    </message>
+    <message>
+        <source>Holiday files (*.txt *.ics);;All files (*)</source>
+        <translation>节假日文件 (*.txt *.ics);;所有文件 (*)</translation>
+    </message>
+    <message>
+        <source>&amp;Weekend</source>
+        <translation>周末(&amp;W)</translation>
+    </message>
+    <message>
+        <source>&amp;Holiday files</source>
+        <translation>节假日文件(&amp;H)</translation>
+    </message>
+    <message>
+        <source>&amp;Add…</source>
+        <translation>添加(&amp;A)…</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>删除(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Count business days in End Date mode</source>
+        <translation>在结束日期模式下计算工作日(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>确定(&amp;O)</translation>
+    </message>
+    <message>
+        <source>%1 is a weekend day</source>
+        <translation>%1 是周末</translation>
+    </message>
+    <message>
+        <source>Ticked days are no business days; one day at least stays a business day</source>
+        <translation>勾选的日子不是工作日；至少保留一天为工作日</translation>
+    </message>
+    <message>
+        <source>Holiday files</source>
+        <translation>节假日文件</translation>
+    </message>
+    <message>
+        <source>Lists of dates or iCalendar files whose days are no business days</source>
+        <translation>其中日期不算工作日的日期列表或 iCalendar 文件</translation>
+    </message>
+    <message>
+        <source>Chooses a file of holidays; a file that cannot be read is refused</source>
+        <translation>选择节假日文件；无法读取的文件会被拒绝</translation>
+    </message>
+    <message>
+        <source>Remove the holiday file</source>
+        <translation>删除节假日文件</translation>
+    </message>
+    <message>
+        <source>Takes the selected file off the list</source>
+        <translation>从列表中移除所选文件</translation>
+    </message>
+    <message>
+        <source>What the calendar gives</source>
+        <translation>日历的内容</translation>
+    </message>
+    <message>
+        <source>Count business days in End Date mode</source>
+        <translation>在结束日期模式下计算工作日</translation>
+    </message>
+    <message>
+        <source>Adds a third result line with the business days from the start to the end</source>
+        <translation>添加第三行结果，显示从开始到结束的工作日数</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Closes the business days; every change is already in effect</source>
+        <translation>关闭工作日设置；所有更改均已生效</translation>
+    </message>
+    <message>
+        <source>At most %1 holiday files can be chosen.</source>
+        <translation>最多可选择 %1 个节假日文件。</translation>
+    </message>
+    <message>
+        <source>The path of this holiday file is too long to be kept:
+%1</source>
+        <translation>此节假日文件的路径太长，无法保存：
+%1</translation>
+    </message>
+    <message>
+        <source>This holiday file cannot be used:
+%1</source>
+        <translation>无法使用此节假日文件：
+%1</translation>
+    </message>
+    <message>
+        <source>No holiday files: every day but the weekend is a business day.</source>
+        <translation>没有节假日文件：除周末外每天都是工作日。</translation>
+    </message>
+    <message>
+        <source>Holidays: %1; none from today on.</source>
+        <translation>节假日：%1 天；今天起没有。</translation>
+    </message>
+    <message>
+        <source>Holidays: %1; next: %2</source>
+        <translation>节假日：%1 天；接下来：%2</translation>
+    </message>
 </context>
 <context>
     <name>tolvane::FrmGuilt</name>
@@ -251,6 +370,18 @@
         <source>Closes the options; every change is already in effect</source>
         <translation>关闭选项；所有更改均已生效</translation>
     </message>
+    <message>
+        <source>&amp;Business days…</source>
+        <translation>工作日(&amp;B)…</translation>
+    </message>
+    <message>
+        <source>Business days</source>
+        <translation>工作日</translation>
+    </message>
+    <message>
+        <source>The weekend and the holidays that Weekdays and End Date mode count by</source>
+        <translation>工作日单位和结束日期模式计数所依据的周末和节假日</translation>
+    </message>
 </context>
 <context>
     <name>tolvane::FrmTime</name>
@@ -361,6 +492,12 @@
     <message>
         <source>%1: %2</source>
         <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>The business calendar cannot be used:
+%1</source>
+        <translation>无法使用工作日日历：
+%1</translation>
     </message>
 </context>
 </TS>

@@ -19,7 +19,7 @@ inline const QByteArray kRangeMessage =
     "December 31, 9999 A.D.";
 inline const QByteArray kUsage =
     "Usage: tolvane-calc [--locale NAME] [--format short|medium|long] START COUNT UNIT\n"
-    "       tolvane-calc [--locale NAME] --end START END\n"
+    "       tolvane-calc [--locale NAME] --end START END | --end --batch\n"
     "       tolvane-calc [--locale NAME] [--format short|medium|long] --batch\n"
     "       tolvane-calc --help | --version\n";
 inline const QByteArray kFieldsError = "error\tusage: START<TAB>COUNT<TAB>UNIT or START<TAB>END";

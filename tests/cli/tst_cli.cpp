@@ -252,8 +252,10 @@ void TstCli::usageErrors_data() {
   QTest::newRow("end with one date") << QStringList{"--end", "3/15/2024"} << QByteArray("--end needs START and END");
   QTest::newRow("end with a format") << QStringList{"--format", "long", "--end", "3/15/2024", "3/16/2024"}
                                      << QByteArray("--format does not apply to --end");
-  QTest::newRow("end and batch") << QStringList{"--end", "--batch"}
-                                 << QByteArray("--end and --batch cannot be combined");
+  QTest::newRow("end and batch with a format") << QStringList{"--end", "--batch", "--format", "long"}
+                                               << QByteArray("--format does not apply to --end");
+  QTest::newRow("end and batch with a week") << QStringList{"--end", "--batch", "--week", "iso"}
+                                             << QByteArray("--week does not apply to --end");
   QTest::newRow("batch with arguments") << QStringList{"--batch", "3/15/2024", "1", "Days"}
                                         << QByteArray("--batch reads its calculations from standard input");
 }

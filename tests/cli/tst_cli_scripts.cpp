@@ -40,6 +40,8 @@ class TstCliScripts : public QObject {
   void isoWeek_data();
   void isoWeek();
   void batchAppliesEveryOption();
+  void distancesInBatch_data();
+  void distancesInBatch();
   void helpShowsEachOptionWithAnExample_data();
   void helpShowsEachOptionWithAnExample();
 
@@ -137,7 +139,8 @@ void TstCliScripts::usageErrors_data() {
   QTest::newRow("short option without its value") << QStringList{"1/1/2024", "1", "d", "-f"}
                                                   << QByteArray("option -f needs a value");
   QTest::newRow("unknown letter in a cluster") << QStringList{"-bq"} << QByteArray("unknown option: -q");
-  QTest::newRow("cluster of flags") << QStringList{"-eb"} << QByteArray("--end and --batch cannot be combined");
+  QTest::newRow("cluster of flags") << QStringList{"-eb", "2024-03-15"}
+                                    << QByteArray("--batch reads its calculations from standard input");
   QTest::newRow("option after -- is an argument") << QStringList{"--", "--batch"}
                                                   << QByteArray("expected START COUNT UNIT");
   QTest::newRow("short option takes the rest as its value")
@@ -340,6 +343,29 @@ void TstCliScripts::iCalendarHolidays_data() {
       << Calendar(Event("DTSTART;VALUE=DATE:20240101\r\nRRULE:FREQ=WEEKLY;INTERVAL=3"))
       << QList<QDate>{weekly, weekly.addDays(21), {2424, 1, 1}, weekly.addDays(21 * lastStep)}
       << QList<QDate>{weekly.addDays(7), weekly.addDays(-21), weekly.addDays(21 * lastStep + 7)};
+  QTest::newRow("every other week forever")
+      << Calendar(Event("DTSTART;VALUE=DATE:20240101\r\nRRULE:FREQ=WEEKLY;INTERVAL=2"))
+      << QList<QDate>{weekly, weekly.addDays(14), weekly.addDays(14 * 100000)}
+      << QList<QDate>{weekly.addDays(7), weekly.addDays(-14), weekly.addDays(14 * 100000 + 7)};
+  QTest::newRow("a thousand years by count")
+      << Calendar(Event("DTSTART;VALUE=DATE:20240101\r\nRRULE:FREQ=YEARLY;BYMONTH=1;BYMONTHDAY=1;COUNT=1000"))
+      << QList<QDate>{{2024, 1, 1}, {2423, 1, 1}, {2424, 1, 1}, {3023, 1, 1}}
+      << QList<QDate>{{2023, 1, 1}, {3024, 1, 1}};
+  QTest::newRow("plain monthly on the 31st")
+      << Calendar(Event("DTSTART;VALUE=DATE:20240131\r\nRRULE:FREQ=MONTHLY;COUNT=3"))
+      << QList<QDate>{{2024, 1, 31}, {2024, 3, 31}, {2024, 5, 31}} << QList<QDate>{{2024, 2, 29}, {2024, 7, 31}};
+  QTest::newRow("plain yearly on 29 February")
+      << Calendar(Event("DTSTART;VALUE=DATE:20240229\r\nRRULE:FREQ=YEARLY"))
+      << QList<QDate>{{2024, 2, 29}, {2028, 2, 29}, {2400, 2, 29}} << QList<QDate>{{2025, 2, 28}, {2100, 2, 28}};
+  QTest::newRow("a period as an extra date")
+      << Calendar(Event("DTSTART;VALUE=DATE:20240101\r\nRDATE;VALUE=PERIOD:20240301T000000Z/20240304T000000Z"))
+      << QList<QDate>{{2024, 1, 1}, {2024, 3, 1}, {2024, 3, 2}, {2024, 3, 3}} << QList<QDate>{{2024, 3, 4}};
+  // Walked and freed without recursion: a stack frame per level would
+  // overflow.
+  QTest::newRow("deeply nested components")
+      << Calendar(QByteArray("BEGIN:X-DEEP\r\n").repeated(140000) + QByteArray("END:X-DEEP\r\n").repeated(140000) +
+                  Event("DTSTART;VALUE=DATE:20240104"))
+      << QList<QDate>{{2024, 1, 4}} << QList<QDate>{{2024, 1, 5}};
   QTest::newRow("timed and cancelled events are no holidays")
       << Calendar(Event("DTSTART:20240102T090000Z\r\nDTEND:20240102T100000Z") +
                   Event("DTSTART;VALUE=DATE:20240103\r\nSTATUS:CANCELLED") + Event("DTSTART;VALUE=DATE:20240104"))
@@ -403,11 +429,61 @@ void TstCliScripts::holidayFileErrors_data() {
   QTest::newRow("iCalendar: a rule libical cannot read")
       << Calendar(Event("DTSTART;VALUE=DATE:20240101\r\nRRULE:FREQ=YEARLY;BYMONTH=13"))
       << QStringList{"--holidays", "FILE"} + walk << 65 << QByteArray("FILE:4: event: its RRULE cannot be read");
-  QTest::newRow("iCalendar: every other week forever")
-      << Calendar(Event("DTSTART;VALUE=DATE:20240101\r\nRRULE:FREQ=WEEKLY;INTERVAL=2"))
+  QTest::newRow("iCalendar: every other week's Monday forever")
+      << Calendar(Event("DTSTART;VALUE=DATE:20240101\r\nRRULE:FREQ=WEEKLY;INTERVAL=2;BYDAY=MO"))
       << QStringList{"--holidays", "FILE"} + walk << 65
       << QByteArray("FILE:4: event: its RRULE repeats only over more than 400 years (as every other week does) and "
                     "reaches outside the years 1583 to 2582");
+  QTest::newRow("iCalendar: more often than daily on an all-day event")
+      << Calendar(Event("DTSTART;VALUE=DATE:20240101\r\nRRULE:FREQ=SECONDLY;COUNT=2000000000"))
+      << QStringList{"--holidays", "FILE"} + walk << 65
+      << QByteArray("FILE:4: event: its RRULE repeats more often than daily, which an all-day event cannot");
+  // The inner event is no holiday, but it is an event of the text: the
+  // line of the bad event after it is still its own.
+  QTest::newRow("iCalendar: line after a nested event")
+      << Calendar(Event("DTSTART;VALUE=DATE:20240101\r\nBEGIN:VEVENT\r\nDTSTART;VALUE=DATE:20240102\r\nEND:VEVENT") +
+                  Event("DTSTART;VALUE=DATE:20241345"))
+      << QStringList{"--holidays", "FILE"} + walk << 65 << QByteArray("FILE:12: event: its DTSTART is no date");
+  // Rules libical must iterate, each taking its steps: the file's budget
+  // runs out in the second (a daily rule for one month a year looks at
+  // every day), which is refused by its line.
+  QByteArray costly;
+  for (int i = 0; i < 40; ++i) {
+    costly += Event("DTSTART;VALUE=DATE:" + QByteArray::number(1600 + i) + "0101\r\nRRULE:FREQ=DAILY;BYMONTH=" +
+                    QByteArray::number(i % 12 + 1));
+  }
+  QTest::newRow("iCalendar: rules too costly to expand")
+      << Calendar(costly) << QStringList{"--holidays", "FILE"} + walk << 65
+      << QByteArray("FILE:10: event: its rules take too long to expand: the file's events repeat too often, in too "
+                    "many ways");
+  // Plain rules that add nothing after the first (every other day, on the
+  // days already held) share a budget too: about 1.8 million occurrences
+  // each, so the 56th event (line 4 + 6 * 55) passes 100,000,000.
+  QByteArray everyOtherDay;
+  for (int i = 0; i < 60; ++i) everyOtherDay += Event("DTSTART;VALUE=DATE:01000101\r\nRRULE:FREQ=DAILY;INTERVAL=2");
+  QTest::newRow("iCalendar: plain rules adding nothing, over and over")
+      << Calendar(everyOtherDay) << QStringList{"--holidays", "FILE"} + walk << 65
+      << QByteArray("FILE:334: event: its rules take too long to expand: the file's events repeat too often, in "
+                    "too many ways");
+  QTest::newRow("iCalendar: libical's message of a long line is cut")
+      << QByteArray("BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nDTSTART;VALUE=DATE:20240101\r\nX" + QByteArray(300, 'y') +
+                    ";:\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n")
+      << QStringList{"--holidays", "FILE"} + walk << 65
+      << "FILE:2: event: Parse error in property name: X" + QByteArray(49, 'y') + "...";
+  QTest::newRow("a long bad line is cut")
+      << QByteArray("2024-03-18\n" + QByteArray(200, 'x') + "\n") << QStringList{"--holidays", "FILE"} + walk << 65
+      << "FILE:2" + notADate + QByteArray(80, 'x') + "...";
+  QTest::newRow("a file past 64 MiB")
+      << QByteArray((64 << 20) + 1, '\n') << QStringList{"--holidays", "FILE"} + walk << 65
+      << QByteArray("holiday file FILE is larger than 64 MiB, the most a holiday file may hold");
+  QTest::newRow("a file of exactly 64 MiB is read")
+      << QByteArray((64 << 20) - 2, '\n') + "x\n" << QStringList{"--holidays", "FILE"} + walk << 65
+      << "FILE:67108863" + notADate + "x";
+#ifdef Q_OS_LINUX
+  QTest::newRow("a device without end") << QByteArray() << QStringList{"--holidays", "/dev/zero"} + walk << 65
+                                        << QByteArray("holiday file /dev/zero is larger than 64 MiB, the most a "
+                                                      "holiday file may hold");
+#endif
   QTest::newRow("iCalendar: not complete") << QByteArray("BEGIN:VCALENDAR\n") << QStringList{"--holidays", "FILE"} + walk
                                            << 65 << QByteArray("FILE: not an iCalendar file");
   QTest::newRow("unknown weekday") << QByteArray() << QStringList{"--weekend", "sat,sunday,funday"} + walk << 64
@@ -553,6 +629,41 @@ void TstCliScripts::batchAppliesEveryOption() {
                   "0 days\t0 weeks and 0 days\t0 weekdays\t0 years, 0 months and 0 days\n"
                   "error\t" + kDateMessage + "\n"
                   "error\t" + kRangeMessage + "\n");
+}
+
+void TstCliScripts::distancesInBatch_data() {
+  QTest::addColumn<QStringList>("options");
+  QTest::newRow("plain") << QStringList{};
+  QTest::newRow("weekdays and ymd") << QStringList{"--weekdays", "--ymd"};
+  QTest::newRow("a calendar") << QStringList{"--weekdays", "--weekend", "fri,sat", "--holidays", "march"};
+  QTest::newRow("German dates") << QStringList{"--locale", "de_DE", "--weekdays"};
+}
+
+// --end --batch: each START<TAB>END line gives the lines one --end call
+// gives for the pair, joined by TAB; any other line an error of its own,
+// and the lines after it are answered as ever.
+void TstCliScripts::distancesInBatch() {
+  QFETCH(QStringList, options);
+  const QString march = WriteFile("march.txt", kMarchHolidays);
+  options.replaceInStrings(QRegularExpression("^march$"), march);
+  const QList<QPair<QString, QString>> pairs{{"2024-03-01", "2024-03-31"}, {"2024-03-28", "2024-03-14"},
+                                             {"0100-01-01", "9999-12-31"}, {"2024-02-29", "2025-02-28"}};
+  QByteArray input, expected;
+  for (const auto& [start, end] : pairs) {
+    input += (start + "\t" + end + "\r\n").toUtf8();
+    const Result one = RunCalc(options + QStringList{"--end", start, end});
+    QCOMPARE(one.exitCode, 0);
+    expected += one.out.trimmed().replace('\n', '\t') + "\n";
+  }
+  input += "2024-03-15\t1\tw\n\n2024-02-30\t2024-03-01\n2024-03-01\t2024-03-02\n";
+  expected += "error\tusage: START<TAB>END (--end --batch)\n\n";
+  expected += "error\t" + RunCalc(options + QStringList{"--end", "2024-02-30", "2024-03-01"}).err.trimmed() + "\n";
+  expected += RunCalc(options + QStringList{"--end", "2024-03-01", "2024-03-02"}).out.trimmed().replace('\n', '\t') +
+              "\n";
+  const Result r = RunCalc(options + QStringList{"--end", "--batch"}, Input(input));
+  QCOMPARE(r.err, QByteArray());
+  QCOMPARE(r.exitCode, 0);
+  QCOMPARE(r.out, expected);
 }
 
 void TstCliScripts::helpShowsEachOptionWithAnExample_data() {

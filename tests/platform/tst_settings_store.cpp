@@ -79,6 +79,10 @@ class TstSettingsStore : public QObject {
   Q_OBJECT
 
  private slots:
+  void calendarRoundTrip_data();
+  void calendarRoundTrip();
+  void olderStoreLoadsPlainWeek_data();
+  void olderStoreLoadsPlainWeek();
   void firstRunGivesDefaults_data();
   void firstRunGivesDefaults();
   void todayIsTakenForEachKey();
@@ -494,6 +498,61 @@ void TstSettingsStore::interruptedSaveKeepsPreviousFile() {
   while (leftovers.hasNext()) names << QFileInfo(leftovers.next()).fileName();
   names.removeAll("filler");
   QCOMPARE(names, QStringList{QFileInfo(path).fileName()});  // no temporary file left behind
+}
+
+void TstSettingsStore::calendarRoundTrip_data() {
+  QTest::addColumn<Store>("store");
+  QTest::newRow("registry") << Store::Hive;
+  QTest::newRow("ini") << Store::Ini;
+}
+
+// The business calendar comes back as saved, and a calendar set back to
+// the plain week is saved as such, not left as it was.
+void TstSettingsStore::calendarRoundTrip() {
+  QFETCH(Store, store);
+  StoreFixture fixture(store);
+  Settings saved = fixture.Fresh();
+  saved.bizStored = true;
+  saved.bizWeekend = "48";  // Friday and Saturday
+  saved.bizEndDate = 1;
+  saved.bizHolidays[0] = "/home/me/holidays 2024.ics";
+  saved.bizHolidays[1] = "C:\\Users\\me\\fêtes.txt";
+  SaveSettings(saved, fixture.env);
+  Settings loaded = fixture.Loaded();
+  QVERIFY(loaded.bizStored);
+  QCOMPARE(loaded.bizWeekend, saved.bizWeekend);
+  QCOMPARE(loaded.bizEndDate, saved.bizEndDate);
+  QVERIFY(loaded.bizHolidays == saved.bizHolidays);
+  QVERIFY(fixture.sink.shown.empty());
+
+  loaded.bizWeekend.clear();
+  loaded.bizEndDate = 0;
+  loaded.bizHolidays = {};
+  SaveSettings(loaded, fixture.env);
+  const Settings again = fixture.Loaded();
+  QVERIFY(again.bizStored);
+  QCOMPARE(again.bizWeekend, std::string());
+  QCOMPARE(again.bizEndDate, std::int16_t{0});
+  QVERIFY(again.bizHolidays == (std::array<std::string, kMaxHolidayFiles>{}));
+}
+
+void TstSettingsStore::olderStoreLoadsPlainWeek_data() { calendarRoundTrip_data(); }
+
+// A store of the eight keys alone loads the plain week, and saving it
+// again without a change to the calendar adds no key of the calendar.
+void TstSettingsStore::olderStoreLoadsPlainWeek() {
+  QFETCH(Store, store);
+  StoreFixture fixture(store);
+  if (store == Store::Ini) fixture.PutIniLine("intMode=1");
+  else fixture.PutHiveLine("\"intMode\"=\"1\"");
+  Settings loaded = fixture.Loaded();
+  QCOMPARE(loaded.intMode, std::int16_t{1});
+  QVERIFY(!loaded.bizStored);
+  QCOMPARE(loaded.bizWeekend, std::string());
+  QCOMPARE(loaded.bizEndDate, std::int16_t{0});
+  QVERIFY(loaded.bizHolidays == (std::array<std::string, kMaxHolidayFiles>{}));
+  SaveSettings(loaded, fixture.env);
+  QVERIFY(!ReadAll(store == Store::Ini ? fixture.IniPath() : fixture.HivePath()).contains("Biz"));
 }
 
 QTEST_GUILESS_MAIN(TstSettingsStore)

@@ -71,17 +71,26 @@ void FrmOpts::CreateControls() {
   SetTwipsGeometry(*cmdClose, 3050, 1740, 740, 300, metrics);
   connect(cmdClose, &QPushButton::clicked, this, &QDialog::accept);  // Esc and the close box reject: the same close
 
-  NameControls(*cmdClose);
+  // In the strip left of "&OK": nothing else on the dialog moves.
+  auto* cmdBizDays = new QPushButton(tr("&Business days…"), this);
+  cmdBizDays->setObjectName("cmdBizDays");
+  SetTwipsGeometry(*cmdBizDays, 120, 1740, 1800, 300, metrics);
+  connect(cmdBizDays, &QPushButton::clicked, this, [this] {
+    if (showBusinessDays) showBusinessDays(*this);
+  });
+
+  NameControls(*cmdClose, *cmdBizDays);
 
   setTabOrder(cbStartDate_, cbFormat_);
   setTabOrder(cbFormat_, check1_);
-  setTabOrder(check1_, cmdClose);
+  setTabOrder(check1_, cmdBizDays);
+  setTabOrder(cmdBizDays, cmdClose);
   cbStartDate_->setFocus();
 }
 
 // What a screen reader reads: each list by the label beside it, and what
 // a change does.
-void FrmOpts::NameControls(QPushButton& cmdClose) {
+void FrmOpts::NameControls(QPushButton& cmdClose, QPushButton& cmdBizDays) {
   picture1_->setAccessibleName(tr("Options"));
   cbStartDate_->setAccessibleName(tr("Default start date"));
   cbStartDate_->setAccessibleDescription(tr("The start date the main window shows when Tolvane? starts"));
@@ -89,6 +98,8 @@ void FrmOpts::NameControls(QPushButton& cmdClose) {
   cbFormat_->setAccessibleDescription(tr("The form of the dates in the result lines"));
   check1_->setAccessibleName(tr("Copy results to clipboard"));
   check1_->setAccessibleDescription(tr("Puts result line 1 on the clipboard after each calculation"));
+  cmdBizDays.setAccessibleName(tr("Business days"));
+  cmdBizDays.setAccessibleDescription(tr("The weekend and the holidays that Weekdays and End Date mode count by"));
   cmdClose.setAccessibleName(tr("OK"));
   cmdClose.setAccessibleDescription(tr("Closes the options; every change is already in effect"));
 }

@@ -1,6 +1,8 @@
 // The options dialog: default start date, result format, automatic copy.
 #pragma once
 
+#include <functional>
+
 #include "platform/settings.h"
 #include "platform/screen_metrics.h"
 #include "ui/dialogs/base_dialog.h"
@@ -20,6 +22,10 @@ class FrmOpts : public BaseDialog {
   // settings the moment it is made; closing by any means keeps it.
   FrmOpts(Settings& settings, const ScreenMetrics& metrics, QWidget* mainWindow);
 
+  // Opens the "Business days" dialog over this one; "&Business days…"
+  // calls it. The main window sets it.
+  std::function<void(FrmOpts& options)> showBusinessDays;
+
  signals:
   // DefDate, iDateFormat or ClipCopy was written; the main window updates
   // its menu check marks from the settings.
@@ -27,7 +33,7 @@ class FrmOpts : public BaseDialog {
 
  private:
   void CreateControls();
-  void NameControls(QPushButton& cmdClose);
+  void NameControls(QPushButton& cmdClose, QPushButton& cmdBizDays);
   void FillLists();
   void ConnectNotifications();
   void StartDateChosen(int index);

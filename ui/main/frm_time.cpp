@@ -15,6 +15,7 @@
 
 #include "core/conversions.h"
 #include "platform/settings_codes.h"
+#include "ui/dialogs/frm_biz_days.h"
 #include "ui/dialogs/frm_opts.h"
 #include "ui/helpers/dialog_keys.h"
 #include "ui/helpers/bevel.h"
@@ -149,7 +150,7 @@ void FrmTime::ModeStep() {
   Text1(Field::End)->setEnabled(!interval);
   Text1(Field::Count)->setEnabled(interval);
   combo1_->setEnabled(interval);
-  label2_[2]->setVisible(interval);
+  label2_[2]->setVisible(interval || settings_.bizEndDate != 0);
   KeepTabOnSelectedOption();
   model_.ClearResults();
   repaint();
@@ -238,6 +239,12 @@ void FrmTime::CommandClicked(Command command) {
 void FrmTime::RunCalculate() {
   const CalcOutcome& outcome = model_.Calculate();
   ShowResultLines();
+  if (!model_.CalendarFault().empty()) {
+    messages_.Show(tr("The business calendar cannot be used:\n%1")
+                       .arg(QString::fromStdString(model_.CalendarFault()))
+                       .toStdString());
+    return;
+  }
   if (outcome.copyToClipboard) CopyToClipboard(QString::fromStdString(outcome.lines[0]));
   if (outcome.message == Message::None) return;
   // Copied before showing: the outcome is the model's, and the message
@@ -251,9 +258,24 @@ void FrmTime::ShowOptions() {
   {
     FrmOpts options(settings_, metrics_, this);
     connect(&options, &FrmOpts::settingsChanged, this, &FrmTime::UpdateCheckMarks);
+    options.showBusinessDays = [this](FrmOpts& over) { ShowBusinessDays(over); };
     options.exec();
   }
   ActivateAfterDialog();
+}
+
+void FrmTime::ShowBusinessDays(QWidget& over) {
+  FrmBizDays days(settings_, metrics_, model_.Calendar(), messages_, model_.RegionalSettings(), today_, &over, this);
+  connect(&days, &FrmBizDays::settingsChanged, this, &FrmTime::CalendarChanged);
+  days.exec();
+}
+
+// The End Date mode's third line shows when business days are counted;
+// results of the calendar before are gone.
+void FrmTime::CalendarChanged() {
+  label2_[2]->setVisible(Option1(Mode::Interval)->isChecked() || settings_.bizEndDate != 0);
+  model_.ClearResults();
+  repaint();
 }
 
 void FrmTime::ShowAbout() {

@@ -119,6 +119,8 @@ class FrmTime : public QDialog {
   void FieldDoubleClicked(Field field);
   void CommandClicked(Command command);
   void RunCalculate();
+  void ShowBusinessDays(QWidget& over);
+  void CalendarChanged();
   void ShowOptions();
   void ShowAbout();
   void ActivateAfterDialog();

@@ -54,6 +54,21 @@ const CalcOutcome& MainModel::Calculate() {
   in.regional = &regional_;
   in.currentYear = static_cast<int>(today_().year());
   in.texts = texts_;
+  // The calendar is read only for a calculation that uses it, and only
+  // when it is other than Monday to Friday.
+  calendarFault_.clear();
+  in.businessDaysLine = in.mode == Mode::EndDate && settings_.bizEndDate != 0;
+  const bool walks = in.mode == Mode::Interval && unit_ == Unit::Weekdays;
+  if ((walks || in.businessDaysLine) && !IsPlainWeek(settings_)) {
+    const HolidayCalendar::Outcome calendar = calendar_.Get(settings_);
+    if (!calendar.calendar) {
+      calendarFault_ = calendar.error ? calendar.error->message : std::string();
+      outcome_ = CalcOutcome{};
+      ClearResults();
+      return outcome_;
+    }
+    in.calendar = calendar.calendar;
+  }
   tolvane::Calculate(in, outcome_);
   if (outcome_.initDateWritten) settings_.initDate.assign(outcome_.initDate);
   if (outcome_.intervalWritten) settings_.interval.assign(outcome_.interval);

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "platform/clock.h"
+#include "platform/holiday_calendar.h"
 #include "platform/settings.h"
 #include "core/calculation.h"
 #include "core/regional.h"
@@ -31,8 +32,14 @@ class MainModel {
   void ClearResults();
   // Runs the calculation on the working copies and the settings, writes
   // initDate, interval and the result lines; the caller shows the message,
-  // moves the focus and fills the clipboard as the outcome says.
+  // moves the focus and fills the clipboard as the outcome says. A
+  // calculation over the business calendar whose holiday file cannot be
+  // read gives no result and clears the lines: CalendarFault then says why.
   const CalcOutcome& Calculate();
+  // Empty, or why the last calculation had no calendar (names the file).
+  const std::string& CalendarFault() const { return calendarFault_; }
+  // The business calendar of the settings, its files read as needed.
+  HolidayCalendar& Calendar() { return calendar_; }
 
   const std::string& StartText() const { return startText_; }
   const std::string& CountText() const { return countText_; }
@@ -56,6 +63,8 @@ class MainModel {
   std::array<std::string, 3> lines_;
   CalcOutcome outcome_;
   const ResultTexts* texts_ = nullptr;
+  HolidayCalendar calendar_;
+  std::string calendarFault_;
 };
 
 }  // namespace tolvane

@@ -11,7 +11,7 @@ constexpr const char* kContext = "FrmTime";
 // The English source texts, as the translation catalogues know them,
 // written out for lupdate to find; each is the calculation's own (checked
 // below).
-constexpr std::array<const char*, 7> kSources{
+constexpr std::array<const char*, 8> kSources{
     QT_TRANSLATE_NOOP("FrmTime", "Week %1 of year %2"),
     QT_TRANSLATE_NOOP("FrmTime", "Day %1 of year %2"),
     QT_TRANSLATE_NOOP("FrmTime", "%1 days"),
@@ -24,6 +24,7 @@ constexpr std::array<const char*, 7> kSources{
                       "Sorry, the resulting date is out of range.  I can only "
                       "calculate dates between January 1, "
                       "100 A.D. and December 31, 9999 A.D."),
+    QT_TRANSLATE_NOOP("FrmTime", "%1 weekdays"),
 };
 
 constexpr std::array<const char*, kUnitCount> kUnitSources{
@@ -44,8 +45,8 @@ constexpr std::array<const char*, 2> kMessageDates{
 
 constexpr bool SameAsTheCalculation() {
   const ResultTexts& e = kEnglishTexts;
-  const std::array<std::string_view, 7> own{e.weekOfYear,  e.dayOfYear,     e.days,        e.weeksAndDays,
-                                            e.dateMessage, e.numberMessage, e.rangeMessage};
+  const std::array<std::string_view, 8> own{e.weekOfYear,  e.dayOfYear,     e.days,         e.weeksAndDays,
+                                            e.dateMessage, e.numberMessage, e.rangeMessage, e.businessDays};
   for (std::size_t i = 0; i < own.size(); ++i) {
     if (own[i] != kSources[i]) return false;
   }
@@ -68,7 +69,7 @@ TranslatedResultTexts::TranslatedResultTexts() {
     words_[i] = QCoreApplication::translate(kContext, kSources[i]).toStdString();
     english_ = english_ && words_[i] == kSources[i];
   }
-  texts_ = ResultTexts{words_[0], words_[1], words_[2], words_[3], words_[4], words_[5], words_[6]};
+  texts_ = ResultTexts{words_[0], words_[1], words_[2], words_[3], words_[4], words_[5], words_[6], words_[7]};
 }
 
 QString UnitLabel(Unit unit) { return QCoreApplication::translate(kContext, kUnitSources[Index(unit)]); }

@@ -46,6 +46,7 @@ class TstFrmOpts : public QObject {
   void bevelKeptOnSurface();
   void controlsNamed_data();
   void controlsNamed();
+  void businessDaysButtonOpensOverTheDialog();
 };
 
 // Twips / 15: the places of the Part's control table at 96 dpi.
@@ -60,6 +61,7 @@ void TstFrmOpts::layout_data() {
   QTest::newRow("cbFormat") << "cbFormat" << QString() << QRect(128, 37, 105, 21);
   QTest::newRow("Check1") << "Check1" << "Copy results to clipboard" << QRect(12, 72, 177, 17);
   QTest::newRow("cmdClose(2)") << "cmdClose(2)" << "&OK" << QRect(203, 116, 49, 20);
+  QTest::newRow("cmdBizDays") << "cmdBizDays" << "&Business days…" << QRect(8, 116, 120, 20);
 }
 
 void TstFrmOpts::layout() {
@@ -70,7 +72,7 @@ void TstFrmOpts::layout() {
   FrmOpts dialog(settings, ScreenMetrics{}, nullptr);
   QWidget* widget = Find<QWidget>(dialog, name.toLatin1().constData());
   QCOMPARE(widget->geometry(), pixels);
-  const bool insidePanel = name != "Picture1" && name != "cmdClose(2)";
+  const bool insidePanel = name != "Picture1" && name != "cmdClose(2)" && name != "cmdBizDays";
   QCOMPARE(widget->parentWidget()->objectName(), insidePanel ? QString("Picture1") : QString("frmOpts"));
   if (auto* label = qobject_cast<QLabel*>(widget)) QCOMPARE(label->text(), caption);
   if (auto* button = qobject_cast<QAbstractButton*>(widget)) QCOMPARE(button->text(), caption);
@@ -252,6 +254,7 @@ void TstFrmOpts::controlsNamed_data() {
   QTest::newRow("format list") << "cbFormat" << "Results date format";
   QTest::newRow("check box") << "Check1" << "Copy results to clipboard";
   QTest::newRow("OK, no ampersand") << "cmdClose(2)" << "OK";
+  QTest::newRow("business days") << "cmdBizDays" << "Business days";
 }
 
 void TstFrmOpts::controlsNamed() {
@@ -265,6 +268,20 @@ void TstFrmOpts::controlsNamed() {
   QCOMPARE(test::GivenName(Find<QWidget>(dialog, qPrintable(control))), name);
   const QStringList unnamed = test::UnnamedControls(dialog);
   QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(", ")));
+}
+
+// The button hands the options dialog to whoever opens the business days,
+// by a click and by its access key.
+void TstFrmOpts::businessDaysButtonOpensOverTheDialog() {
+  Settings settings;
+  FrmOpts dialog(settings, ScreenMetrics{}, nullptr);
+  QList<QWidget*> opened;
+  dialog.showBusinessDays = [&opened](FrmOpts& over) { opened << &over; };
+  dialog.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+  QTest::mouseClick(Find<QPushButton>(dialog, "cmdBizDays"), Qt::LeftButton);
+  QTest::keyClick(&dialog, Qt::Key_B, Qt::AltModifier);
+  QTRY_COMPARE(opened, (QList<QWidget*>{&dialog, &dialog}));
 }
 
 QTEST_MAIN(TstFrmOpts)

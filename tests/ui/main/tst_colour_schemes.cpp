@@ -8,6 +8,7 @@
 
 #include "gui_harness.h"
 #include "ui/dialogs/frm_guilt.h"
+#include "ui/dialogs/frm_biz_days.h"
 #include "ui/dialogs/frm_opts.h"
 #include "ui/helpers/contrast.h"
 
@@ -222,6 +223,28 @@ class TstColourSchemes : public QObject {
       QVERIFY(Luminance(image, {128, 6 - ring}) > window);
       QVERIFY(Luminance(image, {128, 108 + ring}) < window);
     }
+  }
+
+  // The business days dialog under the dark scheme: every caption, the
+  // list and the summary readable, and its OK beside the options' own.
+  void businessDaysDialogReadable() {
+    Harness h;
+    QVERIFY(h.Open());
+    QTemporaryDir dir;
+    QFile file(dir.filePath("holidays.txt"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("2031-06-02\n2031-12-25\n");
+    file.close();
+    h.settings.bizHolidays[0] = file.fileName().toStdString();
+    HolidayCalendar calendar;
+    FrmBizDays days(h.settings, h.metrics, calendar, h.messages, h.regional, FixedToday, h.window.get(),
+                    h.window.get());
+    days.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&days));
+    const QString faults = CheckTexts(days.grab().toImage(), days,
+                                      {"Label1(0)", "chkWeekend(0)", "chkWeekend(6)", "Label1(1)", "lstHolidays",
+                                       "cmdAdd", "cmdRemove", "lblSummary", "chkEndDate", "cmdClose"});
+    QVERIFY2(faults.isEmpty(), qPrintable(faults));
   }
 
   // The address label is black, and blue under the pointer.

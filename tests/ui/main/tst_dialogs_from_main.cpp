@@ -2,6 +2,8 @@
 // what they show, and how their choices reach the main window's check
 // marks, its next calculation and the browser hook.
 #include <QCheckBox>
+#include <QDir>
+#include <QTemporaryDir>
 #include <QUrl>
 
 #include "gui_harness.h"
@@ -169,6 +171,75 @@ class TstDialogsFromMain : public QObject {
     QVERIFY(stayedOpen);
     QVERIFY(h.window->isVisible());
     QVERIFY(h.messages.texts.empty());
+  }
+
+  // Options, then "Business days…": the dialog opens over the options,
+  // centred over the main window, and a weekend day ticked there walks the
+  // window's Weekdays at once.
+  void businessDaysThroughTheOptions() {
+    Harness h;
+    QVERIFY(h.Open());
+    h.Type(0, "3/13/2024");
+    h.Type(1, "10");
+    h.Find<QComboBox>("Combo1")->setCurrentIndex(3);
+    h.Calculate();
+    QCOMPARE(h.LineText(0), QString("3/27/2024"));
+    QString opened;
+    QPoint centreOffset;
+    OnNextModal([&](QWidget* options) {
+      OnNextModal([&](QWidget* days) {
+        opened = days->objectName() + " over " + days->parentWidget()->objectName();
+        centreOffset = days->frameGeometry().center() - h.window->frameGeometry().center();
+        days->findChild<QCheckBox*>("chkWeekend(4)")->click();  // Friday off
+      });
+      QTest::mouseClick(options->findChild<QWidget*>("cmdBizDays"), Qt::LeftButton);
+    });
+    h.Click("Command1(3)");
+    QCOMPARE(opened, QString("frmBizDays over frmOpts"));
+    // CenterForm works in whole twips and rounds the frame: a few pixels.
+    QVERIFY2(std::abs(centreOffset.x()) <= 3 && std::abs(centreOffset.y()) <= 3,
+             qPrintable(QString("%1,%2").arg(centreOffset.x()).arg(centreOffset.y())));
+    QCOMPARE(h.settings.bizWeekend, std::string("112"));
+    QVERIFY(h.LineText(0).isEmpty());  // results of the calendar before are gone
+    h.Calculate();
+    QCOMPARE(h.LineText(0), QString("4/1/2024"));
+  }
+
+  // With the box on, End Date mode shows line 3 with the business days;
+  // a holiday file gone missing gives a message naming it and no lines.
+  void endDateThirdLineAndMissingFile() {
+    QTemporaryDir dir;
+    const QString file = dir.filePath("holidays.txt");
+    {
+      QFile out(file);
+      QVERIFY(out.open(QIODevice::WriteOnly));
+      out.write("2024-03-18\n2024-03-25\n");
+    }
+    Harness h;
+    h.settings.intMode = 1;
+    h.settings.bizEndDate = 1;
+    h.settings.bizHolidays[0] = file.toStdString();
+    QVERIFY(h.Open());
+    QVERIFY(h.Line(2)->isVisible());
+    h.Type(0, "3/13/2024");
+    h.Type(2, "4/13/2024");
+    h.Calculate();
+    QCOMPARE(h.LineText(0), QString("31 days"));
+    QCOMPARE(h.LineText(2), QString("20 weekdays"));
+    QVERIFY(QFile::remove(file));
+    h.Calculate();
+    for (int i = 0; i < 3; ++i) QVERIFY(h.LineText(i).isEmpty());
+    QCOMPARE(h.messages.texts.size(), std::size_t{1});
+    QCOMPARE(QString::fromStdString(h.messages.texts[0]),
+             "The business calendar cannot be used:\ncannot read holiday file " + file +
+                 ": No such file or directory");
+    // Interval mode never hides line 3; back in End Date mode without the
+    // box, it is hidden as ever.
+    h.settings.bizEndDate = 0;
+    h.Click("Option1(0)");
+    QVERIFY(h.Line(2)->isVisible());
+    h.Click("Option1(1)");
+    QVERIFY(!h.Line(2)->isVisible());
   }
 };
 

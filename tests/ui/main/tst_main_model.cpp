@@ -1,5 +1,7 @@
 #include <QtTest>
 
+#include <QTemporaryDir>
+
 #include <string>
 
 #include "ui/main/main_model.h"
@@ -56,7 +58,134 @@ class TstMainModel : public QObject {
   void regionalOrderAndFormatApply();
   void storedNumbersActAndStay_data();
   void storedNumbersActAndStay();
+  void weekdaysWalkTheChosenCalendar();
+  void endDateCountsBusinessDays_data();
+  void endDateCountsBusinessDays();
+  void holidayFileGoneBadGivesNoResult();
+  void holidayFilesReadOnlyWhenNeeded();
 };
+
+namespace {
+
+// A holiday file in a folder of its own: an iCalendar file with Monday 18
+// March 2024 and, every year, 25 March.
+struct HolidayFolder {
+  QTemporaryDir dir;
+  std::string Write(const char* name, const QByteArray& text) {
+    QFile file(dir.filePath(name));
+    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size()) qFatal("cannot write %s", name);
+    return dir.filePath(name).toStdString();
+  }
+  std::string Calendar() {
+    return Write("holidays.ics",
+                 "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Tolvane tests//EN\r\n"
+                 "BEGIN:VEVENT\r\nUID:1@tolvane.example\r\nDTSTART;VALUE=DATE:20240318\r\nEND:VEVENT\r\n"
+                 "BEGIN:VEVENT\r\nUID:2@tolvane.example\r\nDTSTART;VALUE=DATE:20200325\r\nRRULE:FREQ=YEARLY\r\n"
+                 "END:VEVENT\r\nEND:VCALENDAR\r\n");
+  }
+};
+
+}  // namespace
+
+// Friday and Saturday off and two holidays: from Wednesday 13 March 2024,
+// ten business days skip 15, 16, 18, 22, 23 and 25 March and land on
+// Sunday 31 March, as tolvane-calc --weekend fri,sat gives. The plain week
+// gives Wednesday 27 March.
+void TstMainModel::weekdaysWalkTheChosenCalendar() {
+  HolidayFolder folder;
+  Fixture f;
+  f.Enter("3/13/2024", "10", 3);
+  f.model.Calculate();
+  QCOMPARE(f.Line(0), QString("3/27/2024"));
+  f.settings.bizWeekend = "48";
+  f.settings.bizHolidays[0] = folder.Calendar();
+  const CalcOutcome& out = f.model.Calculate();
+  QVERIFY(out.ok);
+  QCOMPARE(f.Line(0), QString("3/31/2024"));
+  QVERIFY(f.model.CalendarFault().empty());
+}
+
+void TstMainModel::endDateCountsBusinessDays_data() {
+  QTest::addColumn<bool>("counted");
+  QTest::addColumn<bool>("calendar");
+  QTest::addColumn<int>("lineCount");
+  QTest::addColumn<QString>("third");
+  QTest::newRow("box off") << false << true << 2 << QString();
+  QTest::newRow("box on, plain week") << true << false << 3 << "22 weekdays";
+  QTest::newRow("box on, the calendar") << true << true << 3 << "19 weekdays";
+}
+
+// 13 March to 13 April 2024: 22 weekdays Monday to Friday; 19 with Friday
+// and Saturday off and the two holidays (tolvane-calc --end --weekdays).
+void TstMainModel::endDateCountsBusinessDays() {
+  QFETCH(bool, counted);
+  QFETCH(bool, calendar);
+  QFETCH(int, lineCount);
+  QFETCH(QString, third);
+  HolidayFolder folder;
+  Fixture f;
+  f.settings.intMode = 1;
+  f.settings.bizEndDate = counted ? 1 : 0;
+  if (calendar) {
+    f.settings.bizWeekend = "48";
+    f.settings.bizHolidays[0] = folder.Calendar();
+  }
+  f.model.FieldTextChanged(Field::Start, "3/13/2024");
+  f.model.FieldTextChanged(Field::End, "4/13/2024");
+  const CalcOutcome& out = f.model.Calculate();
+  QVERIFY(out.ok);
+  QCOMPARE(out.lineCount, lineCount);
+  QCOMPARE(f.Line(0), QString("31 days"));
+  QCOMPARE(f.Line(2), third);
+}
+
+// A file that went missing, then one that changed into something that is
+// no calendar: each time a message naming it and no result lines.
+void TstMainModel::holidayFileGoneBadGivesNoResult() {
+  HolidayFolder folder;
+  Fixture f;
+  const std::string path = folder.Calendar();
+  f.settings.bizHolidays[0] = path;
+  f.Enter("3/13/2024", "10", 3);
+  QVERIFY(f.model.Calculate().ok);
+  QCOMPARE(f.Line(0), QString("3/29/2024"));
+
+  folder.Write("holidays.ics", "2024-03-14\nthe fifteenth\n");
+  QVERIFY(!f.model.Calculate().ok);
+  QVERIFY(f.LinesEmpty());
+  QCOMPARE(QString::fromStdString(f.model.CalendarFault()),
+           QString::fromStdString(path) + ":2: not a date from 0100-01-01 to 9999-12-31 as YYYY-MM-DD: the fifteenth");
+
+  QVERIFY(QFile::remove(QString::fromStdString(path)));
+  QVERIFY(!f.model.Calculate().ok);
+  QVERIFY(f.LinesEmpty());
+  QVERIFY(QString::fromStdString(f.model.CalendarFault()).startsWith("cannot read holiday file " +
+                                                                     QString::fromStdString(path)));
+  // Other units never need the file.
+  f.model.UnitChosen(1);
+  QVERIFY(f.model.Calculate().ok);
+  QVERIFY(f.model.CalendarFault().empty());
+}
+
+// Nothing reads a file before a calculation needs the calendar, and an
+// unchanged file is not read again.
+void TstMainModel::holidayFilesReadOnlyWhenNeeded() {
+  HolidayFolder folder;
+  Fixture f;
+  f.settings.bizHolidays[0] = folder.Calendar();
+  f.settings.bizEndDate = 0;
+  f.Enter("3/13/2024", "10", 1);
+  f.model.Calculate();
+  f.settings.intMode = 1;
+  f.model.FieldTextChanged(Field::End, "4/13/2024");
+  f.model.Calculate();
+  QCOMPARE(f.model.Calendar().Reads(), 0);
+  f.settings.intMode = 0;
+  f.model.UnitChosen(3);
+  f.model.Calculate();
+  f.model.Calculate();
+  QCOMPARE(f.model.Calendar().Reads(), 1);
+}
 
 void TstMainModel::textChangedCopiesAndClears_data() {
   QTest::addColumn<int>("index");

@@ -14,6 +14,7 @@
 #include <algorithm>
 
 #include "gui_harness.h"
+#include "ui/dialogs/frm_biz_days.h"
 #include "ui/dialogs/frm_guilt.h"
 #include "ui/dialogs/frm_opts.h"
 #include "ui/helpers/twips.h"
@@ -91,17 +92,21 @@ class Catalogue {
   bool loaded_ = false;
 };
 
-// The three windows, built under whatever catalogue is installed.
+// The four windows, built under whatever catalogue is installed.
 struct Windows {
   Harness h;
+  HolidayCalendar calendar;
   std::unique_ptr<FrmOpts> options;
   std::unique_ptr<FrmGuilt> about;
+  std::unique_ptr<FrmBizDays> businessDays;
   Windows() {
     h.Create();
     options = std::make_unique<FrmOpts>(h.settings, h.metrics, h.window.get());
     about = std::make_unique<FrmGuilt>(h.metrics, h.window.get(), [](const QUrl&) { return true; });
+    businessDays = std::make_unique<FrmBizDays>(h.settings, h.metrics, calendar, h.messages, h.regional, FixedToday,
+                                                options.get(), h.window.get());
   }
-  std::vector<QWidget*> All() const { return {h.window.get(), options.get(), about.get()}; }
+  std::vector<QWidget*> All() const { return {h.window.get(), options.get(), about.get(), businessDays.get()}; }
 };
 
 // The room a control's text has, in pixels, and what it needs; empty when
@@ -542,8 +547,11 @@ class TstTranslations : public QObject {
     QStringList untranslated;
     for (auto it = english.cbegin(); it != english.cend(); ++it) {
       if (it.key().contains("/mnu")) continue;  // menu entries are keyed by their text: compared below
+      // The weekend's day names are the locale's, as the dates are.
+      const bool dayName = it.key().startsWith("frmBizDays/chkWeekend(") && !it.key().contains("/name") &&
+                           !it.key().contains("/description");
       if (translated.value(it.key()) == it.value() && !shared.contains(it.value()) &&
-          !it.key().startsWith("frmGuilt/Label1(1)")) {
+          !it.key().startsWith("frmGuilt/Label1(1)") && !dayName) {
         untranslated << it.key() + " = " + it.value();
       }
     }

@@ -1,0 +1,136 @@
+#include "core/holiday_days.h"
+
+#include <algorithm>
+#include <bit>
+
+#include "core/conversions.h"
+#include "core/input_bounds.h"
+
+namespace tolvane {
+namespace {
+
+constexpr std::int64_t kDayCount = std::int64_t{kLastDayNumber} - kFirstDayNumber + 1;
+constexpr std::size_t kWordCount = static_cast<std::size_t>((kDayCount + 63) / 64);
+constexpr std::uint64_t kAllOnes = ~std::uint64_t{0};
+
+// The bits [from, to) of a word, 0 <= from < to <= 64.
+std::uint64_t BitsBetween(unsigned from, unsigned to) {
+  const std::uint64_t upTo = to == 64 ? kAllOnes : (std::uint64_t{1} << to) - 1;
+  return upTo & ~((std::uint64_t{1} << from) - 1);
+}
+
+// Blanks, tabs and the carriage return of a CR LF line.
+std::string_view TrimLine(std::string_view s) { return TrimChars(s, " \t\r"); }
+
+}  // namespace
+
+HolidayDays::HolidayDays() : words_(kWordCount, 0), full_((kWordCount + 63) / 64, 0) {
+  // The bits past the range's last day in the last word count as days
+  // held, so that the word can be full.
+  const auto used = static_cast<unsigned>(kDayCount % 64);
+  if (used != 0) words_.back() = ~BitsBetween(0, used);
+}
+
+void HolidayDays::AddRange(std::int64_t first, std::int64_t last) {
+  first = std::max<std::int64_t>(first, kFirstDayNumber) - kFirstDayNumber;
+  last = std::min<std::int64_t>(last, kLastDayNumber) - kFirstDayNumber;
+  while (first <= last) {
+    const auto w = static_cast<std::size_t>(first / 64);
+    const auto from = static_cast<unsigned>(first % 64);
+    const auto to = static_cast<unsigned>(std::min<std::int64_t>(last - (first - from), 63)) + 1;
+    const std::uint64_t added = BitsBetween(from, to) & ~words_[w];
+    count_ += static_cast<std::size_t>(std::popcount(added));
+    words_[w] |= added;
+    if (words_[w] == kAllOnes) full_[w / 64] |= std::uint64_t{1} << (w % 64);
+    first += to - from;
+  }
+}
+
+bool HolidayDays::Contains(std::int64_t day) const {
+  if (day < kFirstDayNumber || day > kLastDayNumber) return false;
+  const std::int64_t i = day - kFirstDayNumber;
+  return ((words_[static_cast<std::size_t>(i / 64)] >> (i % 64)) & 1u) != 0;
+}
+
+std::int64_t HolidayDays::FirstMissingFrom(std::int64_t from) const {
+  constexpr std::int64_t kPastEnd = std::int64_t{kLastDayNumber} + 1;
+  if (from > kLastDayNumber) return std::max(from, kPastEnd);
+  std::int64_t i = std::max<std::int64_t>(from, kFirstDayNumber) - kFirstDayNumber;
+  auto w = static_cast<std::size_t>(i / 64);
+  // The rest of the first word.
+  const std::uint64_t missing = ~words_[w] & BitsBetween(static_cast<unsigned>(i % 64), 64);
+  if (missing != 0) return kFirstDayNumber + static_cast<std::int64_t>(w * 64) + std::countr_zero(missing);
+  // Then the first word that is not full, 64 words at a time.
+  ++w;
+  while (w < words_.size()) {
+    const std::size_t f = w / 64;
+    const std::uint64_t notFull = ~full_[f] & BitsBetween(static_cast<unsigned>(w % 64), 64);
+    if (notFull != 0) {
+      w = f * 64 + static_cast<std::size_t>(std::countr_zero(notFull));
+      if (w >= words_.size()) break;
+      const std::int64_t day =
+          kFirstDayNumber + static_cast<std::int64_t>(w * 64) + std::countr_zero(~words_[w]);
+      return std::min(day, kPastEnd);
+    }
+    w = (f + 1) * 64;
+  }
+  return kPastEnd;
+}
+
+std::vector<std::int32_t> HolidayDays::DaysFrom(std::int64_t from, std::size_t n) const {
+  std::vector<std::int32_t> days;
+  std::int64_t i = std::max<std::int64_t>(from, kFirstDayNumber) - kFirstDayNumber;
+  for (auto w = static_cast<std::size_t>(i / 64); w < words_.size() && days.size() < n; ++w) {
+    std::uint64_t bits = words_[w];
+    if (w == static_cast<std::size_t>(i / 64)) bits &= BitsBetween(static_cast<unsigned>(i % 64), 64);
+    while (bits != 0 && days.size() < n) {
+      const std::int64_t day = kFirstDayNumber + static_cast<std::int64_t>(w * 64) + std::countr_zero(bits);
+      if (day > kLastDayNumber) return days;
+      days.push_back(static_cast<std::int32_t>(day));
+      bits &= bits - 1;
+    }
+  }
+  return days;
+}
+
+std::vector<std::int32_t> HolidayDays::Days() const { return DaysFrom(kFirstDayNumber, count_); }
+
+std::string QuotedLine(std::string_view line) {
+  if (line.size() <= kMaxQuotedChars) return std::string(line);
+  std::size_t cut = kMaxQuotedChars;
+  while (cut > 0 && (static_cast<unsigned char>(line[cut]) & 0xC0) == 0x80) --cut;
+  return std::string(line.substr(0, cut)) + "...";
+}
+
+std::optional<HolidayTextError> ReadHolidayList(std::string_view text, HolidayDays& days) {
+  text = WithoutBom(text);
+  std::size_t lineNumber = 0;
+  for (std::size_t start = 0; start < text.size();) {
+    const std::size_t feed = std::min(text.find('\n', start), text.size());
+    std::string_view line = text.substr(start, feed - start);
+    start = feed + 1;
+    ++lineNumber;
+    line = TrimLine(line.substr(0, line.find('#')));
+    if (line.empty()) continue;
+    const std::optional<DateTime> date = ReadIsoDate(line);
+    if (!date) {
+      return HolidayTextError{lineNumber,
+                              "not a date from 0100-01-01 to 9999-12-31 as YYYY-MM-DD: " + QuotedLine(line)};
+    }
+    days.Add(date->days);
+  }
+  return std::nullopt;
+}
+
+bool LooksLikeICalendar(std::string_view text) {
+  text = WithoutBom(text);
+  for (std::size_t start = 0; start < text.size();) {
+    const std::size_t feed = std::min(text.find('\n', start), text.size());
+    const std::string_view line = TrimLine(text.substr(start, feed - start));
+    if (!line.empty()) return EqualsNoCase(line, "BEGIN:VCALENDAR");
+    start = feed + 1;
+  }
+  return false;
+}
+
+}  // namespace tolvane

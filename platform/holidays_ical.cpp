@@ -1,0 +1,493 @@
+// iCalendar holiday files through libical, which parses the text and
+// expands the recurrence rules; the library is loaded when the first such
+// file is read. Its rule iterator counts days by the Julian calendar
+// before 1583 and stops after 2582, while this calendar is proleptic
+// Gregorian from 100 to 9999. The Gregorian calendar repeats every 400
+// years, dates and weekdays alike, and so does every rule that repeats by
+// days, weeks, months or years with a step that divides that cycle: such a
+// rule's occurrences are taken for one cycle inside 1583..2582 and laid out
+// cycle after cycle over the range, up to its COUNT or UNTIL. Other rules
+// are expanded as they stand, and must stay inside those years.
+//
+// The cost is bounded by the text, not by what it asks for: every day goes
+// into one set over the range, an expansion stops once it passes the
+// range's end or once every day from its next occurrence on is already a
+// holiday, rules more frequent than daily are refused on all-day events,
+// all the rule iterators of a file together take a bounded number of
+// steps, and components are walked and freed without recursion.
+#include <libical/ical.h>
+
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <dlfcn.h>
+#endif
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <limits>
+#include <memory>
+#include <vector>
+
+#include "core/calendar.h"
+#include "core/conversions.h"
+#include "platform/holiday_files.h"
+
+namespace tolvane {
+namespace {
+
+// libical's functions used here, loaded with the library when the first
+// iCalendar file is read: linked, libical would bring ICU into every call
+// of tolvane-calc, and most calls read no iCalendar file.
+#define TOLVANE_ICAL_FUNCTIONS(X) \
+  X(icalcomponent_free) \
+  X(icalcomponent_get_dtend) \
+  X(icalcomponent_get_dtstart) \
+  X(icalcomponent_get_first_component) \
+  X(icalcomponent_get_first_property) \
+  X(icalcomponent_get_next_component) \
+  X(icalcomponent_get_next_property) \
+  X(icalcomponent_get_status) \
+  X(icalcomponent_isa) \
+  X(icalcomponent_remove_component) \
+  X(icalparser_parse_string) \
+  X(icalproperty_get_exdate) \
+  X(icalproperty_get_rdate) \
+  X(icalproperty_get_rrule) \
+  X(icalproperty_get_xlicerror) \
+  X(icalrecur_iterator_free) \
+  X(icalrecur_iterator_new) \
+  X(icalrecur_iterator_next) \
+  X(icaltime_from_string) \
+  X(icaltime_is_null_time)
+
+struct IcalLibrary {
+#define TOLVANE_ICAL_POINTER(name) decltype(&::name) name = nullptr;
+  TOLVANE_ICAL_FUNCTIONS(TOLVANE_ICAL_POINTER)
+#undef TOLVANE_ICAL_POINTER
+};
+
+const IcalLibrary* loaded = nullptr;  // set by LoadICalendarLibrary before any use
+
+const IcalLibrary& Lib() { return *loaded; }
+
+#ifdef _WIN32
+void* OpenLibrary() { return reinterpret_cast<void*>(LoadLibraryA(TOLVANE_ICAL_LIBRARY)); }
+void* Symbol(void* library, const char* name) {
+  return reinterpret_cast<void*>(GetProcAddress(static_cast<HMODULE>(library), name));
+}
+std::string LoadError() { return "cannot be loaded"; }
+#else
+void* OpenLibrary() { return dlopen(TOLVANE_ICAL_LIBRARY, RTLD_NOW | RTLD_LOCAL); }
+void* Symbol(void* library, const char* name) { return dlsym(library, name); }
+std::string LoadError() {
+  const char* reason = dlerror();
+  return reason != nullptr ? reason : "a function is missing";
+}
+#endif
+
+using std::chrono::sys_days;
+using std::chrono::year_month_day;
+
+constexpr int kFirstGregorianYear = 1583;    // libical's first year of the Gregorian calendar
+constexpr int kLastExpandedYear = 2582;      // its rule iterator's last year
+constexpr std::int64_t kCycleDays = 146097;  // 400 Gregorian years, 20871 weeks
+constexpr int kCycleYears = 400;
+// The work libical's rule iterators may do for a whole file, in steps: a
+// step is one occurrence, and for a daily rule also every four days the
+// iterator passes over to find it (a daily rule with BYMONTH looks at
+// every day). A step takes libical about 20 microseconds, so the budget
+// is about a second. A plain rule takes none (IsPlain), a yearly rule
+// such as "the last Monday of May" 400 for its cycle.
+constexpr std::int64_t kMaxIteratorSteps = 60'000;
+// The occurrences plain rules may lay out for a whole file: each takes a
+// few nanoseconds, but rules that add nothing (every other day, over and
+// over, on days already held) would otherwise each take millions.
+constexpr std::int64_t kMaxPlainSteps = 100'000'000;
+
+struct IteratorFree {
+  void operator()(icalrecur_iterator* i) const { Lib().icalrecur_iterator_free(i); }
+};
+using Iterator = std::unique_ptr<icalrecur_iterator, IteratorFree>;
+
+// Frees a component tree one component at a time, children taken off
+// first-to-last: libical's own free goes down the tree by recursion, and
+// a deep enough nesting would overflow the stack.
+struct TreeFree {
+  void operator()(icalcomponent* root) const {
+    std::vector<icalcomponent*> pending{root};
+    while (!pending.empty()) {
+      icalcomponent* c = pending.back();
+      pending.pop_back();
+      while (icalcomponent* child = Lib().icalcomponent_get_first_component(c, ICAL_ANY_COMPONENT)) {
+        Lib().icalcomponent_remove_component(c, child);
+        pending.push_back(child);
+      }
+      Lib().icalcomponent_free(c);
+    }
+  }
+};
+using Tree = std::unique_ptr<icalcomponent, TreeFree>;
+
+// The day number of a libical date (or the date of a date with a time);
+// nullopt for the null time and for a date that does not exist.
+std::optional<std::int64_t> DayNumberOf(const icaltimetype& t) {
+  if (Lib().icaltime_is_null_time(t)) return std::nullopt;
+  if (t.month < 1 || t.day < 1) return std::nullopt;
+  const year_month_day ymd{std::chrono::year{t.year}, std::chrono::month{static_cast<unsigned>(t.month)},
+                           std::chrono::day{static_cast<unsigned>(t.day)}};
+  if (!ymd.ok()) return std::nullopt;
+  return sys_days{ymd}.time_since_epoch().count();
+}
+
+icaltimetype DateOfDayNumber(std::int64_t dayNumber) {
+  const year_month_day ymd{sys_days{std::chrono::days{dayNumber}}};
+  char text[16];
+  std::snprintf(text, sizeof text, "%04d%02u%02u", int(ymd.year()), unsigned(ymd.month()), unsigned(ymd.day()));
+  return Lib().icaltime_from_string(text);
+}
+
+int YearOfDay(std::int64_t dayNumber) { return int(year_month_day{sys_days{std::chrono::days{dayNumber}}}.year()); }
+
+bool MoreOftenThanDaily(const icalrecurrencetype& rule) {
+  return rule.freq == ICAL_SECONDLY_RECURRENCE || rule.freq == ICAL_MINUTELY_RECURRENCE ||
+         rule.freq == ICAL_HOURLY_RECURRENCE;
+}
+
+// A rule with no BY part and no other calendar scale: every step of so
+// many days, months or years from the start (a 31st or a 29 February
+// only where the month has it, as RFC 5545 skips dates that do not
+// exist). Such rules, most holidays of a fixed date among them, are laid
+// out here without libical's iterator, which takes tens of microseconds
+// an occurrence, and over the whole range.
+bool IsPlain(const icalrecurrencetype& rule) {
+  if (rule.rscale != nullptr && rule.rscale[0] != '\0') return false;
+  for (const short* by : {rule.by_second, rule.by_minute, rule.by_hour, rule.by_day, rule.by_month_day,
+                          rule.by_year_day, rule.by_week_no, rule.by_month, rule.by_set_pos}) {
+    if (by[0] != ICAL_RECURRENCE_ARRAY_MAX) return false;
+  }
+  return rule.freq == ICAL_DAILY_RECURRENCE || rule.freq == ICAL_WEEKLY_RECURRENCE ||
+         rule.freq == ICAL_MONTHLY_RECURRENCE || rule.freq == ICAL_YEARLY_RECURRENCE;
+}
+
+// True when the rule's days repeat after one cycle of 400 years; false for
+// a longer repetition (every other week repeats only after 800 years).
+bool RepeatsEachCycle(const icalrecurrencetype& rule) {
+  const std::int64_t step = rule.interval > 0 ? rule.interval : 1;
+  switch (rule.freq) {
+    case ICAL_YEARLY_RECURRENCE:
+      return kCycleYears % step == 0;
+    case ICAL_MONTHLY_RECURRENCE:
+      return kCycleYears * 12 % step == 0;
+    case ICAL_WEEKLY_RECURRENCE:
+      return kCycleDays / 7 % step == 0;
+    case ICAL_DAILY_RECURRENCE:
+      return kCycleDays % step == 0;
+    default:
+      return false;
+  }
+}
+
+// Whole cycles that move a day into [1583, 1983).
+std::int64_t CyclesIntoWindow(std::int64_t dayNumber) {
+  const std::int64_t windowStart = sys_days{std::chrono::year{kFirstGregorianYear} / 1 / 1}.time_since_epoch().count();
+  const std::int64_t offset = dayNumber - windowStart;
+  return -(offset >= 0 ? offset / kCycleDays : -((-offset + kCycleDays - 1) / kCycleDays));
+}
+
+// Adds one event's occurrences to the set, each `length` days long, in
+// ascending order of their starts; skips the excluded starts and says
+// when the rest would add nothing.
+class OccurrenceSink {
+ public:
+  OccurrenceSink(HolidayDays& days, std::int64_t length, const std::vector<std::int64_t>& excluded)
+      : days_(days), length_(length), excluded_(excluded) {}
+
+  // Adds the occurrence starting on day; false when it and every later one
+  // can add nothing (past the range, or every day from it on is held).
+  bool Add(std::int64_t day) {
+    if (day > kLastDayNumber) return false;
+    // Days [knownFrom_, missing_) are held; a start at or past missing_
+    // looks again. The set only grows, so what was held stays held.
+    if (day < knownFrom_ || day >= missing_) {
+      knownFrom_ = day;
+      missing_ = days_.FirstMissingFrom(day);
+    }
+    if (missing_ > kLastDayNumber) return false;
+    if (std::binary_search(excluded_.begin(), excluded_.end(), day)) return true;
+    if (day + length_ > missing_) days_.AddRange(day, day + length_ - 1);
+    return true;
+  }
+
+ private:
+  HolidayDays& days_;
+  std::int64_t length_;
+  const std::vector<std::int64_t>& excluded_;
+  std::int64_t knownFrom_ = std::numeric_limits<std::int64_t>::max();
+  std::int64_t missing_ = std::numeric_limits<std::int64_t>::min();
+};
+
+class CalendarReader {
+ public:
+  explicit CalendarReader(HolidayDays& days) : days_(days) {}
+
+  // The days of one event; the reason when it cannot be read.
+  std::optional<std::string> ReadEvent(icalcomponent* event) {
+    if (icalproperty* error = Lib().icalcomponent_get_first_property(event, ICAL_XLICERROR_PROPERTY)) {
+      // libical's message quotes the bad line: its first 80 characters.
+      return QuotedLine(Lib().icalproperty_get_xlicerror(error));
+    }
+    const icaltimetype dtstart = Lib().icalcomponent_get_dtstart(event);
+    if (Lib().icaltime_is_null_time(dtstart) || !dtstart.is_date) return std::nullopt;  // not all day
+    if (Lib().icalcomponent_get_status(event) == ICAL_STATUS_CANCELLED) return std::nullopt;
+    const std::optional<std::int64_t> start = DayNumberOf(dtstart);
+    if (!start) return "its DTSTART is no date";
+    const std::optional<std::int64_t> end = DayNumberOf(Lib().icalcomponent_get_dtend(event));
+    const std::int64_t length = end && *end > *start ? std::min<std::int64_t>(*end - *start, kCycleDays * 25) : 1;
+
+    std::vector<std::int64_t> excluded;
+    for (icalproperty* p = Lib().icalcomponent_get_first_property(event, ICAL_EXDATE_PROPERTY); p != nullptr;
+         p = Lib().icalcomponent_get_next_property(event, ICAL_EXDATE_PROPERTY)) {
+      const std::optional<std::int64_t> day = DayNumberOf(Lib().icalproperty_get_exdate(p));
+      if (!day) return "its EXDATE is no date";
+      excluded.push_back(*day);
+    }
+    std::sort(excluded.begin(), excluded.end());
+
+    OccurrenceSink(days_, length, excluded).Add(*start);
+    for (icalproperty* p = Lib().icalcomponent_get_first_property(event, ICAL_RDATE_PROPERTY); p != nullptr;
+         p = Lib().icalcomponent_get_next_property(event, ICAL_RDATE_PROPERTY)) {
+      if (auto error = ReadRdate(Lib().icalproperty_get_rdate(p), length, excluded)) return error;
+    }
+    for (icalproperty* p = Lib().icalcomponent_get_first_property(event, ICAL_RRULE_PROPERTY); p != nullptr;
+         p = Lib().icalcomponent_get_next_property(event, ICAL_RRULE_PROPERTY)) {
+      OccurrenceSink sink(days_, length, excluded);
+      if (auto error = Expand(Lib().icalproperty_get_rrule(p), *start, sink)) return error;
+    }
+    return std::nullopt;
+  }
+
+ private:
+  // An RDATE is a date, or a period: the days from its start to its end
+  // (an end at midnight is not one of them), or the event's length when
+  // the period gives a duration.
+  std::optional<std::string> ReadRdate(const icaldatetimeperiodtype& rdate, std::int64_t length,
+                                       const std::vector<std::int64_t>& excluded) {
+    if (!Lib().icaltime_is_null_time(rdate.time)) {
+      const std::optional<std::int64_t> day = DayNumberOf(rdate.time);
+      if (!day) return "its RDATE is no date";
+      OccurrenceSink(days_, length, excluded).Add(*day);
+      return std::nullopt;
+    }
+    const std::optional<std::int64_t> first = DayNumberOf(rdate.period.start);
+    if (!first) return "its RDATE is no date or period";
+    if (const std::optional<std::int64_t> last = DayNumberOf(rdate.period.end)) {
+      const icaltimetype& e = rdate.period.end;
+      const bool atMidnight = e.is_date || (e.hour == 0 && e.minute == 0 && e.second == 0);
+      const std::int64_t through = atMidnight && *last > *first ? *last - 1 : *last;
+      if (through < *first) return "its RDATE period ends before it starts";
+      length = through - *first + 1;
+    }
+    OccurrenceSink(days_, length, excluded).Add(*first);
+    return std::nullopt;
+  }
+
+  std::optional<std::string> Expand(icalrecurrencetype rule, std::int64_t start, OccurrenceSink& sink) {
+    if (rule.freq == ICAL_NO_RECURRENCE) return "its RRULE cannot be read";
+    if (MoreOftenThanDaily(rule)) return "its RRULE repeats more often than daily, which an all-day event cannot";
+    if (IsPlain(rule)) return ExpandPlain(rule, start, sink);
+    if (RepeatsEachCycle(rule)) return ExpandByCycle(rule, start, sink);
+    const std::optional<std::int64_t> until = DayNumberOf(rule.until);
+    const bool ends = rule.count > 0 || (until && YearOfDay(*until) <= kLastExpandedYear);
+    if (YearOfDay(start) < kFirstGregorianYear || !ends) {
+      return "its RRULE repeats only over more than 400 years (as every other week does) and reaches "
+             "outside the years 1583 to 2582";
+    }
+    const Iterator it(Lib().icalrecur_iterator_new(rule, DateOfDayNumber(start)));
+    if (!it) return "its RRULE cannot be read";
+    int found = 0;
+    std::int64_t previous = start;
+    for (icaltimetype t = Lib().icalrecur_iterator_next(it.get()); !Lib().icaltime_is_null_time(t);
+         t = Lib().icalrecur_iterator_next(it.get())) {
+      const std::optional<std::int64_t> day = DayNumberOf(t);
+      if (!day) break;
+      if (!Step(rule, *day, previous)) return TooManySteps();
+      ++found;
+      if (!sink.Add(*day)) return std::nullopt;
+    }
+    if (rule.count > 0 && found < rule.count) return "its RRULE's COUNT reaches past the year 2582";
+    return std::nullopt;
+  }
+
+  std::optional<std::string> ExpandPlain(const icalrecurrencetype& rule, std::int64_t start, OccurrenceSink& sink) {
+    const std::int64_t last =
+        std::min<std::int64_t>(DayNumberOf(rule.until).value_or(kLastDayNumber), kLastDayNumber);
+    const std::int64_t count = rule.count > 0 ? rule.count : std::numeric_limits<std::int64_t>::max();
+    const std::int64_t interval = rule.interval > 0 ? rule.interval : 1;
+    if (rule.freq == ICAL_DAILY_RECURRENCE || rule.freq == ICAL_WEEKLY_RECURRENCE) {
+      const std::int64_t step = rule.freq == ICAL_DAILY_RECURRENCE ? interval : 7 * interval;
+      std::int64_t day = start;
+      for (std::int64_t k = 0; k < count && day <= last && sink.Add(day); ++k) {
+        if (++plainSteps_ > kMaxPlainSteps) return TooManySteps();
+        day += step;
+      }
+      return std::nullopt;
+    }
+    // Months counted from year 0: [1200, 119999] in the range.
+    const year_month_day first{sys_days{std::chrono::days{start}}};
+    const std::int64_t months = rule.freq == ICAL_MONTHLY_RECURRENCE ? interval : 12 * interval;
+    std::int64_t found = 0;
+    for (std::int64_t m = std::int64_t{int(first.year())} * 12 + unsigned(first.month()) - 1; found < count;
+         m += months) {
+      const year_month_day ymd{std::chrono::year{static_cast<int>(m / 12)},
+                               std::chrono::month{static_cast<unsigned>(m % 12 + 1)}, first.day()};
+      if (m / 12 > 9999) return std::nullopt;
+      if (++plainSteps_ > kMaxPlainSteps) return TooManySteps();
+      if (!ymd.ok()) continue;
+      const std::int64_t day = sys_days{ymd}.time_since_epoch().count();
+      if (day > last || !sink.Add(day)) return std::nullopt;
+      ++found;
+    }
+    return std::nullopt;
+  }
+
+  // The occurrences of one cycle from the start moved into 1583..1982,
+  // then the same cycle after cycle, the k-th occurrence of all being the
+  // (k mod n)-th of a cycle of n, moved by k / n cycles, up to the COUNT,
+  // the UNTIL or the range's end.
+  std::optional<std::string> ExpandByCycle(icalrecurrencetype rule, std::int64_t start, OccurrenceSink& sink) {
+    const std::int64_t shift = CyclesIntoWindow(start) * kCycleDays;
+    const std::int64_t count = rule.count > 0 ? rule.count : std::numeric_limits<std::int64_t>::max();
+    const std::int64_t last =
+        std::min<std::int64_t>(DayNumberOf(rule.until).value_or(kLastDayNumber), kLastDayNumber);
+    rule.count = 0;
+    rule.until = icaltimetype{};
+    rule.until.year = 0;  // the null time: no end
+    const Iterator it(Lib().icalrecur_iterator_new(rule, DateOfDayNumber(start + shift)));
+    if (!it) return "its RRULE cannot be read";
+    std::vector<std::int64_t> cycle;  // the occurrences of the first cycle, as offsets from start
+    std::int64_t previous = start + shift;
+    for (icaltimetype t = Lib().icalrecur_iterator_next(it.get()); !Lib().icaltime_is_null_time(t);
+         t = Lib().icalrecur_iterator_next(it.get())) {
+      const std::optional<std::int64_t> day = DayNumberOf(t);
+      if (!day || *day - shift >= start + kCycleDays) break;
+      if (!Step(rule, *day, previous)) return TooManySteps();
+      const std::int64_t offset = *day - shift - start;
+      if (offset < 0) continue;
+      // Within the first cycle, the occurrences come as they will be laid
+      // out, so one that adds nothing ends the rule already here.
+      if (start + offset > last || !sink.Add(start + offset)) return std::nullopt;
+      cycle.push_back(offset);
+      if (static_cast<std::int64_t>(cycle.size()) >= count) return std::nullopt;
+    }
+    if (cycle.empty()) return std::nullopt;
+    const auto n = static_cast<std::int64_t>(cycle.size());
+    for (std::int64_t k = n; k < count; ++k) {
+      const std::int64_t day = start + cycle[static_cast<std::size_t>(k % n)] + k / n * kCycleDays;
+      if (day > last || !sink.Add(day)) break;
+    }
+    return std::nullopt;
+  }
+
+  // Counts the iterator's work for an occurrence on day; false once the
+  // file's budget is spent.
+  bool Step(const icalrecurrencetype& rule, std::int64_t day, std::int64_t& previous) {
+    steps_ += 1 + (rule.freq == ICAL_DAILY_RECURRENCE && day > previous ? (day - previous) / 4 : 0);
+    previous = day;
+    return steps_ <= kMaxIteratorSteps;
+  }
+
+  static std::string TooManySteps() {
+    return "its rules take too long to expand: the file's events repeat too often, in too many ways";
+  }
+
+  HolidayDays& days_;
+  std::int64_t steps_ = 0;       // libical's, over the whole file
+  std::int64_t plainSteps_ = 0;  // the plain rules', over the whole file
+};
+
+// The components in the order of their BEGIN lines, walked without
+// recursion; inside marks those inside an event.
+struct Visit {
+  icalcomponent* component;
+  bool insideEvent;
+};
+
+// Indices of the lines "BEGIN:VEVENT", in the order of the events.
+std::vector<std::size_t> EventLines(std::string_view text) {
+  std::vector<std::size_t> lines;
+  std::size_t number = 0;
+  for (std::size_t start = 0; start < text.size();) {
+    const std::size_t feed = std::min(text.find('\n', start), text.size());
+    std::string_view line = text.substr(start, feed - start);
+    start = feed + 1;
+    ++number;
+    while (!line.empty() && (line.back() == '\r' || line.back() == ' ' || line.back() == '\t')) line.remove_suffix(1);
+    if (EqualsNoCase(line, "BEGIN:VEVENT")) lines.push_back(number);
+  }
+  return lines;
+}
+
+}  // namespace
+
+std::optional<std::string> LoadICalendarLibrary() {
+  static IcalLibrary library;
+  static std::optional<std::string> failure;
+  static bool tried = false;
+  if (tried) return failure;
+  tried = true;
+  void* handle = OpenLibrary();
+  bool complete = handle != nullptr;
+#define TOLVANE_ICAL_LOAD(name)                                                  \
+  if (complete) {                                                                \
+    library.name = reinterpret_cast<decltype(&::name)>(Symbol(handle, #name));   \
+    complete = library.name != nullptr;                                          \
+  }
+  TOLVANE_ICAL_FUNCTIONS(TOLVANE_ICAL_LOAD)
+#undef TOLVANE_ICAL_LOAD
+  if (complete) loaded = &library;
+  else failure = std::string(TOLVANE_ICAL_LIBRARY " ") + LoadError();
+  return failure;
+}
+
+std::optional<HolidayTextError> ReadICalendar(std::string_view text, HolidayDays& days) {
+  if (const std::optional<std::string> failure = LoadICalendarLibrary()) {
+    return HolidayTextError{0, "cannot read iCalendar files: " + *failure};
+  }
+  text = WithoutBom(text);
+  const std::string copy(text);  // libical reads a terminated string
+  const Tree root(Lib().icalparser_parse_string(copy.c_str()));
+  if (!root) return HolidayTextError{0, "not an iCalendar file"};
+  const std::vector<std::size_t> lines = EventLines(text);
+  CalendarReader reader(days);
+  // Every VEVENT counts for the line numbers, in the order of the text,
+  // nested ones too; only those outside an event are holidays.
+  std::size_t eventIndex = 0;
+  std::vector<Visit> pending{{root.get(), false}};
+  std::vector<icalcomponent*> children;
+  while (!pending.empty()) {
+    const Visit visit = pending.back();
+    pending.pop_back();
+    const bool isEvent = Lib().icalcomponent_isa(visit.component) == ICAL_VEVENT_COMPONENT;
+    if (isEvent) {
+      const std::size_t index = eventIndex++;
+      if (!visit.insideEvent) {
+        if (std::optional<std::string> reason = reader.ReadEvent(visit.component)) {
+          return HolidayTextError{index < lines.size() ? lines[index] : 0, "event: " + *reason};
+        }
+      }
+    }
+    children.clear();
+    for (icalcomponent* c = Lib().icalcomponent_get_first_component(visit.component, ICAL_ANY_COMPONENT);
+         c != nullptr; c = Lib().icalcomponent_get_next_component(visit.component, ICAL_ANY_COMPONENT)) {
+      children.push_back(c);
+    }
+    for (auto c = children.rbegin(); c != children.rend(); ++c) {
+      pending.push_back({*c, visit.insideEvent || isEvent});
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace tolvane

@@ -1,0 +1,108 @@
+// The set of holidays over the range against a plain std::set kept beside
+// it, on random ranges near the ends of the range and across word
+// boundaries; the quote of a bad line; the plain list reader.
+#include <QTest>
+
+#include <random>
+#include <set>
+
+#include "core/holiday_days.h"
+
+using namespace tolvane;
+
+class TstHolidayDays : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void matchesASetOfDays();
+  void firstMissingSkipsFullRuns();
+  void quotedLine_data();
+  void quotedLine();
+  void readList_data();
+  void readList();
+};
+
+// Random ranges, most of them short, near the ends and in the middle.
+void TstHolidayDays::matchesASetOfDays() {
+  std::mt19937 random(20);
+  for (int round = 0; round < 20; ++round) {
+    HolidayDays days;
+    std::set<std::int64_t> model;
+    const std::int64_t base =
+        round % 3 == 0 ? kFirstDayNumber - 10 : round % 3 == 1 ? kLastDayNumber - 500 : std::int64_t{19800};
+    for (int i = 0; i < 60; ++i) {
+      const std::int64_t first = base + static_cast<std::int64_t>(random() % 600);
+      const std::int64_t last = first + static_cast<std::int64_t>(random() % (i % 5 == 0 ? 200 : 3)) - 1;
+      days.AddRange(first, last);
+      for (std::int64_t d = first; d <= last; ++d) {
+        if (d >= kFirstDayNumber && d <= kLastDayNumber) model.insert(d);
+      }
+    }
+    QCOMPARE(days.Count(), model.size());
+    const std::vector<std::int32_t> listed = days.Days();
+    QCOMPARE(std::vector<std::int64_t>(listed.begin(), listed.end()),
+             std::vector<std::int64_t>(model.begin(), model.end()));
+    for (std::int64_t d = base - 2; d < base + 900; ++d) {
+      QCOMPARE(days.Contains(d), model.count(d) == 1);
+      std::int64_t missing = std::max<std::int64_t>(d, kFirstDayNumber);
+      while (model.count(missing) == 1) ++missing;
+      QCOMPARE(days.FirstMissingFrom(d), std::max<std::int64_t>(missing, d));
+    }
+  }
+}
+
+void TstHolidayDays::firstMissingSkipsFullRuns() {
+  HolidayDays days;
+  days.AddRange(kFirstDayNumber, kLastDayNumber);
+  QCOMPARE(days.Count(), static_cast<std::size_t>(kLastDayNumber - kFirstDayNumber + 1));
+  QCOMPARE(days.FirstMissingFrom(kFirstDayNumber), std::int64_t{kLastDayNumber} + 1);
+  HolidayDays gap;
+  gap.AddRange(kFirstDayNumber, 99);
+  gap.AddRange(101, kLastDayNumber);
+  QCOMPARE(gap.FirstMissingFrom(kFirstDayNumber), std::int64_t{100});
+  QCOMPARE(gap.FirstMissingFrom(101), std::int64_t{kLastDayNumber} + 1);
+  QCOMPARE(gap.DaysFrom(98, 3), (std::vector<std::int32_t>{98, 99, 101}));
+}
+
+void TstHolidayDays::quotedLine_data() {
+  QTest::addColumn<QByteArray>("line");
+  QTest::addColumn<QByteArray>("quoted");
+  QTest::newRow("short") << QByteArray("18.03.2024") << QByteArray("18.03.2024");
+  QTest::newRow("80 exactly") << QByteArray(80, 'x') << QByteArray(80, 'x');
+  QTest::newRow("81") << QByteArray(81, 'x') << QByteArray(80, 'x') + "...";
+  // "é" is two bytes: the 80th byte starts one, which is left out whole.
+  QTest::newRow("no cut sequence") << "x" + QByteArray("é").repeated(50) << "x" + QByteArray("é").repeated(39) + "...";
+}
+
+void TstHolidayDays::quotedLine() {
+  QFETCH(QByteArray, line);
+  QFETCH(QByteArray, quoted);
+  QCOMPARE(QByteArray::fromStdString(QuotedLine(line.toStdString())), quoted);
+}
+
+void TstHolidayDays::readList_data() {
+  QTest::addColumn<QByteArray>("text");
+  QTest::addColumn<int>("count");      // days read
+  QTest::addColumn<int>("errorLine");  // 0: none
+  QTest::newRow("dates, comments, blanks, CR LF")
+      << QByteArray("\xef\xbb\xbf" "2024-01-01\r\n# note\n\n  2024-12-25\t# Christmas\n2024-01-01\n") << 2 << 0;
+  QTest::newRow("the range's ends") << QByteArray("0100-01-01\n9999-12-31") << 2 << 0;
+  QTest::newRow("before the range") << QByteArray("2024-01-01\n0099-12-31\n") << 1 << 2;
+  QTest::newRow("no such day") << QByteArray("2023-02-29\n") << 0 << 1;
+  QTest::newRow("a sign") << QByteArray("2024-01-01\n\n-024-01-01\n") << 1 << 3;
+  QTest::newRow("iCalendar is no list") << QByteArray("BEGIN:VCALENDAR\n") << 0 << 1;
+}
+
+void TstHolidayDays::readList() {
+  QFETCH(QByteArray, text);
+  QFETCH(int, count);
+  QFETCH(int, errorLine);
+  HolidayDays days;
+  const std::optional<HolidayTextError> error = ReadHolidayList(text.toStdString(), days);
+  QCOMPARE(error ? static_cast<int>(error->line) : 0, errorLine);
+  QCOMPARE(static_cast<int>(days.Count()), count);
+  QCOMPARE(LooksLikeICalendar(text.toStdString()), text.startsWith("BEGIN:VCALENDAR"));
+}
+
+QTEST_APPLESS_MAIN(TstHolidayDays)
+#include "tst_holiday_days.moc"

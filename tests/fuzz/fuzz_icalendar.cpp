@@ -1,0 +1,34 @@
+// The iCalendar reader on any text, libical loaded: it ends with days or
+// an error, an error's line is one the text has (or none), and reading the
+// same text into a set that already holds every day ends at once with the
+// same verdict. Crashes, leaks and stack overflows are the sanitizers'.
+//   input: the text
+#include <cstdint>
+#include <string>
+
+#include "platform/holiday_files.h"
+#include "tests/fuzz/fuzz_support.h"
+
+using namespace tolvane;
+using namespace tolvane::fuzz;
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string_view text(reinterpret_cast<const char*>(data), size);
+  FUZZ_CHECK(!LoadICalendarLibrary().has_value(), "libical cannot be loaded");
+  HolidayDays days;
+  const std::optional<HolidayTextError> error = ReadICalendar(text, days);
+  std::size_t lines = 1;
+  for (const char c : text) lines += c == '\n' ? 1 : 0;
+  if (error) {
+    FUZZ_CHECK(error->line <= lines, "line " + std::to_string(error->line) + ": " + error->reason);
+    FUZZ_CHECK(!error->reason.empty(), "an error without a reason in " + Shown(text));
+  }
+  HolidayDays all;
+  all.AddRange(kFirstDayNumber, kLastDayNumber);
+  const std::optional<HolidayTextError> again = ReadICalendar(text, all);
+  FUZZ_CHECK(all.Count() == static_cast<std::size_t>(kLastDayNumber - kFirstDayNumber + 1), "days lost");
+  // A full set stops rule expansion early, so only a fault of the rules'
+  // cost can differ; the rest of the verdict is the same.
+  if (!error) FUZZ_CHECK(!again, "a full set refuses what an empty one read: " + again->reason);
+  return 0;
+}
