@@ -16,6 +16,7 @@
 #include "platform/settings_codes.h"
 #include "ui/helpers/bevel.h"
 #include "ui/helpers/center_form.h"
+#include "ui/helpers/fit_caption.h"
 #include "ui/helpers/twips.h"
 
 namespace tolvane {
@@ -65,6 +66,7 @@ FrmBizDays::FrmBizDays(Settings& settings, const ScreenMetrics& metrics, Holiday
   Load(*picture1_, 2, kBevelRaised, 2);
   if (centreOver != nullptr) CenterForm(*this, *centreOver->window(), Metrics());
   FillControls();
+  FitCaptions(*this);
 }
 
 void FrmBizDays::CreateControls() {
