@@ -129,6 +129,18 @@ std::optional<QMargins> LearnFrame(QWidget& window, std::chrono::milliseconds pa
 #else
   static_cast<void>(patience);
 #endif
+#ifdef Q_OS_WIN
+  // Windows draws the frame itself, from the window's styles: once the
+  // native window exists its frame is known, before it is shown.
+  if (QGuiApplication::platformName() == QLatin1String("windows")) {
+    static_cast<void>(window.winId());
+    if (const QWindow* handle = window.windowHandle()) {
+      const QMargins frame = handle->frameMargins();
+      RememberFrame(window, frame);
+      return frame;
+    }
+  }
+#endif
   static_cast<void>(window);
   return std::nullopt;
 }
