@@ -30,7 +30,7 @@ set(CPACK_PACKAGE_INSTALL_DIRECTORY Tolvane)
 set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY Tolvane)
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_STRIP_FILES ON)
-# The zip unpacks to one folder named as the file.
+# The zip unpacks to one folder named as the file (the installer ignores this).
 set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY ON)
 
 # The installer: a Start menu entry "Tolvane" with the program's icon,
@@ -53,7 +53,8 @@ set(CPACK_NSIS_UNINSTALL_NAME Uninstall)
 
 # CMake's own installer script asks for administrator rights and installs
 # for all users when it gets them. The copy used here, made from it at
-# configure time, asks for none and installs for the current user only.
+# configure time, asks for none and installs for the current user only,
+# as a 64-bit installer.
 set(tolvane_nsis_in ${CMAKE_ROOT}/Modules/Internal/CPack/NSIS.template.in)
 file(READ ${tolvane_nsis_in} tolvane_nsis)
 function(tolvane_nsis_edit from to)
@@ -71,6 +72,12 @@ tolvane_nsis_edit("StrCmp $1 \"Power\"" "StrCmp $1 \"(per-user only)\"")
 tolvane_nsis_edit("noLM:\n    StrCpy $SV_ALLUSERS \"AllUsers\"" "noLM:\n    StrCpy $SV_ALLUSERS \"JustMe\"")
 tolvane_nsis_edit("StrCpy $INSTDIR \"$DOCUMENTS\\@CPACK_PACKAGE_INSTALL_DIRECTORY@\""
                   "StrCpy $INSTDIR \"@CPACK_NSIS_INSTALL_ROOT@\\@CPACK_PACKAGE_INSTALL_DIRECTORY@\"")
-file(WRITE ${PROJECT_BINARY_DIR}/cpack-nsis/NSIS.template.in "${tolvane_nsis}")
+# A 64-bit installer for the 64-bit program (Debian's NSIS has the stubs),
+# said after the script's first line, behind its byte order mark.
+string(FIND "${tolvane_nsis}" "\n" first_line_end)
+string(SUBSTRING "${tolvane_nsis}" 0 ${first_line_end} first_line)
+string(SUBSTRING "${tolvane_nsis}" ${first_line_end} -1 rest)
+file(WRITE ${PROJECT_BINARY_DIR}/cpack-nsis/NSIS.template.in "${first_line}\nTarget amd64-unicode${rest}")
 set(CPACK_MODULE_PATH ${PROJECT_BINARY_DIR}/cpack-nsis)
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/windows-cpack-options.cmake)
 include(CPack)
