@@ -537,6 +537,9 @@ void TstCli::failedWriteIsReported() {
 // A single call pays for every library it loads: its locale data is
 // compiled in, and libical (with ICU) is loaded only for an iCalendar file.
 void TstCli::linksNoQt() {
+#ifdef _WIN32
+  QSKIP("ldd lists the libraries of Linux programs only");
+#endif
   QProcess ldd;
   ldd.start("ldd", {TOLVANE_CALC_PATH});
   QVERIFY(ldd.waitForFinished());

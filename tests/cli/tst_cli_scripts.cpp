@@ -211,6 +211,12 @@ QString TstCliScripts::WriteFile(const QString& name, const QByteArray& text) {
 
 namespace {
 
+#ifdef _WIN32
+// Debian has no libical for Windows; tst_win_calc checks the message given
+// where libical.dll is missing.
+constexpr char kNoLibicalHere[] = "no libical.dll for Windows here";
+#endif
+
 // One holiday file for the table below: Monday 18 and Tuesday 19 March
 // 2024, Saturday 23 March (a weekend day under Saturday and Sunday), and
 // Wednesday 27 March; comments, blank lines and a carriage return.
@@ -376,6 +382,9 @@ void TstCliScripts::iCalendarHolidays_data() {
 // it when it is a business day, and past it and the holidays after it
 // when it is a holiday.
 void TstCliScripts::iCalendarHolidays() {
+#ifdef _WIN32
+  QSKIP(kNoLibicalHere);
+#endif
   QFETCH(QByteArray, calendar);
   QFETCH(QList<QDate>, holidays);
   QFETCH(QList<QDate>, workdays);
@@ -406,8 +415,14 @@ void TstCliScripts::holidayFileErrors_data() {
   const QStringList walk{"2024-03-15", "1", "Weekdays"};
   QTest::newRow("no such file") << QByteArray() << QStringList{"--holidays", "FILE"} + walk << 66
                                 << QByteArray("cannot read holiday file FILE: No such file or directory");
+#ifdef _WIN32
+  // The C runtime of Windows refuses to open a folder as "access denied".
+  QTest::newRow("a folder") << QByteArray() << QStringList{"--holidays", "DIR"} + walk << 66
+                            << QByteArray("cannot read holiday file DIR: Permission denied");
+#else
   QTest::newRow("a folder") << QByteArray() << QStringList{"--holidays", "DIR"} + walk << 66
                             << QByteArray("cannot read holiday file DIR: Is a directory");
+#endif
   QTest::newRow("the second file missing")
       << QByteArray("2024-03-18\n") << QStringList{"--holidays", "FILE", "--holidays", "DIR/none.txt"} + walk << 66
       << QByteArray("cannot read holiday file DIR/none.txt: No such file or directory");
@@ -505,6 +520,9 @@ void TstCliScripts::holidayFileErrors() {
   const QString file = dir_.filePath("holidays");
   QFile::remove(file);
   if (!contents.isNull()) WriteFile("holidays", contents);
+#ifdef _WIN32
+  if (contents.startsWith("BEGIN:VCALENDAR")) QSKIP(kNoLibicalHere);
+#endif
   args.replaceInStrings("FILE", file).replaceInStrings("DIR", dir_.path());
   message.replace("FILE", file.toUtf8()).replace("DIR", dir_.path().toUtf8());
   const Result r = RunCalc(args, Input("2024-03-15\t1\tw\n"));

@@ -98,6 +98,8 @@ cmd_icons_current() {
     cmp -s "$png" "$SOURCE_DIR/res/icons/$(basename "$png")" ||
       fail "res/icons/$(basename "$png") differs from its drawing; run res/icons/render"
   done
+  cmp -s "$fresh/tolvane.ico" "$SOURCE_DIR/res/icons/tolvane.ico" ||
+    fail "res/icons/tolvane.ico differs from the PNGs; run res/icons/render"
 }
 
 entry_value() {  # key, desktop file: the value of the key in [Desktop Entry]

@@ -185,6 +185,11 @@ void TstLocaleTable::environment() {
   QFETCH(QString, time);
   QFETCH(QString, numeric);
   QFETCH(QString, lang);
+#ifdef Q_OS_WIN
+  if (!all.isNull() || !time.isNull() || !numeric.isNull() || !lang.isNull()) {
+    QSKIP("on Windows the window takes its locale from the user's regional settings, not from these variables");
+  }
+#endif
   SetVariable("LC_ALL", all);
   SetVariable("LC_TIME", time);
   SetVariable("LC_NUMERIC", numeric);

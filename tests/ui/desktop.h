@@ -3,7 +3,7 @@
 // outer rectangle comes from the X server (the client area's place on the
 // root window and the window manager's _NET_FRAME_EXTENTS), and keys go
 // through the X server (XTest), so they reach whatever window X gives the
-// focus to. Offscreen, the rectangle is Qt's and keys go to Qt's focus
+// focus to. On Windows the rectangle is the system's window rectangle. Offscreen, the rectangle is Qt's and keys go to Qt's focus
 // window.
 #pragma once
 
@@ -22,10 +22,35 @@
 #include <xcb/xcb.h>
 #include <xcb/xtest.h>
 #endif
+#ifdef Q_OS_WIN
+#include <windows.h>
+
+#include <cmath>
+#endif
 
 namespace tolvane::test {
 
 inline bool OnX11() { return QGuiApplication::platformName() == QLatin1String("xcb"); }
+inline bool OnWindows() { return QGuiApplication::platformName() == QLatin1String("windows"); }
+
+#ifdef Q_OS_WIN
+// A native window's rectangles as Windows has them, in Qt's pixels: the
+// window rectangle (frame included) and the client area on the screen.
+inline QRect WindowsRect(const QWindow& window, bool outer) {
+  const auto native = reinterpret_cast<HWND>(window.winId());
+  RECT rect{};
+  if (outer) {
+    if (!GetWindowRect(native, &rect)) return {};
+  } else {
+    POINT origin{0, 0};
+    if (!GetClientRect(native, &rect) || !ClientToScreen(native, &origin)) return {};
+    OffsetRect(&rect, origin.x, origin.y);
+  }
+  const double ratio = window.devicePixelRatio() > 0 ? window.devicePixelRatio() : 1.0;
+  const auto qt = [ratio](long pixels) { return static_cast<int>(std::lround(static_cast<double>(pixels) / ratio)); };
+  return QRect(QPoint(qt(rect.left), qt(rect.top)), QPoint(qt(rect.right) - 1, qt(rect.bottom) - 1));
+}
+#endif
 
 #ifdef TOLVANE_HAVE_XCB
 
@@ -121,6 +146,9 @@ inline QRect MeasuredOuterRect(const QWindow& window) {
     }
     return outer;
   }
+#endif
+#ifdef Q_OS_WIN
+  if (OnWindows()) return WindowsRect(window, true);
 #endif
   return window.frameGeometry();
 }

@@ -56,6 +56,20 @@ QRectF TwipsGeometry(const QWidget& widget, const ScreenMetrics& metrics) {
 
 QFont DialogFont() {
   QFont font;
+#ifdef Q_OS_WIN
+  // Windows keeps "MS Sans Serif" as a bitmap font Qt does not draw, and
+  // Wine's stand-in under that name is wider: its TrueType successor,
+  // then the dialog font of Wine and of older systems, keep every caption
+  // within its control as the bitmap font did.
+  for (const char* family : {"Microsoft Sans Serif", "Tahoma"}) {
+    if (QFontDatabase::hasFamily(QString::fromLatin1(family))) {
+      font.setFamily(QString::fromLatin1(family));
+      font.setPointSizeF(kDialogPointSize);
+      font.setBold(false);
+      return font;
+    }
+  }
+#endif
   if (QFontDatabase::hasFamily(kDialogFamily)) {
     font.setFamily(kDialogFamily);
   } else {

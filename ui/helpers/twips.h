@@ -27,7 +27,8 @@ void SetTwipsGeometry(QWidget& widget, int left, int top, int width, int height,
 QRectF TwipsGeometry(const QWidget& widget, const ScreenMetrics& metrics);
 
 // "MS Sans Serif" 8.25 pt where the system has it, else the sans-serif
-// the system substitutes, at the same size.
+// the system substitutes, at the same size. On Windows "Microsoft Sans
+// Serif" or Tahoma at that size (twips.cpp says why).
 QFont DialogFont();
 
 }  // namespace tolvane

@@ -17,6 +17,12 @@
 #include <memory>
 #endif
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+
+#include <cmath>
+#endif
+
 namespace tolvane {
 namespace {
 
@@ -113,6 +119,30 @@ std::optional<QMargins> AskWindowManager(xcb_connection_t* connection, xcb_windo
 
 #endif  // TOLVANE_HAVE_XCB
 
+#ifdef Q_OS_WIN
+// The frame as Windows has laid out the native window: its window
+// rectangle around its client area, which it knows from the moment the
+// window exists, shown or not. Qt's own frame margins are worked out from
+// the window's styles and can differ from what the system draws.
+std::optional<QMargins> NativeFrame(const QWidget& window) {
+  if (QGuiApplication::platformName() != QLatin1String("windows")) return std::nullopt;
+  const QWindow* handle = window.windowHandle();
+  if (handle == nullptr) return std::nullopt;
+  const auto native = reinterpret_cast<HWND>(handle->winId());
+  RECT outer{};
+  RECT client{};
+  POINT origin{0, 0};
+  if (!GetWindowRect(native, &outer) || !GetClientRect(native, &client) || !ClientToScreen(native, &origin)) {
+    return std::nullopt;
+  }
+  // Device pixels to Qt's pixels.
+  const double ratio = handle->devicePixelRatio() > 0 ? handle->devicePixelRatio() : 1.0;
+  const auto qt = [ratio](long pixels) { return static_cast<int>(std::lround(static_cast<double>(pixels) / ratio)); };
+  return QMargins(qt(origin.x - outer.left), qt(origin.y - outer.top), qt(outer.right - (origin.x + client.right)),
+                  qt(outer.bottom - (origin.y + client.bottom)));
+}
+#endif
+
 }  // namespace
 
 std::optional<QMargins> LearnFrame(QWidget& window, std::chrono::milliseconds patience) {
@@ -129,6 +159,16 @@ std::optional<QMargins> LearnFrame(QWidget& window, std::chrono::milliseconds pa
 #else
   static_cast<void>(patience);
 #endif
+#ifdef Q_OS_WIN
+  // Windows lays out the frame when it makes the native window: once that
+  // exists its frame is known, before it is shown.
+  if (QGuiApplication::platformName() == QLatin1String("windows")) {
+    static_cast<void>(window.winId());
+    const std::optional<QMargins> frame = NativeFrame(window);
+    if (frame) RememberFrame(window, *frame);
+    return frame;
+  }
+#endif
   static_cast<void>(window);
   return std::nullopt;
 }
@@ -144,6 +184,9 @@ std::optional<QMargins> ShownFrame(const QWidget& window) {
     if (!WindowManagerRuns(connection, root)) return QMargins();
     return FrameExtents(connection, id, Atom(connection, "_NET_FRAME_EXTENTS"));
   }
+#endif
+#ifdef Q_OS_WIN
+  if (const std::optional<QMargins> frame = NativeFrame(window)) return frame;
 #endif
   const QWindow* handle = window.windowHandle();
   if (handle == nullptr) return std::nullopt;

@@ -1,7 +1,9 @@
 // The frame a desktop puts around a top-level window, and moving a window
 // by its outer corner. Before a window is first shown Qt knows only its
 // client area; on X11 the window manager can be asked beforehand which
-// frame it will draw, so that the window is placed right from the start.
+// frame it will draw, and on Windows the system lays the frame out when
+// it makes the native window, so that the window is placed right from the
+// start.
 #pragma once
 
 #include <QColor>
@@ -26,7 +28,8 @@ inline constexpr std::chrono::milliseconds kFramePatience{250};
 // keeps the answer on the window for OuterGeometry and MoveOuterTo.
 // On X11 with a window manager this creates the native window and asks
 // the manager (_NET_REQUEST_FRAME_EXTENTS), waiting at most `patience`;
-// on X11 without one there is no frame. Gives nullopt when the frame
+// on X11 without one there is no frame. On Windows this creates the native
+// window and reads its window rectangle around its client area. Gives nullopt when the frame
 // cannot be known before the first show: a window manager that does not
 // offer or give the answer, or another platform (offscreen, Wayland),
 // whose frame shows only once the window is.
@@ -34,7 +37,8 @@ std::optional<QMargins> LearnFrame(QWidget& window, std::chrono::milliseconds pa
 
 // The frame of a shown window as the desktop reports it now: on X11 what
 // the window manager has set on the window (none without a manager), on
-// other platforms what Qt reports. nullopt while a window manager has not
+// Windows the native window's rectangle around its client area, on other
+// platforms what Qt reports. nullopt while a window manager has not
 // said yet.
 std::optional<QMargins> ShownFrame(const QWidget& window);
 

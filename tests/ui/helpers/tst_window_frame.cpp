@@ -1,8 +1,10 @@
 // The frame a desktop gives a window, and moving a window by its outer
 // corner. Runs offscreen, where Qt learns the frame (2 pixels a side) only
 // when it creates the window, and on X11 with and without a window manager,
-// where the manager is asked before the window is shown. The frame drawn
-// is measured from the X server, not through the code under test.
+// where the manager is asked before the window is shown, and on Windows,
+// whose frame is laid out when the native window is made. The frame drawn
+// is measured from the X server or from Windows' window rectangle, not
+// through the code under test.
 #include <QDialog>
 #include <QTest>
 
@@ -62,8 +64,15 @@ QMargins FrameAroundOnScreen(const QWidget& window) {
                     outer->height + 2 * outer->border_width);
   return QMargins(client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
                   frame.bottom() - client.bottom());
+#elif defined(Q_OS_WIN)
+  if (!OnWindows()) return {};
+  const QRect outer = WindowsRect(*window.windowHandle(), true);
+  const QRect client = WindowsRect(*window.windowHandle(), false);
+  return QMargins(client.left() - outer.left(), client.top() - outer.top(), outer.right() - client.right(),
+                  outer.bottom() - client.bottom());
 #else
-  return window.frameGeometry() - window.geometry();
+  static_cast<void>(window);
+  return {};
 #endif
 }
 
@@ -100,7 +109,7 @@ class TstWindowFrame : public QObject {
     QDialog window;
     Dress(window, kind);
     const std::optional<QMargins> learnt = LearnFrame(window);
-    QCOMPARE(learnt.has_value(), OnX11());
+    QCOMPARE(learnt.has_value(), OnX11() || OnWindows());
     // Placed by the program, as every window of it is: a window manager
     // left to place an undecorated window itself may never tell Qt where.
     window.move(120, 90);
