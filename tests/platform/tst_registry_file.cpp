@@ -226,7 +226,7 @@ void TstRegistryFile::unreadableHiveIsAFault() {
   RecordingSink sink;
   SettingsEnv env{registry, sink};
   Settings loaded;
-  loaded.interval = "5";
+  loaded.interval = std::string("5");  // a value: GCC 12 warns on a literal
   LoadSettings(loaded, env);
   QCOMPARE(sink.shown.size(), 8u);
   for (const std::string& text : sink.shown) {
