@@ -2,6 +2,61 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>FileMessages</name>
+    <message>
+        <source>Another program kept the lock file %1 locked for %2 seconds.</source>
+        <translation>Ein anderes Programm hat die Sperrdatei %1 %2 Sekunden lang gesperrt.</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link, where only a lock file of Tolvane? belongs.</source>
+        <translation>%1 ist ein symbolischer Link, doch dort darf nur eine Sperrdatei von Tolvane? liegen.</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, where a file belongs.</source>
+        <translation>%1 ist ein Ordner, doch dort gehört eine Datei hin.</translation>
+    </message>
+    <message>
+        <source>%1 is a pipe or a device, where a file belongs.</source>
+        <translation>%1 ist eine Pipe oder ein Gerät, doch dort gehört eine Datei hin.</translation>
+    </message>
+    <message>
+        <source>The folder for %1 cannot be made.</source>
+        <translation>Der Ordner für %1 kann nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>%1 holds no settings and could not be moved aside.</source>
+        <translation>%1 enthält keine Einstellungen und konnte nicht beiseitegeschoben werden.</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <translation>%1: %2.</translation>
+    </message>
+    <message>
+        <source>Tolvane? cannot tell whether it is already running: its lock file cannot be used.
+
+%1
+
+It starts anyway. If it runs twice, the settings of the one closed last are kept.</source>
+        <translation>Tolvane? kann nicht feststellen, ob es bereits läuft, denn seine Sperrdatei lässt sich nicht verwenden.
+
+%1
+
+Es startet trotzdem. Läuft es zweimal, bleiben die Einstellungen des zuletzt geschlossenen erhalten.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1.
+
+%2
+
+The settings of this session are lost.</source>
+        <translation>Die Einstellungen konnten nicht in %1 gespeichert werden.
+
+%2
+
+Die Einstellungen dieser Sitzung gehen verloren.</translation>
+    </message>
+</context>
+<context>
     <name>FrmTime</name>
     <message>
         <source>Start Date</source>

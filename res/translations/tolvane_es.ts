@@ -2,6 +2,61 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>FileMessages</name>
+    <message>
+        <source>Another program kept the lock file %1 locked for %2 seconds.</source>
+        <translation>Otro programa mantuvo bloqueado el archivo de bloqueo %1 durante %2 segundos.</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link, where only a lock file of Tolvane? belongs.</source>
+        <translation>En %1 solo corresponde un archivo de bloqueo de Tolvane?, pero hay un enlace simbólico.</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, where a file belongs.</source>
+        <translation>En %1 debería haber un archivo, pero hay una carpeta.</translation>
+    </message>
+    <message>
+        <source>%1 is a pipe or a device, where a file belongs.</source>
+        <translation>En %1 debería haber un archivo, pero hay una tubería o un dispositivo.</translation>
+    </message>
+    <message>
+        <source>The folder for %1 cannot be made.</source>
+        <translation>No se puede crear la carpeta de %1.</translation>
+    </message>
+    <message>
+        <source>%1 holds no settings and could not be moved aside.</source>
+        <translation>%1 no contiene ninguna configuración y no se pudo apartar.</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <translation>%1: %2.</translation>
+    </message>
+    <message>
+        <source>Tolvane? cannot tell whether it is already running: its lock file cannot be used.
+
+%1
+
+It starts anyway. If it runs twice, the settings of the one closed last are kept.</source>
+        <translation>Tolvane? no puede saber si ya se está ejecutando: no se puede usar su archivo de bloqueo.
+
+%1
+
+Se iniciará de todos modos. Si se ejecuta dos veces, se conservará la configuración de la que se cierre en último lugar.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1.
+
+%2
+
+The settings of this session are lost.</source>
+        <translation>No se pudo guardar la configuración en %1.
+
+%2
+
+La configuración de esta sesión se perderá.</translation>
+    </message>
+</context>
+<context>
     <name>FrmTime</name>
     <message>
         <source>Start Date</source>

@@ -2,6 +2,61 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>FileMessages</name>
+    <message>
+        <source>Another program kept the lock file %1 locked for %2 seconds.</source>
+        <translation>Un autre programme a bloqué le fichier de verrouillage %1 pendant %2 secondes.</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link, where only a lock file of Tolvane? belongs.</source>
+        <translation>%1 est un lien symbolique, alors que seul un fichier de verrouillage de Tolvane? doit s'y trouver.</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, where a file belongs.</source>
+        <translation>%1 est un dossier, alors qu'un fichier doit s'y trouver.</translation>
+    </message>
+    <message>
+        <source>%1 is a pipe or a device, where a file belongs.</source>
+        <translation>%1 est un tube ou un périphérique, alors qu'un fichier doit s'y trouver.</translation>
+    </message>
+    <message>
+        <source>The folder for %1 cannot be made.</source>
+        <translation>Impossible de créer le dossier de %1.</translation>
+    </message>
+    <message>
+        <source>%1 holds no settings and could not be moved aside.</source>
+        <translation>%1 ne contient aucun paramètre et n'a pas pu être mis de côté.</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <translation>%1 : %2.</translation>
+    </message>
+    <message>
+        <source>Tolvane? cannot tell whether it is already running: its lock file cannot be used.
+
+%1
+
+It starts anyway. If it runs twice, the settings of the one closed last are kept.</source>
+        <translation>Tolvane? ne peut pas savoir s'il est déjà en cours d'exécution : son fichier de verrouillage est inutilisable.
+
+%1
+
+Il démarre quand même. S'il s'exécute deux fois, les paramètres de la dernière instance fermée sont conservés.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1.
+
+%2
+
+The settings of this session are lost.</source>
+        <translation>Les paramètres n'ont pas pu être enregistrés dans %1.
+
+%2
+
+Les paramètres de cette session sont perdus.</translation>
+    </message>
+</context>
+<context>
     <name>FrmTime</name>
     <message>
         <source>Start Date</source>

@@ -2,6 +2,61 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it">
 <context>
+    <name>FileMessages</name>
+    <message>
+        <source>Another program kept the lock file %1 locked for %2 seconds.</source>
+        <translation>Un altro programma ha tenuto bloccato il file di blocco %1 per %2 secondi.</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link, where only a lock file of Tolvane? belongs.</source>
+        <translation>In %1 può trovarsi solo un file di blocco di Tolvane?, invece c'è un collegamento simbolico.</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, where a file belongs.</source>
+        <translation>%1 è una cartella, mentre lì deve trovarsi un file.</translation>
+    </message>
+    <message>
+        <source>%1 is a pipe or a device, where a file belongs.</source>
+        <translation>%1 è una pipe o un dispositivo, mentre lì deve trovarsi un file.</translation>
+    </message>
+    <message>
+        <source>The folder for %1 cannot be made.</source>
+        <translation>Impossibile creare la cartella di %1.</translation>
+    </message>
+    <message>
+        <source>%1 holds no settings and could not be moved aside.</source>
+        <translation>%1 non contiene impostazioni e non è stato possibile spostarlo altrove.</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <translation>%1: %2.</translation>
+    </message>
+    <message>
+        <source>Tolvane? cannot tell whether it is already running: its lock file cannot be used.
+
+%1
+
+It starts anyway. If it runs twice, the settings of the one closed last are kept.</source>
+        <translation>Tolvane? non può stabilire se è già in esecuzione: il suo file di blocco non è utilizzabile.
+
+%1
+
+Viene avviato comunque. Se è in esecuzione due volte, vengono mantenute le impostazioni dell'istanza chiusa per ultima.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1.
+
+%2
+
+The settings of this session are lost.</source>
+        <translation>Impossibile salvare le impostazioni in %1.
+
+%2
+
+Le impostazioni di questa sessione andranno perse.</translation>
+    </message>
+</context>
+<context>
     <name>FrmTime</name>
     <message>
         <source>Start Date</source>

@@ -2,6 +2,61 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja">
 <context>
+    <name>FileMessages</name>
+    <message>
+        <source>Another program kept the lock file %1 locked for %2 seconds.</source>
+        <translation>別のプログラムがロック ファイル %1 を %2 秒間ロックしていました。</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link, where only a lock file of Tolvane? belongs.</source>
+        <translation>%1 はシンボリック リンクです。この場所には Tolvane? のロック ファイルしか置けません。</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, where a file belongs.</source>
+        <translation>%1 はファイルではなくフォルダーです。</translation>
+    </message>
+    <message>
+        <source>%1 is a pipe or a device, where a file belongs.</source>
+        <translation>%1 はファイルではなく、パイプまたはデバイスです。</translation>
+    </message>
+    <message>
+        <source>The folder for %1 cannot be made.</source>
+        <translation>%1 を置くフォルダーを作成できません。</translation>
+    </message>
+    <message>
+        <source>%1 holds no settings and could not be moved aside.</source>
+        <translation>%1 には設定が含まれておらず、別の場所に移動することもできませんでした。</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <translation>%1: %2。</translation>
+    </message>
+    <message>
+        <source>Tolvane? cannot tell whether it is already running: its lock file cannot be used.
+
+%1
+
+It starts anyway. If it runs twice, the settings of the one closed last are kept.</source>
+        <translation>Tolvane? はロック ファイルを使用できないため、既に実行中かどうかを判断できません。
+
+%1
+
+このまま起動します。2 つ同時に実行した場合は、最後に閉じた方の設定が残ります。</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1.
+
+%2
+
+The settings of this session are lost.</source>
+        <translation>設定を %1 に保存できませんでした。
+
+%2
+
+このセッションの設定は失われます。</translation>
+    </message>
+</context>
+<context>
     <name>FrmTime</name>
     <message>
         <source>Start Date</source>

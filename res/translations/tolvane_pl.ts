@@ -2,6 +2,61 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl">
 <context>
+    <name>FileMessages</name>
+    <message>
+        <source>Another program kept the lock file %1 locked for %2 seconds.</source>
+        <translation>Inny program blokował plik blokady %1 przez %2 sekund.</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link, where only a lock file of Tolvane? belongs.</source>
+        <translation>W miejscu %1 może się znajdować tylko plik blokady Tolvane?, a jest tam dowiązanie symboliczne.</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, where a file belongs.</source>
+        <translation>%1 jest folderem, a w tym miejscu powinien być plik.</translation>
+    </message>
+    <message>
+        <source>%1 is a pipe or a device, where a file belongs.</source>
+        <translation>%1 jest potokiem lub urządzeniem, a w tym miejscu powinien być plik.</translation>
+    </message>
+    <message>
+        <source>The folder for %1 cannot be made.</source>
+        <translation>Nie można utworzyć folderu dla %1.</translation>
+    </message>
+    <message>
+        <source>%1 holds no settings and could not be moved aside.</source>
+        <translation>%1 nie zawiera ustawień i nie udało się go przenieść w inne miejsce.</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <translation>%1: %2.</translation>
+    </message>
+    <message>
+        <source>Tolvane? cannot tell whether it is already running: its lock file cannot be used.
+
+%1
+
+It starts anyway. If it runs twice, the settings of the one closed last are kept.</source>
+        <translation>Tolvane? nie może ustalić, czy jest już uruchomiony: nie można użyć jego pliku blokady.
+
+%1
+
+Program uruchomi się mimo to. Jeśli zostanie uruchomiony dwa razy, zachowane zostaną ustawienia tego, który zostanie zamknięty jako ostatni.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1.
+
+%2
+
+The settings of this session are lost.</source>
+        <translation>Nie udało się zapisać ustawień w %1.
+
+%2
+
+Ustawienia z tej sesji zostaną utracone.</translation>
+    </message>
+</context>
+<context>
     <name>FrmTime</name>
     <message>
         <source>Start Date</source>

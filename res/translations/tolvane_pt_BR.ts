@@ -2,6 +2,61 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
+    <name>FileMessages</name>
+    <message>
+        <source>Another program kept the lock file %1 locked for %2 seconds.</source>
+        <translation>Outro programa manteve o arquivo de bloqueio %1 bloqueado por %2 segundos.</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link, where only a lock file of Tolvane? belongs.</source>
+        <translation>Em %1 só pode haver um arquivo de bloqueio do Tolvane?, mas há um link simbólico.</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, where a file belongs.</source>
+        <translation>%1 é uma pasta, mas nesse local deve haver um arquivo.</translation>
+    </message>
+    <message>
+        <source>%1 is a pipe or a device, where a file belongs.</source>
+        <translation>%1 é um pipe ou um dispositivo, mas nesse local deve haver um arquivo.</translation>
+    </message>
+    <message>
+        <source>The folder for %1 cannot be made.</source>
+        <translation>Não é possível criar a pasta de %1.</translation>
+    </message>
+    <message>
+        <source>%1 holds no settings and could not be moved aside.</source>
+        <translation>%1 não contém configurações e não pôde ser movido para outro lugar.</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <translation>%1: %2.</translation>
+    </message>
+    <message>
+        <source>Tolvane? cannot tell whether it is already running: its lock file cannot be used.
+
+%1
+
+It starts anyway. If it runs twice, the settings of the one closed last are kept.</source>
+        <translation>O Tolvane? não consegue saber se já está em execução: seu arquivo de bloqueio não pode ser usado.
+
+%1
+
+Ele será iniciado mesmo assim. Se for executado duas vezes, serão mantidas as configurações da instância fechada por último.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1.
+
+%2
+
+The settings of this session are lost.</source>
+        <translation>Não foi possível salvar as configurações em %1.
+
+%2
+
+As configurações desta sessão serão perdidas.</translation>
+    </message>
+</context>
+<context>
     <name>FrmTime</name>
     <message>
         <source>Start Date</source>

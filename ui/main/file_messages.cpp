@@ -8,8 +8,7 @@ namespace tolvane {
 
 namespace {
 
-QString Tr(const char* text) { return QCoreApplication::translate("FileMessages", text); }
-
+// Each text stands in its own translate call, where lupdate finds it.
 QString Path(const std::string& path) { return QString::fromStdString(path); }
 
 // Why, as a sentence of its own.
@@ -17,36 +16,42 @@ QString Reason(const FileProblem& problem) {
   const QString path = Path(problem.path);
   switch (problem.kind) {
     case FileProblem::Kind::Busy:
-      return Tr("Another program kept the lock file %1 locked for %2 seconds.")
+      return QCoreApplication::translate("FileMessages", "Another program kept the lock file %1 locked for %2 seconds.")
           .arg(path)
           .arg(std::chrono::duration_cast<std::chrono::seconds>(kSettingsLockWait).count());
     case FileProblem::Kind::Link:
-      return Tr("%1 is a symbolic link, where only a lock file of Tolvane? belongs.").arg(path);
+      return QCoreApplication::translate("FileMessages",
+                                         "%1 is a symbolic link, where only a lock file of Tolvane? belongs.")
+          .arg(path);
     case FileProblem::Kind::Folder:
-      return Tr("%1 is a folder, where a file belongs.").arg(path);
+      return QCoreApplication::translate("FileMessages", "%1 is a folder, where a file belongs.").arg(path);
     case FileProblem::Kind::Special:
-      return Tr("%1 is a pipe or a device, where a file belongs.").arg(path);
+      return QCoreApplication::translate("FileMessages", "%1 is a pipe or a device, where a file belongs.").arg(path);
     case FileProblem::Kind::NoFolder:
-      return Tr("The folder for %1 cannot be made.").arg(path);
+      return QCoreApplication::translate("FileMessages", "The folder for %1 cannot be made.").arg(path);
     case FileProblem::Kind::Damaged:
-      return Tr("%1 holds no settings and could not be moved aside.").arg(path);
+      return QCoreApplication::translate("FileMessages", "%1 holds no settings and could not be moved aside.")
+          .arg(path);
     case FileProblem::Kind::System:
     case FileProblem::Kind::None:
       break;
   }
-  return Tr("%1: %2.").arg(path, QString::fromStdString(problem.detail));
+  return QCoreApplication::translate("FileMessages", "%1: %2.").arg(path, QString::fromStdString(problem.detail));
 }
 
 }  // namespace
 
 QString InstanceLockMessage(const FileProblem& problem) {
-  return Tr("Tolvane? cannot tell whether it is already running: its lock file cannot be used.\n\n%1\n\n"
-            "It starts anyway. If it runs twice, the settings of the one closed last are kept.")
+  return QCoreApplication::translate(
+             "FileMessages",
+             "Tolvane? cannot tell whether it is already running: its lock file cannot be used.\n\n%1\n\n"
+             "It starts anyway. If it runs twice, the settings of the one closed last are kept.")
       .arg(Reason(problem));
 }
 
 QString SaveFailedMessage(const FileProblem& problem) {
-  return Tr("The settings could not be saved to %1.\n\n%2\n\nThe settings of this session are lost.")
+  return QCoreApplication::translate(
+             "FileMessages", "The settings could not be saved to %1.\n\n%2\n\nThe settings of this session are lost.")
       .arg(Path(problem.file), Reason(problem));
 }
 

@@ -18,6 +18,7 @@
 #include "ui/dialogs/frm_guilt.h"
 #include "ui/dialogs/frm_opts.h"
 #include "ui/helpers/twips.h"
+#include "ui/main/file_messages.h"
 #include "ui/main/message_box_sink.h"
 #include "ui/main/translations.h"
 #include "ui/main/window_texts.h"
@@ -231,6 +232,24 @@ QStringList DateMessages() {
     messages << QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
   }
   return messages;
+}
+
+// Each way a settings file or the lock file can be at fault, with a lock
+// file beside the settings file as the place at fault.
+std::vector<FileProblem> FileProblems() {
+  using Kind = FileProblem::Kind;
+  std::vector<FileProblem> problems;
+  for (const Kind kind : {Kind::Busy, Kind::Link, Kind::Folder, Kind::Special, Kind::NoFolder, Kind::Damaged,
+                          Kind::System}) {
+    problems.push_back({kind, "/cfg/user.reg", "/cfg/user.reg.lock", "Read-only file system"});
+  }
+  return problems;
+}
+
+// The reason a file message gives: its paragraph between the others.
+QString MiddleParagraph(const QString& message) {
+  const QStringList paragraphs = message.split(QStringLiteral("\n\n"));
+  return paragraphs.size() == 3 ? paragraphs.at(1) : QString();
 }
 
 }  // namespace
@@ -572,6 +591,42 @@ class TstTranslations : public QObject {
     }
   }
 
+  // The messages about a lock file that cannot be used and settings that
+  // could not be saved, for each fault: in the language, each with the
+  // files it names, the reason in the middle and no placeholder left.
+  // Only the system's own words may stay as they are.
+  void fileMessagesTranslated_data() { languages_data(); }
+  void fileMessagesTranslated() {
+    QFETCH(QString, language);
+    const std::vector<FileProblem> problems = FileProblems();
+    std::vector<std::pair<QString, QString>> english;
+    for (const FileProblem& problem : problems)
+      english.emplace_back(InstanceLockMessage(problem), SaveFailedMessage(problem));
+    const Catalogue catalogue(language);
+    QVERIFY(catalogue.Loaded());
+    for (std::size_t i = 0; i < problems.size(); ++i) {
+      const FileProblem& problem = problems[i];
+      const QString guard = InstanceLockMessage(problem);
+      const QString save = SaveFailedMessage(problem);
+      const QString what = QString("kind %1: ").arg(int(problem.kind));
+      QVERIFY2(guard != english[i].first, qPrintable(what + guard));
+      QVERIFY2(save != english[i].second, qPrintable(what + save));
+      QVERIFY2(guard.contains("Tolvane?") && guard.contains("/cfg/user.reg.lock"), qPrintable(what + guard));
+      QVERIFY2(save.contains("/cfg/user.reg") && save.contains("/cfg/user.reg.lock"), qPrintable(what + save));
+      for (const QString& message : {guard, save}) {
+        QVERIFY2(!message.contains("%1") && !message.contains("%2"), qPrintable(what + message));
+        const QString reason = MiddleParagraph(message);
+        QVERIFY2(reason.contains("/cfg/user.reg.lock"), qPrintable(what + message));
+        if (problem.kind == FileProblem::Kind::System) {
+          QVERIFY2(reason.contains("Read-only file system"), qPrintable(what + reason));
+        } else {
+          QVERIFY2(reason != MiddleParagraph(english[i].first), qPrintable(what + reason));
+        }
+        if (problem.kind == FileProblem::Kind::Busy) QVERIFY2(reason.contains("5"), qPrintable(what + reason));
+      }
+    }
+  }
+
   // With the real fonts, every caption, list entry and the longest result
   // lines fit their controls (or need no more than the English text, which
   // in a font wider than the window was drawn for can overrun by a pixel),
@@ -613,6 +668,15 @@ class TstTranslations : public QObject {
       const QSize size = box.sizeHint();
       if (size.width() > 1024 || size.height() > 768)
         tooLong << QString("message %1 is %2x%3").arg(int(m)).arg(size.width()).arg(size.height());
+    }
+    for (const FileProblem& problem : FileProblems()) {
+      for (const QString& message : {InstanceLockMessage(problem), SaveFailedMessage(problem)}) {
+        QMessageBox box(QMessageBox::NoIcon, "Tolvane?", message, QMessageBox::Ok);
+        box.setFont(DialogFont());
+        const QSize size = box.sizeHint();
+        if (size.width() > 1024 || size.height() > 768)
+          tooLong << QString("file message \"%1\" is %2x%3").arg(message).arg(size.width()).arg(size.height());
+      }
     }
     QVERIFY2(tooLong.isEmpty(), qPrintable(tooLong.join("\n")));
   }
