@@ -449,6 +449,9 @@ void TstCli::batchLineBound() {
 // An endless line, as /dev/zero gives: its answer comes as soon as it is
 // too long, and 256 MiB of it later the program has kept none of it.
 void TstCli::batchEndlessLineInBoundedMemory() {
+#ifdef Q_OS_WIN
+  QSKIP("the peak memory is read from /proc, which Windows has not");
+#endif
   QProcess process;
   process.start(QStringLiteral(TOLVANE_CALC_PATH), {"--locale", "en_US", "--batch"});
   QVERIFY(process.waitForStarted());

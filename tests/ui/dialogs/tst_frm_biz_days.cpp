@@ -9,7 +9,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "tests/platform/store_fixtures.h"
+#include "platform/holiday_files.h"
+#include "platform/messages.h"
 #include "tests/ui/accessible_names.h"
 #include "ui/dialogs/frm_biz_days.h"
 
@@ -27,13 +28,20 @@ T* Find(QWidget& dialog, const QString& name) {
 
 year_month_day Today() { return year{2024} / March / 1; }
 
+// The messages the dialog shows, kept instead of shown.
+class RecordingSink : public MessageSink {
+ public:
+  void Show(const std::string& text) override { shown.push_back(text); }
+  std::vector<std::string> shown;
+};
+
 // The dialog over its own settings, with files chosen from a list instead
 // of a file chooser.
 struct Fixture {
   Settings settings;
   Regional regional;
   HolidayCalendar calendar;
-  test::RecordingSink messages;
+  RecordingSink messages;
   QTemporaryDir dir;
   QStringList toChoose;
   std::unique_ptr<FrmBizDays> dialog;
@@ -117,6 +125,10 @@ void TstFrmBizDays::allSevenDaysCannotBeTicked() {
 }
 
 void TstFrmBizDays::fileAddedShownAndRemoved() {
+#ifdef Q_OS_WIN
+  // Debian has no libical for Windows; a user puts libical.dll beside the program.
+  if (LoadICalendarLibrary()) QSKIP("libical.dll cannot be loaded here");
+#endif
   Fixture f;
   const QString list = f.Write("days.txt", "2024-02-29\n2024-03-04\n2024-03-18\n2024-12-25\n2025-01-01\n");
   const QString ics = f.Write("more.ics",
@@ -157,6 +169,10 @@ void TstFrmBizDays::badFileRefused_data() {
 void TstFrmBizDays::badFileRefused() {
   QFETCH(QByteArray, contents);
   QFETCH(QString, message);
+#ifdef Q_OS_WIN
+  // Debian has no libical for Windows; a user puts libical.dll beside the program.
+  if (contents.startsWith("BEGIN:VCALENDAR") && LoadICalendarLibrary()) QSKIP("libical.dll cannot be loaded here");
+#endif
   Fixture f;
   const QString path = contents.isNull() ? f.dir.filePath("none.txt") : f.Write("bad.txt", contents);
   f.Add(path);

@@ -68,8 +68,14 @@ class TstMainModel : public QObject {
 namespace {
 
 // A holiday file in a folder of its own: an iCalendar file with Monday 18
-// March 2024 and, every year, 25 March.
+// March 2024 and, every year, 25 March. Debian has no libical for Windows,
+// so there the same days of 2024 come as a plain list.
 struct HolidayFolder {
+#ifdef Q_OS_WIN
+  static constexpr const char* kName = "holidays.txt";
+#else
+  static constexpr const char* kName = "holidays.ics";
+#endif
   QTemporaryDir dir;
   std::string Write(const char* name, const QByteArray& text) {
     QFile file(dir.filePath(name));
@@ -77,11 +83,15 @@ struct HolidayFolder {
     return dir.filePath(name).toStdString();
   }
   std::string Calendar() {
-    return Write("holidays.ics",
+#ifdef Q_OS_WIN
+    return Write(kName, "2024-03-18\n2024-03-25\n");
+#else
+    return Write(kName,
                  "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Tolvane tests//EN\r\n"
                  "BEGIN:VEVENT\r\nUID:1@tolvane.example\r\nDTSTART;VALUE=DATE:20240318\r\nEND:VEVENT\r\n"
                  "BEGIN:VEVENT\r\nUID:2@tolvane.example\r\nDTSTART;VALUE=DATE:20200325\r\nRRULE:FREQ=YEARLY\r\n"
                  "END:VEVENT\r\nEND:VCALENDAR\r\n");
+#endif
   }
 };
 
@@ -150,7 +160,7 @@ void TstMainModel::holidayFileGoneBadGivesNoResult() {
   QVERIFY(f.model.Calculate().ok);
   QCOMPARE(f.Line(0), QString("3/29/2024"));
 
-  folder.Write("holidays.ics", "2024-03-14\nthe fifteenth\n");
+  folder.Write(HolidayFolder::kName, "2024-03-14\nthe fifteenth\n");
   QVERIFY(!f.model.Calculate().ok);
   QVERIFY(f.LinesEmpty());
   QCOMPARE(QString::fromStdString(f.model.CalendarFault()),
