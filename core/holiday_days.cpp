@@ -103,34 +103,30 @@ std::string QuotedLine(std::string_view line) {
 }
 
 std::optional<HolidayTextError> ReadHolidayList(std::string_view text, HolidayDays& days) {
-  text = WithoutBom(text);
-  std::size_t lineNumber = 0;
-  for (std::size_t start = 0; start < text.size();) {
-    const std::size_t feed = std::min(text.find('\n', start), text.size());
-    std::string_view line = text.substr(start, feed - start);
-    start = feed + 1;
-    ++lineNumber;
+  std::optional<HolidayTextError> error;
+  ForEachLine(WithoutBom(text), [&](std::string_view line, std::size_t number) {
     line = TrimLine(line.substr(0, line.find('#')));
-    if (line.empty()) continue;
+    if (line.empty()) return true;
     const std::optional<DateTime> date = ReadIsoDate(line);
     if (!date) {
-      return HolidayTextError{lineNumber,
-                              "not a date from 0100-01-01 to 9999-12-31 as YYYY-MM-DD: " + QuotedLine(line)};
+      error = HolidayTextError{number, "not a date from 0100-01-01 to 9999-12-31 as YYYY-MM-DD: " + QuotedLine(line)};
+      return false;
     }
     days.Add(date->days);
-  }
-  return std::nullopt;
+    return true;
+  });
+  return error;
 }
 
 bool LooksLikeICalendar(std::string_view text) {
-  text = WithoutBom(text);
-  for (std::size_t start = 0; start < text.size();) {
-    const std::size_t feed = std::min(text.find('\n', start), text.size());
-    const std::string_view line = TrimLine(text.substr(start, feed - start));
-    if (!line.empty()) return EqualsNoCase(line, "BEGIN:VCALENDAR");
-    start = feed + 1;
-  }
-  return false;
+  bool calendar = false;
+  ForEachLine(WithoutBom(text), [&](std::string_view line, std::size_t) {
+    line = TrimLine(line);
+    if (line.empty()) return true;
+    calendar = EqualsNoCase(line, "BEGIN:VCALENDAR");
+    return false;
+  });
+  return calendar;
 }
 
 }  // namespace tolvane

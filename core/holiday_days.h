@@ -4,6 +4,7 @@
 // the line that is wrong; reading files is the platform's (holiday_files).
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -49,6 +50,20 @@ struct HolidayTextError {
   std::size_t line = 0;
   std::string reason;
 };
+
+// Calls visit(line, number) for each line of a holiday text, numbered from
+// 1 as messages name them, the "\n" left off (a "\r" before it is the
+// caller's), until visit returns false. A last line without "\n" counts;
+// nothing follows a final "\n".
+template <typename Visit>
+void ForEachLine(std::string_view text, Visit visit) {
+  std::size_t number = 0;
+  for (std::size_t start = 0; start < text.size();) {
+    const std::size_t feed = std::min(text.find('\n', start), text.size());
+    if (!visit(text.substr(start, feed - start), ++number)) return;
+    start = feed + 1;
+  }
+}
 
 // A bad line as a message quotes it: at most its first 80 characters (a
 // UTF-8 sequence is never cut), "..." after it when there was more.

@@ -417,15 +417,13 @@ struct Visit {
 // Indices of the lines "BEGIN:VEVENT", in the order of the events.
 std::vector<std::size_t> EventLines(std::string_view text) {
   std::vector<std::size_t> lines;
-  std::size_t number = 0;
-  for (std::size_t start = 0; start < text.size();) {
-    const std::size_t feed = std::min(text.find('\n', start), text.size());
-    std::string_view line = text.substr(start, feed - start);
-    start = feed + 1;
-    ++number;
+  ForEachLine(text, [&](std::string_view line, std::size_t number) {
+    // Only the end is trimmed: a line that starts with a blank continues
+    // the one before it.
     while (!line.empty() && (line.back() == '\r' || line.back() == ' ' || line.back() == '\t')) line.remove_suffix(1);
     if (EqualsNoCase(line, "BEGIN:VEVENT")) lines.push_back(number);
-  }
+    return true;
+  });
   return lines;
 }
 
