@@ -75,14 +75,14 @@ bool StillThere(LockKind kind, const QString& path) {
 // unopenable row when the test runs as root.
 class Program {
  public:
-  Program(const QString& name, const QStringList& args, bool otherUser) {
+  Program(const QString& path, const QStringList& args, bool otherUser) {
     if (otherUser) {
       process_.setChildProcessModifier([] {
         if (::setgid(kOtherUser) != 0 || ::setuid(kOtherUser) != 0) ::_exit(3);
       });
     }
     process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    process_.start(QCoreApplication::applicationDirPath() + "/" + name, args);
+    process_.start(path, args);
   }
   ~Program() {
     process_.closeWriteChannel();
@@ -128,6 +128,10 @@ class TstLockFiles : public QObject {
   // A folder of the store for the row: the other user's for the
   // unopenable row under root.
   bool PrepareFolder(LockKind kind);
+  // The helper program to run for the row: for the other user a copy in
+  // the row's folder, since the build folder may be closed to that user
+  // (a clone in a private temporary folder).
+  QString Helper(const QString& name, LockKind kind) const;
   QString Folder() const { return root_->path() + "/store"; }
   std::optional<QTemporaryDir> root_;
 };
@@ -143,6 +147,18 @@ bool TstLockFiles::PrepareFolder(LockKind kind) {
   // The other user must reach the folder, and owns it.
   return ::chmod(QFile::encodeName(root_->path()).constData(), 0755) == 0 &&
          ::chown(QFile::encodeName(Folder()).constData(), kOtherUser, kOtherUser) == 0;
+}
+
+QString TstLockFiles::Helper(const QString& name, LockKind kind) const {
+  const QString built = QCoreApplication::applicationDirPath() + "/" + name;
+  if (!AsOtherUser(kind)) return built;
+  const QString copy = root_->path() + "/" + name;
+  if (!QFile::exists(copy)) {
+    QFile::copy(built, copy);
+    QFile::setPermissions(copy, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                                    QFileDevice::ReadOther | QFileDevice::ExeOther);
+  }
+  return copy;
 }
 
 void TstLockFiles::guardPastEachLockKind_data() {
@@ -166,10 +182,10 @@ void TstLockFiles::guardPastEachLockKind() {
   const QString lock = Folder() + "/user.reg.instance.lock";
   const QString target = root_->path() + "/nowhere/made-by-the-link";
   QVERIFY(Make(kind, lock, target));
-  Program first("instance_helper", {"hold", lock}, AsOtherUser(kind));
+  Program first(Helper("instance_helper", kind), {"hold", lock}, AsOtherUser(kind));
   QCOMPARE(first.Report(), report);
   if (report == "ACQUIRED") {
-    Program second("instance_helper", {"hold", lock}, AsOtherUser(kind));
+    Program second(Helper("instance_helper", kind), {"hold", lock}, AsOtherUser(kind));
     QCOMPARE(second.Report(), QByteArray("REFUSED"));
     QVERIFY(second.Finished());
   } else {
@@ -207,7 +223,7 @@ void TstLockFiles::saveThroughEachLockKind() {
   const QString file = Folder() + (ini ? "/tolvane.ini" : "/user.reg");
   const QString target = root_->path() + "/nowhere/made-by-the-link";
   QVERIFY(Make(kind, file + ".lock", target));
-  Program save("settings_writer_helper", {"save", ini ? "ini" : "hive", file}, AsOtherUser(kind));
+  Program save(Helper("settings_writer_helper", kind), {"save", ini ? "ini" : "hive", file}, AsOtherUser(kind));
   QCOMPARE(save.Report(), report);
   QVERIFY(save.Finished());
   QFile saved(file);
