@@ -107,7 +107,9 @@ int Run(std::span<const char* const> argList) {
     if (!args.holidayFiles.empty()) {
       HolidayDays days;
       for (const std::string_view file : args.holidayFiles) {
-        if (const auto error = ReadHolidayFile(std::string(file), days)) return HolidayFileFailed(*error);
+        if (const auto error = ReadHolidayFile(std::string(file), days, HolidaySources::PipesToo)) {
+          return HolidayFileFailed(*error);
+        }
       }
       holidays = days.Days();
     }

@@ -44,30 +44,76 @@ class HolidayDays {
   std::size_t count_ = 0;
 };
 
+// What is wrong with a holiday file, one kind per reason a message gives,
+// so that each program words it its own way: tolvane-calc in English for
+// scripts, the window in the user's language.
+enum class HolidayProblem : std::uint8_t {
+  None,
+  // The file itself.
+  Missing,         // no such file or folder
+  NoAccess,        // permission denied
+  NotRegularFile,  // a folder, pipe, device or socket where a file must be
+  ReadFailed,      // any other reason the system gives
+  TooLarge,        // more than kMaxHolidayFileBytes
+  Utf16,           // UTF-16 text, which must be saved as UTF-8
+  NoLibrary,       // libical cannot be loaded
+  // A plain list.
+  NotADate,
+  // An iCalendar text.
+  NotCalendar,        // no complete calendar: a BEGIN without its END
+  BadPropertyName,    // a line libical cannot read, by what it cannot read
+  BadParameter,
+  BadValue,
+  BadLine,
+  StartNoDate,        // DTSTART
+  ExcludedNoDate,     // EXDATE
+  ExtraNoDate,        // RDATE
+  ExtraEndsEarly,     // an RDATE period that ends before it starts
+  RuleUnreadable,     // RRULE
+  RuleTooFrequent,
+  RuleOutsideYears,
+  CountPastYears,
+  TooManySteps,       // the rules' budget
+  TooSlow,            // the time budget of the whole read
+  EventTooLarge,      // one event past kMaxEventBytes
+};
+
 // Where and why a holiday text is wrong. line is 1-based, 0 when the fault
-// belongs to no line (a calendar that does not parse at all).
+// belongs to no line (a calendar that does not parse at all). reason is
+// the English wording tolvane-calc prints, quote the offending text as
+// QuotedLine gives it ("" when there is none).
 struct HolidayTextError {
   std::size_t line = 0;
   std::string reason;
+  HolidayProblem problem = HolidayProblem::None;
+  std::string quote;
 };
 
 // Calls visit(line, number) for each line of a holiday text, numbered from
-// 1 as messages name them, the "\n" left off (a "\r" before it is the
-// caller's), until visit returns false. A last line without "\n" counts;
-// nothing follows a final "\n".
+// 1 as messages name them, until visit returns false. A line ends at LF,
+// CR LF or a CR alone (old Mac files), which is left off; a last line
+// without an end counts, and nothing follows a final end.
 template <typename Visit>
 void ForEachLine(std::string_view text, Visit visit) {
   std::size_t number = 0;
   for (std::size_t start = 0; start < text.size();) {
-    const std::size_t feed = std::min(text.find('\n', start), text.size());
-    if (!visit(text.substr(start, feed - start), ++number)) return;
-    start = feed + 1;
+    const std::size_t end = std::min(text.find_first_of("\r\n", start), text.size());
+    if (!visit(text.substr(start, end - start), ++number)) return;
+    start = end + 1;
+    if (end < text.size() && text[end] == '\r' && start < text.size() && text[start] == '\n') ++start;
   }
 }
 
-// A bad line as a message quotes it: at most its first 80 characters (a
-// UTF-8 sequence is never cut), "..." after it when there was more.
+// A bad line as a message quotes it, safe to print on a terminal or in a
+// window: at most its first 80 characters, "..." after it when there was
+// more. Control characters, bidirectional overrides and bytes that are no
+// UTF-8 are written as escapes (\x1B, \u202E), a backslash as \\; each
+// counts as the one character it stands for.
 std::string QuotedLine(std::string_view line);
+
+// True when the text is UTF-16 (a byte order mark, or a zero byte beside
+// each of its first ASCII characters): read as UTF-8 it would be no dates.
+bool LooksLikeUtf16(std::string_view text);
 
 // The plain holiday list: one date a line as YYYY-MM-DD from 0100-01-01 to
 // 9999-12-31, blanks around it allowed; "#" starts a comment that runs to

@@ -9,18 +9,22 @@
 // cycle after cycle over the range, up to its COUNT or UNTIL. Other rules
 // are expanded as they stand, and must stay inside those years.
 //
-// The cost is bounded by the text, not by what it asks for: every day goes
-// into one set over the range, an expansion stops once it passes the
-// range's end or once every day from its next occurrence on is already a
-// holiday, rules more frequent than daily are refused on all-day events,
-// all the rule iterators of a file together take a bounded number of
-// steps, and components are walked and freed without recursion.
+// The cost is bounded by the text, not by what it asks for: the events are
+// parsed one at a time (ical_events), every day goes into one set over the
+// range, an occurrence adds only the days not yet known to be held, an
+// expansion stops once it passes the range's end or once every day from
+// its next occurrence on is already a holiday, rules more frequent than
+// daily are refused on all-day events, every rule iterator is given an end
+// so that no single call searches past it, all the rule iterators of a
+// file together take a bounded number of steps, and the whole read a
+// bounded processor time; components are freed without recursion.
 #include <libical/ical.h>
 
 #ifdef _WIN32
 #include <windows.h>
 #else
 #include <dlfcn.h>
+#include <time.h>
 #endif
 
 #include <algorithm>
@@ -33,6 +37,7 @@
 #include "core/calendar.h"
 #include "core/conversions.h"
 #include "platform/holiday_files.h"
+#include "platform/ical_events.h"
 
 namespace tolvane {
 namespace {
@@ -51,11 +56,14 @@ namespace {
   X(icalcomponent_get_status) \
   X(icalcomponent_isa) \
   X(icalcomponent_remove_component) \
+  X(icalparameter_get_xlicerrortype) \
   X(icalparser_parse_string) \
+  X(icalproperty_free) \
   X(icalproperty_get_exdate) \
+  X(icalproperty_get_first_parameter) \
   X(icalproperty_get_rdate) \
   X(icalproperty_get_rrule) \
-  X(icalproperty_get_xlicerror) \
+  X(icalproperty_new_from_string) \
   X(icalrecur_iterator_free) \
   X(icalrecur_iterator_new) \
   X(icalrecur_iterator_next) \
@@ -105,6 +113,34 @@ constexpr std::int64_t kMaxIteratorSteps = 60'000;
 // few nanoseconds, but rules that add nothing (every other day, over and
 // over, on days already held) would otherwise each take millions.
 constexpr std::int64_t kMaxPlainSteps = 100'000'000;
+
+// The processor time a whole file's read may take: about a second
+// whatever the file holds, measured as processor time of this thread so
+// that a loaded machine does not refuse a file another would read.
+constexpr std::int64_t kMaxReadNanoseconds = 1'000'000'000;
+
+std::int64_t ThreadNanoseconds() {
+#ifdef _WIN32
+  FILETIME created, exited, kernel, user;
+  if (!GetThreadTimes(GetCurrentThread(), &created, &exited, &kernel, &user)) return 0;
+  const auto ticks = [](const FILETIME& t) { return std::int64_t{t.dwHighDateTime} << 32 | t.dwLowDateTime; };
+  return (ticks(kernel) + ticks(user)) * 100;
+#else
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return std::int64_t{now.tv_sec} * 1'000'000'000 + now.tv_nsec;
+#endif
+}
+
+// The time budget of one read, looked at between libical's calls; every
+// call is bounded in itself (an iterator has an end, an event a size).
+class TimeBudget {
+ public:
+  bool Spent() const { return ThreadNanoseconds() - start_ > kMaxReadNanoseconds; }
+
+ private:
+  std::int64_t start_ = ThreadNanoseconds();
+};
 
 struct IteratorFree {
   void operator()(icalrecur_iterator* i) const { Lib().icalrecur_iterator_free(i); }
@@ -198,7 +234,9 @@ std::int64_t CyclesIntoWindow(std::int64_t dayNumber) {
 
 // Adds one event's occurrences to the set, each `length` days long, in
 // ascending order of their starts; skips the excluded starts and says
-// when the rest would add nothing.
+// when the rest would add nothing. Only the days past those known to be
+// held are added, so an event of many years that recurs daily costs a
+// step per occurrence, not per day of every occurrence.
 class OccurrenceSink {
  public:
   OccurrenceSink(HolidayDays& days, std::int64_t length, const std::vector<std::int64_t>& excluded)
@@ -208,15 +246,19 @@ class OccurrenceSink {
   // can add nothing (past the range, or every day from it on is held).
   bool Add(std::int64_t day) {
     if (day > kLastDayNumber) return false;
-    // Days [knownFrom_, missing_) are held; a start at or past missing_
-    // looks again. The set only grows, so what was held stays held.
-    if (day < knownFrom_ || day >= missing_) {
+    // Days [knownFrom_, missing_) are held; a start outside [knownFrom_,
+    // missing_] looks again. The set only grows, so what was held stays.
+    if (day < knownFrom_ || day > missing_) {
       knownFrom_ = day;
       missing_ = days_.FirstMissingFrom(day);
     }
     if (missing_ > kLastDayNumber) return false;
     if (std::binary_search(excluded_.begin(), excluded_.end(), day)) return true;
-    if (day + length_ > missing_) days_.AddRange(day, day + length_ - 1);
+    const std::int64_t last = day + length_ - 1;
+    if (last >= missing_) {
+      days_.AddRange(missing_, last);
+      missing_ = days_.FirstMissingFrom(last + 1);
+    }
     return true;
   }
 
@@ -228,99 +270,188 @@ class OccurrenceSink {
   std::int64_t missing_ = std::numeric_limits<std::int64_t>::min();
 };
 
+// Why an event gives no holidays: the problem, its English wording, and
+// the property it lies in (its ordinal-th value among those of that
+// name); no property when it is a line libical could not read.
+struct EventFault {
+  HolidayProblem problem = HolidayProblem::BadLine;
+  std::string reason;
+  std::string_view property;
+  std::size_t ordinal = 0;
+};
+
+EventFault RuleFault(HolidayProblem problem, std::string reason, std::size_t rule = 0) {
+  return {problem, std::move(reason), "RRULE", rule};
+}
+
+EventFault TooManySteps(std::size_t rule) {
+  return RuleFault(HolidayProblem::TooManySteps,
+                   "its rules take too long to expand: the file's events repeat too often, in too many ways", rule);
+}
+
+EventFault TooSlow(std::size_t rule) {
+  return RuleFault(HolidayProblem::TooSlow, "reading the file takes too long: it holds too much to expand", rule);
+}
+
+// What libical could not read, by the kind of its error.
+EventFault UnreadableLine(icalproperty* error) {
+  icalparameter* type = Lib().icalproperty_get_first_parameter(error, ICAL_XLICERRORTYPE_PARAMETER);
+  switch (type != nullptr ? Lib().icalparameter_get_xlicerrortype(type) : ICAL_XLICERRORTYPE_NONE) {
+    case ICAL_XLICERRORTYPE_PROPERTYPARSEERROR:
+      return {HolidayProblem::BadPropertyName, "a property name that cannot be read", {}, 0};
+    case ICAL_XLICERRORTYPE_PARAMETERNAMEPARSEERROR:
+    case ICAL_XLICERRORTYPE_PARAMETERVALUEPARSEERROR:
+      return {HolidayProblem::BadParameter, "a parameter that cannot be read", {}, 0};
+    case ICAL_XLICERRORTYPE_VALUEPARSEERROR:
+      return {HolidayProblem::BadValue, "a value that cannot be read", {}, 0};
+    default:
+      return {HolidayProblem::BadLine, "a line that cannot be read", {}, 0};
+  }
+}
+
+// The days libical's rule iterator passes over for one step of the
+// budget: it looks at every day of a daily rule with BY parts, at every
+// week, month or year of the others.
+std::int64_t DaysPerStep(const icalrecurrencetype& rule) {
+  switch (rule.freq) {
+    case ICAL_DAILY_RECURRENCE:
+      return 4;
+    case ICAL_WEEKLY_RECURRENCE:
+      return 28;
+    case ICAL_MONTHLY_RECURRENCE:
+      return 122;
+    default:
+      return 1461;
+  }
+}
+
 class CalendarReader {
  public:
   explicit CalendarReader(HolidayDays& days) : days_(days) {}
 
-  // The days of one event; the reason when it cannot be read.
-  std::optional<std::string> ReadEvent(icalcomponent* event) {
+  bool OutOfTime() const { return budget_.Spent(); }
+
+  // The days of one event; why it gives none when it cannot be read.
+  std::optional<EventFault> ReadEvent(icalcomponent* event) {
     if (icalproperty* error = Lib().icalcomponent_get_first_property(event, ICAL_XLICERROR_PROPERTY)) {
-      // libical's message quotes the bad line: its first 80 characters.
-      return QuotedLine(Lib().icalproperty_get_xlicerror(error));
+      return UnreadableLine(error);
     }
     const icaltimetype dtstart = Lib().icalcomponent_get_dtstart(event);
     if (Lib().icaltime_is_null_time(dtstart) || !dtstart.is_date) return std::nullopt;  // not all day
     if (Lib().icalcomponent_get_status(event) == ICAL_STATUS_CANCELLED) return std::nullopt;
     const std::optional<std::int64_t> start = DayNumberOf(dtstart);
-    if (!start) return "its DTSTART is no date";
+    if (!start) return EventFault{HolidayProblem::StartNoDate, "its DTSTART is no date", "DTSTART", 0};
     const std::optional<std::int64_t> end = DayNumberOf(Lib().icalcomponent_get_dtend(event));
     const std::int64_t length = end && *end > *start ? std::min<std::int64_t>(*end - *start, kCycleDays * 25) : 1;
-
     std::vector<std::int64_t> excluded;
-    for (icalproperty* p = Lib().icalcomponent_get_first_property(event, ICAL_EXDATE_PROPERTY); p != nullptr;
-         p = Lib().icalcomponent_get_next_property(event, ICAL_EXDATE_PROPERTY)) {
-      const std::optional<std::int64_t> day = DayNumberOf(Lib().icalproperty_get_exdate(p));
-      if (!day) return "its EXDATE is no date";
-      excluded.push_back(*day);
-    }
-    std::sort(excluded.begin(), excluded.end());
-
+    if (auto fault = ReadExcluded(event, excluded)) return fault;
     OccurrenceSink(days_, length, excluded).Add(*start);
+    std::size_t ordinal = 0;
     for (icalproperty* p = Lib().icalcomponent_get_first_property(event, ICAL_RDATE_PROPERTY); p != nullptr;
-         p = Lib().icalcomponent_get_next_property(event, ICAL_RDATE_PROPERTY)) {
-      if (auto error = ReadRdate(Lib().icalproperty_get_rdate(p), length, excluded)) return error;
+         p = Lib().icalcomponent_get_next_property(event, ICAL_RDATE_PROPERTY), ++ordinal) {
+      if (auto fault = ReadRdate(Lib().icalproperty_get_rdate(p), length, excluded)) {
+        fault->ordinal = ordinal;
+        return fault;
+      }
     }
+    ordinal = 0;
     for (icalproperty* p = Lib().icalcomponent_get_first_property(event, ICAL_RRULE_PROPERTY); p != nullptr;
-         p = Lib().icalcomponent_get_next_property(event, ICAL_RRULE_PROPERTY)) {
+         p = Lib().icalcomponent_get_next_property(event, ICAL_RRULE_PROPERTY), ++ordinal) {
       OccurrenceSink sink(days_, length, excluded);
-      if (auto error = Expand(Lib().icalproperty_get_rrule(p), *start, sink)) return error;
+      if (auto fault = Expand(Lib().icalproperty_get_rrule(p), *start, sink)) {
+        fault->ordinal = ordinal;
+        return fault;
+      }
     }
     return std::nullopt;
   }
 
  private:
+  std::optional<EventFault> ReadExcluded(icalcomponent* event, std::vector<std::int64_t>& excluded) {
+    for (icalproperty* p = Lib().icalcomponent_get_first_property(event, ICAL_EXDATE_PROPERTY); p != nullptr;
+         p = Lib().icalcomponent_get_next_property(event, ICAL_EXDATE_PROPERTY)) {
+      const std::optional<std::int64_t> day = DayNumberOf(Lib().icalproperty_get_exdate(p));
+      if (!day) return EventFault{HolidayProblem::ExcludedNoDate, "its EXDATE is no date", "EXDATE", excluded.size()};
+      excluded.push_back(*day);
+    }
+    std::sort(excluded.begin(), excluded.end());
+    return std::nullopt;
+  }
+
   // An RDATE is a date, or a period: the days from its start to its end
   // (an end at midnight is not one of them), or the event's length when
   // the period gives a duration.
-  std::optional<std::string> ReadRdate(const icaldatetimeperiodtype& rdate, std::int64_t length,
-                                       const std::vector<std::int64_t>& excluded) {
+  std::optional<EventFault> ReadRdate(const icaldatetimeperiodtype& rdate, std::int64_t length,
+                                      const std::vector<std::int64_t>& excluded) {
     if (!Lib().icaltime_is_null_time(rdate.time)) {
       const std::optional<std::int64_t> day = DayNumberOf(rdate.time);
-      if (!day) return "its RDATE is no date";
+      if (!day) return EventFault{HolidayProblem::ExtraNoDate, "its RDATE is no date", "RDATE", 0};
       OccurrenceSink(days_, length, excluded).Add(*day);
       return std::nullopt;
     }
     const std::optional<std::int64_t> first = DayNumberOf(rdate.period.start);
-    if (!first) return "its RDATE is no date or period";
+    if (!first) return EventFault{HolidayProblem::ExtraNoDate, "its RDATE is no date or period", "RDATE", 0};
     if (const std::optional<std::int64_t> last = DayNumberOf(rdate.period.end)) {
       const icaltimetype& e = rdate.period.end;
       const bool atMidnight = e.is_date || (e.hour == 0 && e.minute == 0 && e.second == 0);
       const std::int64_t through = atMidnight && *last > *first ? *last - 1 : *last;
-      if (through < *first) return "its RDATE period ends before it starts";
+      if (through < *first) {
+        return EventFault{HolidayProblem::ExtraEndsEarly, "its RDATE period ends before it starts", "RDATE", 0};
+      }
       length = through - *first + 1;
     }
     OccurrenceSink(days_, length, excluded).Add(*first);
     return std::nullopt;
   }
 
-  std::optional<std::string> Expand(icalrecurrencetype rule, std::int64_t start, OccurrenceSink& sink) {
-    if (rule.freq == ICAL_NO_RECURRENCE) return "its RRULE cannot be read";
-    if (MoreOftenThanDaily(rule)) return "its RRULE repeats more often than daily, which an all-day event cannot";
+  std::optional<EventFault> Expand(icalrecurrencetype rule, std::int64_t start, OccurrenceSink& sink) {
+    if (rule.freq == ICAL_NO_RECURRENCE) return RuleFault(HolidayProblem::RuleUnreadable, "its RRULE cannot be read");
+    if (MoreOftenThanDaily(rule)) {
+      return RuleFault(HolidayProblem::RuleTooFrequent,
+                       "its RRULE repeats more often than daily, which an all-day event cannot");
+    }
     if (IsPlain(rule)) return ExpandPlain(rule, start, sink);
     if (RepeatsEachCycle(rule)) return ExpandByCycle(rule, start, sink);
+    return ExpandInYears(rule, start, sink);
+  }
+
+  // A rule that repeats over more than 400 years, expanded as it stands
+  // inside the years libical counts in the Gregorian calendar: the COUNT
+  // is counted here, so that the iterator can be given an end.
+  std::optional<EventFault> ExpandInYears(icalrecurrencetype rule, std::int64_t start, OccurrenceSink& sink) {
+    const std::int64_t lastExpanded =
+        sys_days{std::chrono::year{kLastExpandedYear} / 12 / 31}.time_since_epoch().count();
     const std::optional<std::int64_t> until = DayNumberOf(rule.until);
-    const bool ends = rule.count > 0 || (until && YearOfDay(*until) <= kLastExpandedYear);
+    const bool ends = rule.count > 0 || (until && *until <= lastExpanded);
     if (YearOfDay(start) < kFirstGregorianYear || !ends) {
-      return "its RRULE repeats only over more than 400 years (as every other week does) and reaches "
-             "outside the years 1583 to 2582";
+      return RuleFault(HolidayProblem::RuleOutsideYears,
+                       "its RRULE repeats only over more than 400 years (as every other week does) and reaches "
+                       "outside the years 1583 to 2582");
     }
+    const std::int64_t count = rule.count > 0 ? rule.count : std::numeric_limits<std::int64_t>::max();
+    const std::int64_t last = until ? std::min(*until, lastExpanded) : lastExpanded;
+    const std::int64_t end = IteratorEnd(rule, start, last);
+    rule.count = 0;
+    rule.until = DateOfDayNumber(end);
     const Iterator it(Lib().icalrecur_iterator_new(rule, DateOfDayNumber(start)));
-    if (!it) return "its RRULE cannot be read";
-    int found = 0;
-    std::int64_t previous = start;
-    for (icaltimetype t = Lib().icalrecur_iterator_next(it.get()); !Lib().icaltime_is_null_time(t);
-         t = Lib().icalrecur_iterator_next(it.get())) {
+    if (!it) return RuleFault(HolidayProblem::RuleUnreadable, "its RRULE cannot be read");
+    std::int64_t found = 0, previous = start;
+    for (icaltimetype t = Lib().icalrecur_iterator_next(it.get()); found < count; t = Lib().icalrecur_iterator_next(it.get())) {
+      if (budget_.Spent()) return TooSlow(0);
       const std::optional<std::int64_t> day = DayNumberOf(t);
       if (!day) break;
-      if (!Step(rule, *day, previous)) return TooManySteps();
+      if (!Step(rule, *day, previous)) return TooManySteps(0);
       ++found;
       if (!sink.Add(*day)) return std::nullopt;
     }
-    if (rule.count > 0 && found < rule.count) return "its RRULE's COUNT reaches past the year 2582";
+    if (found < count && (!Scanned(rule, end, previous) || end < last)) return TooManySteps(0);
+    if (count != std::numeric_limits<std::int64_t>::max() && found < count) {
+      return RuleFault(HolidayProblem::CountPastYears, "its RRULE's COUNT reaches past the year 2582");
+    }
     return std::nullopt;
   }
 
-  std::optional<std::string> ExpandPlain(const icalrecurrencetype& rule, std::int64_t start, OccurrenceSink& sink) {
+  std::optional<EventFault> ExpandPlain(const icalrecurrencetype& rule, std::int64_t start, OccurrenceSink& sink) {
     const std::int64_t last =
         std::min<std::int64_t>(DayNumberOf(rule.until).value_or(kLastDayNumber), kLastDayNumber);
     const std::int64_t count = rule.count > 0 ? rule.count : std::numeric_limits<std::int64_t>::max();
@@ -329,7 +460,7 @@ class CalendarReader {
       const std::int64_t step = rule.freq == ICAL_DAILY_RECURRENCE ? interval : 7 * interval;
       std::int64_t day = start;
       for (std::int64_t k = 0; k < count && day <= last && sink.Add(day); ++k) {
-        if (++plainSteps_ > kMaxPlainSteps) return TooManySteps();
+        if (auto fault = PlainStep()) return fault;
         day += step;
       }
       return std::nullopt;
@@ -343,7 +474,7 @@ class CalendarReader {
       const year_month_day ymd{std::chrono::year{static_cast<int>(m / 12)},
                                std::chrono::month{static_cast<unsigned>(m % 12 + 1)}, first.day()};
       if (m / 12 > 9999) return std::nullopt;
-      if (++plainSteps_ > kMaxPlainSteps) return TooManySteps();
+      if (auto fault = PlainStep()) return fault;
       if (!ymd.ok()) continue;
       const std::int64_t day = sys_days{ymd}.time_since_epoch().count();
       if (day > last || !sink.Add(day)) return std::nullopt;
@@ -352,27 +483,42 @@ class CalendarReader {
     return std::nullopt;
   }
 
+  // Counts a plain rule's step; the clock is looked at every 65,536.
+  std::optional<EventFault> PlainStep() {
+    if (++plainSteps_ > kMaxPlainSteps) return TooManySteps(0);
+    if ((plainSteps_ & 0xFFFF) == 0 && budget_.Spent()) return TooSlow(0);
+    return std::nullopt;
+  }
+
   // The occurrences of one cycle from the start moved into 1583..1982,
   // then the same cycle after cycle, the k-th occurrence of all being the
   // (k mod n)-th of a cycle of n, moved by k / n cycles, up to the COUNT,
   // the UNTIL or the range's end.
-  std::optional<std::string> ExpandByCycle(icalrecurrencetype rule, std::int64_t start, OccurrenceSink& sink) {
+  std::optional<EventFault> ExpandByCycle(icalrecurrencetype rule, std::int64_t start, OccurrenceSink& sink) {
     const std::int64_t shift = CyclesIntoWindow(start) * kCycleDays;
     const std::int64_t count = rule.count > 0 ? rule.count : std::numeric_limits<std::int64_t>::max();
     const std::int64_t last =
         std::min<std::int64_t>(DayNumberOf(rule.until).value_or(kLastDayNumber), kLastDayNumber);
+    // The iterator never needs to pass the cycle's end, nor what is left
+    // of the budget: one that finds nothing then ends there.
+    const std::int64_t cycleEnd = start + shift + kCycleDays;
+    const std::int64_t end = IteratorEnd(rule, start + shift, cycleEnd);
     rule.count = 0;
-    rule.until = icaltimetype{};
-    rule.until.year = 0;  // the null time: no end
+    rule.until = DateOfDayNumber(end);
     const Iterator it(Lib().icalrecur_iterator_new(rule, DateOfDayNumber(start + shift)));
-    if (!it) return "its RRULE cannot be read";
+    if (!it) return RuleFault(HolidayProblem::RuleUnreadable, "its RRULE cannot be read");
     std::vector<std::int64_t> cycle;  // the occurrences of the first cycle, as offsets from start
     std::int64_t previous = start + shift;
+    bool whole = false;  // the iterator reached the cycle's end
     for (icaltimetype t = Lib().icalrecur_iterator_next(it.get()); !Lib().icaltime_is_null_time(t);
          t = Lib().icalrecur_iterator_next(it.get())) {
+      if (budget_.Spent()) return TooSlow(0);
       const std::optional<std::int64_t> day = DayNumberOf(t);
-      if (!day || *day - shift >= start + kCycleDays) break;
-      if (!Step(rule, *day, previous)) return TooManySteps();
+      if (!day || *day >= cycleEnd) {
+        whole = true;
+        break;
+      }
+      if (!Step(rule, *day, previous)) return TooManySteps(0);
       const std::int64_t offset = *day - shift - start;
       if (offset < 0) continue;
       // Within the first cycle, the occurrences come as they will be laid
@@ -381,6 +527,9 @@ class CalendarReader {
       cycle.push_back(offset);
       if (static_cast<std::int64_t>(cycle.size()) >= count) return std::nullopt;
     }
+    if (!whole && !Scanned(rule, end, previous)) return TooManySteps(0);
+    if (!whole && end < cycleEnd) return TooManySteps(0);
+    if (budget_.Spent()) return TooSlow(0);
     if (cycle.empty()) return std::nullopt;
     const auto n = static_cast<std::int64_t>(cycle.size());
     for (std::int64_t k = n; k < count; ++k) {
@@ -390,41 +539,68 @@ class CalendarReader {
     return std::nullopt;
   }
 
+  // The last day an iterator from `from` may look at: `last`, or sooner
+  // when what is left of the budget would not take it that far.
+  std::int64_t IteratorEnd(const icalrecurrencetype& rule, std::int64_t from, std::int64_t last) const {
+    const std::int64_t left = std::max<std::int64_t>(kMaxIteratorSteps - steps_, 0);
+    return std::min(last, from + left * DaysPerStep(rule));
+  }
+
   // Counts the iterator's work for an occurrence on day; false once the
   // file's budget is spent.
   bool Step(const icalrecurrencetype& rule, std::int64_t day, std::int64_t& previous) {
-    steps_ += 1 + (rule.freq == ICAL_DAILY_RECURRENCE && day > previous ? (day - previous) / 4 : 0);
+    steps_ += 1 + (day > previous ? (day - previous) / DaysPerStep(rule) : 0);
     previous = day;
     return steps_ <= kMaxIteratorSteps;
   }
 
-  static std::string TooManySteps() {
-    return "its rules take too long to expand: the file's events repeat too often, in too many ways";
+  // Counts the days an iterator that found no more passed over up to its
+  // end; false once the file's budget is spent.
+  bool Scanned(const icalrecurrencetype& rule, std::int64_t end, std::int64_t previous) {
+    steps_ += end > previous ? (end - previous) / DaysPerStep(rule) : 0;
+    return steps_ <= kMaxIteratorSteps;
   }
 
   HolidayDays& days_;
+  TimeBudget budget_;
   std::int64_t steps_ = 0;       // libical's, over the whole file
   std::int64_t plainSteps_ = 0;  // the plain rules', over the whole file
 };
 
-// The components in the order of their BEGIN lines, walked without
-// recursion; inside marks those inside an event.
-struct Visit {
-  icalcomponent* component;
-  bool insideEvent;
-};
+// The first of the event's own properties that libical cannot read on its
+// own, where a parse of the whole event found an error.
+std::optional<PropertyText> FirstUnreadable(const EventLines& event) {
+  for (PropertyText& property : PropertiesOf(event)) {
+    icalproperty* p = Lib().icalproperty_new_from_string(property.text.c_str());
+    if (p == nullptr) return std::move(property);
+    Lib().icalproperty_free(p);
+  }
+  return std::nullopt;
+}
 
-// Indices of the lines "BEGIN:VEVENT", in the order of the events.
-std::vector<std::size_t> EventLines(std::string_view text) {
-  std::vector<std::size_t> lines;
-  ForEachLine(text, [&](std::string_view line, std::size_t number) {
-    // Only the end is trimmed: a line that starts with a blank continues
-    // the one before it.
-    while (!line.empty() && (line.back() == '\r' || line.back() == ' ' || line.back() == '\t')) line.remove_suffix(1);
-    if (EqualsNoCase(line, "BEGIN:VEVENT")) lines.push_back(number);
-    return true;
-  });
-  return lines;
+// The error of a fault in an event, at the line of its property.
+HolidayTextError Located(const EventLines& event, EventFault fault) {
+  HolidayTextError error{event.firstLine, std::move(fault.reason), fault.problem, {}};
+  if (fault.property.empty()) {
+    if (const std::optional<PropertyText> bad = FirstUnreadable(event)) {
+      error.line = bad->line;
+      error.quote = QuotedLine(bad->text);
+    }
+  } else if (const std::optional<PropertyPlace> place = FindProperty(event, fault.property, fault.ordinal)) {
+    error.line = place->line;
+    error.quote = QuotedLine(place->text);
+  }
+  if (!error.quote.empty()) error.reason.append(": ").append(error.quote);
+  return error;
+}
+
+std::optional<HolidayTextError> ReadEventLines(const EventLines& event, CalendarReader& reader) {
+  const Tree root(Lib().icalparser_parse_string(event.text.c_str()));
+  if (!root || Lib().icalcomponent_isa(root.get()) != ICAL_VEVENT_COMPONENT) {
+    return Located(event, {HolidayProblem::BadLine, "an event that cannot be read", {}, 0});
+  }
+  if (std::optional<EventFault> fault = reader.ReadEvent(root.get())) return Located(event, std::move(*fault));
+  return std::nullopt;
 }
 
 }  // namespace
@@ -451,39 +627,39 @@ std::optional<std::string> LoadICalendarLibrary() {
 
 std::optional<HolidayTextError> ReadICalendar(std::string_view text, HolidayDays& days) {
   if (const std::optional<std::string> failure = LoadICalendarLibrary()) {
-    return HolidayTextError{0, "cannot read iCalendar files: " + *failure};
+    return HolidayTextError{0, "cannot read iCalendar files: " + *failure, HolidayProblem::NoLibrary, {}};
   }
-  text = WithoutBom(text);
-  const std::string copy(text);  // libical reads a terminated string
-  const Tree root(Lib().icalparser_parse_string(copy.c_str()));
-  if (!root) return HolidayTextError{0, "not an iCalendar file"};
-  const std::vector<std::size_t> lines = EventLines(text);
   CalendarReader reader(days);
-  // Every VEVENT counts for the line numbers, in the order of the text,
-  // nested ones too; only those outside an event are holidays.
-  std::size_t eventIndex = 0;
-  std::vector<Visit> pending{{root.get(), false}};
-  std::vector<icalcomponent*> children;
-  while (!pending.empty()) {
-    const Visit visit = pending.back();
-    pending.pop_back();
-    const bool isEvent = Lib().icalcomponent_isa(visit.component) == ICAL_VEVENT_COMPONENT;
-    if (isEvent) {
-      const std::size_t index = eventIndex++;
-      if (!visit.insideEvent) {
-        if (std::optional<std::string> reason = reader.ReadEvent(visit.component)) {
-          return HolidayTextError{index < lines.size() ? lines[index] : 0, "event: " + *reason};
+  EventScanner scanner;
+  std::optional<HolidayTextError> error;
+  ForEachLine(WithoutBom(text), [&](std::string_view line, std::size_t number) {
+    switch (scanner.Take(line, number)) {
+      case EventScanner::Step::EventDone:
+        error = ReadEventLines(scanner.Event(), reader);
+        if (!error && reader.OutOfTime()) {
+          error = HolidayTextError{scanner.Event().firstLine,
+                                   "reading the file takes too long: it holds too much to expand",
+                                   HolidayProblem::TooSlow, {}};
         }
-      }
+        break;
+      case EventScanner::Step::EventTooLarge:
+        error = HolidayTextError{scanner.Event().firstLine, "an event larger than 1 MiB",
+                                 HolidayProblem::EventTooLarge, {}};
+        break;
+      case EventScanner::Step::Line:
+        // Lines outside events cost little, but enough of them add up.
+        if (number % 4096 == 0 && reader.OutOfTime()) {
+          error = HolidayTextError{number, "reading the file takes too long: it holds too much to expand",
+                                   HolidayProblem::TooSlow, {}};
+        }
+        break;
     }
-    children.clear();
-    for (icalcomponent* c = Lib().icalcomponent_get_first_component(visit.component, ICAL_ANY_COMPONENT);
-         c != nullptr; c = Lib().icalcomponent_get_next_component(visit.component, ICAL_ANY_COMPONENT)) {
-      children.push_back(c);
-    }
-    for (auto c = children.rbegin(); c != children.rend(); ++c) {
-      pending.push_back({*c, visit.insideEvent || isEvent});
-    }
+    return !error;
+  });
+  if (error) return error;
+  if (!scanner.Complete()) {
+    return HolidayTextError{scanner.OpenLine(), "not a complete iCalendar file: a BEGIN without its END",
+                            HolidayProblem::NotCalendar, {}};
   }
   return std::nullopt;
 }
