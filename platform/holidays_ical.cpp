@@ -105,19 +105,25 @@ constexpr int kCycleYears = 400;
 // The work libical's rule iterators may do for a whole file, in steps: a
 // step is one occurrence, and for a daily rule also every four days the
 // iterator passes over to find it (a daily rule with BYMONTH looks at
-// every day). A step takes libical about 20 microseconds, so the budget
-// is about a second. A plain rule takes none (IsPlain), a yearly rule
-// such as "the last Monday of May" 400 for its cycle.
+// every day; see DaysPerStep for the others). A step takes libical 10 to
+// 20 microseconds, so the budget is about a second: enough for a daily
+// rule over one month a year, laid out for its 400-year cycle. A plain
+// rule takes none (IsPlain), a yearly rule such as "the last Monday of
+// May" 400 for its cycle. An iterator is never let look past what is
+// left, so a rule that never matches costs the budget and no more.
 constexpr std::int64_t kMaxIteratorSteps = 60'000;
 // The occurrences plain rules may lay out for a whole file: each takes a
 // few nanoseconds, but rules that add nothing (every other day, over and
 // over, on days already held) would otherwise each take millions.
-constexpr std::int64_t kMaxPlainSteps = 100'000'000;
+constexpr std::int64_t kMaxPlainSteps = 20'000'000;
 
-// The processor time a whole file's read may take: about a second
-// whatever the file holds, measured as processor time of this thread so
-// that a loaded machine does not refuse a file another would read.
-constexpr std::int64_t kMaxReadNanoseconds = 1'000'000'000;
+// The processor time a whole file's read may take, whatever it holds:
+// the step budgets above keep the rules to about a second, this
+// bounds the rest (a file of a million small events) and is the backstop
+// of all. Processor time of this thread, so that a loaded machine does
+// not refuse a file another would read, nor a sanitizer build one the
+// everyday build reads.
+constexpr std::int64_t kMaxReadNanoseconds = 2'000'000'000;
 
 std::int64_t ThreadNanoseconds() {
 #ifdef _WIN32
@@ -499,9 +505,10 @@ class CalendarReader {
     const std::int64_t count = rule.count > 0 ? rule.count : std::numeric_limits<std::int64_t>::max();
     const std::int64_t last =
         std::min<std::int64_t>(DayNumberOf(rule.until).value_or(kLastDayNumber), kLastDayNumber);
-    // The iterator never needs to pass the cycle's end, nor what is left
-    // of the budget: one that finds nothing then ends there.
-    const std::int64_t cycleEnd = start + shift + kCycleDays;
+    // The iterator never needs to pass the cycle's end or the rule's last
+    // day, nor what is left of the budget: one that finds nothing ends
+    // there instead of searching on for centuries.
+    const std::int64_t cycleEnd = std::min(start + shift + kCycleDays, last + shift + 1);
     const std::int64_t end = IteratorEnd(rule, start + shift, cycleEnd);
     rule.count = 0;
     rule.until = DateOfDayNumber(end);

@@ -440,51 +440,53 @@ void TstCliScripts::holidayFileErrors_data() {
                                   << "FILE:1" + notADate + "x";
   QTest::newRow("iCalendar: an event's date")
       << Calendar(Event("DTSTART;VALUE=DATE:20240101") + Event("DTSTART;VALUE=DATE:20241345"))
-      << QStringList{"--holidays", "FILE"} + walk << 65 << QByteArray("FILE:9: event: its DTSTART is no date");
+      << QStringList{"--holidays", "FILE"} + walk << 65 << QByteArray("FILE:11: its DTSTART is no date: DTSTART;VALUE=DATE:20241345");
   QTest::newRow("iCalendar: a rule libical cannot read")
       << Calendar(Event("DTSTART;VALUE=DATE:20240101\r\nRRULE:FREQ=YEARLY;BYMONTH=13"))
-      << QStringList{"--holidays", "FILE"} + walk << 65 << QByteArray("FILE:4: event: its RRULE cannot be read");
+      << QStringList{"--holidays", "FILE"} + walk << 65 << QByteArray("FILE:7: its RRULE cannot be read: RRULE:FREQ=YEARLY;BYMONTH=13");
   QTest::newRow("iCalendar: every other week's Monday forever")
       << Calendar(Event("DTSTART;VALUE=DATE:20240101\r\nRRULE:FREQ=WEEKLY;INTERVAL=2;BYDAY=MO"))
       << QStringList{"--holidays", "FILE"} + walk << 65
-      << QByteArray("FILE:4: event: its RRULE repeats only over more than 400 years (as every other week does) and "
-                    "reaches outside the years 1583 to 2582");
+      << QByteArray("FILE:7: its RRULE repeats only over more than 400 years (as every other week does) and "
+                    "reaches outside the years 1583 to 2582: RRULE:FREQ=WEEKLY;INTERVAL=2;BYDAY=MO");
   QTest::newRow("iCalendar: more often than daily on an all-day event")
       << Calendar(Event("DTSTART;VALUE=DATE:20240101\r\nRRULE:FREQ=SECONDLY;COUNT=2000000000"))
       << QStringList{"--holidays", "FILE"} + walk << 65
-      << QByteArray("FILE:4: event: its RRULE repeats more often than daily, which an all-day event cannot");
+      << QByteArray("FILE:7: its RRULE repeats more often than daily, which an all-day event cannot: "
+                    "RRULE:FREQ=SECONDLY;COUNT=2000000000");
   // The inner event is no holiday, but it is an event of the text: the
   // line of the bad event after it is still its own.
   QTest::newRow("iCalendar: line after a nested event")
       << Calendar(Event("DTSTART;VALUE=DATE:20240101\r\nBEGIN:VEVENT\r\nDTSTART;VALUE=DATE:20240102\r\nEND:VEVENT") +
                   Event("DTSTART;VALUE=DATE:20241345"))
-      << QStringList{"--holidays", "FILE"} + walk << 65 << QByteArray("FILE:12: event: its DTSTART is no date");
+      << QStringList{"--holidays", "FILE"} + walk << 65 << QByteArray("FILE:14: its DTSTART is no date: DTSTART;VALUE=DATE:20241345");
   // Rules libical must iterate, each taking its steps: the file's budget
-  // runs out in the second (a daily rule for one month a year looks at
-  // every day), which is refused by its line.
+  // runs out in the sixth (a daily rule for one month a year looks at
+  // every day, here for a century each), which is refused by its line.
   QByteArray costly;
   for (int i = 0; i < 40; ++i) {
     costly += Event("DTSTART;VALUE=DATE:" + QByteArray::number(1600 + i) + "0101\r\nRRULE:FREQ=DAILY;BYMONTH=" +
-                    QByteArray::number(i % 12 + 1));
+                    QByteArray::number(i % 12 + 1) + ";UNTIL=" + QByteArray::number(1700 + i) + "0101");
   }
   QTest::newRow("iCalendar: rules too costly to expand")
       << Calendar(costly) << QStringList{"--holidays", "FILE"} + walk << 65
-      << QByteArray("FILE:10: event: its rules take too long to expand: the file's events repeat too often, in too "
-                    "many ways");
+      << QByteArray("FILE:37: its rules take too long to expand: the file's events repeat too often, in too "
+                    "many ways: RRULE:FREQ=DAILY;BYMONTH=6;UNTIL=17050101");
   // Plain rules that add nothing after the first (every other day, on the
   // days already held) share a budget too: about 1.8 million occurrences
-  // each, so the 56th event (line 4 + 6 * 55) passes 100,000,000.
+  // each, so the 12th event (its RRULE on line 7 + 6 * 11) passes
+  // 20,000,000.
   QByteArray everyOtherDay;
   for (int i = 0; i < 60; ++i) everyOtherDay += Event("DTSTART;VALUE=DATE:01000101\r\nRRULE:FREQ=DAILY;INTERVAL=2");
   QTest::newRow("iCalendar: plain rules adding nothing, over and over")
       << Calendar(everyOtherDay) << QStringList{"--holidays", "FILE"} + walk << 65
-      << QByteArray("FILE:334: event: its rules take too long to expand: the file's events repeat too often, in "
-                    "too many ways");
-  QTest::newRow("iCalendar: libical's message of a long line is cut")
+      << QByteArray("FILE:73: its rules take too long to expand: the file's events repeat too often, in "
+                    "too many ways: RRULE:FREQ=DAILY;INTERVAL=2");
+  QTest::newRow("iCalendar: a long unreadable line is named and cut")
       << QByteArray("BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nDTSTART;VALUE=DATE:20240101\r\nX" + QByteArray(300, 'y') +
                     ";:\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n")
       << QStringList{"--holidays", "FILE"} + walk << 65
-      << "FILE:2: event: Parse error in property name: X" + QByteArray(49, 'y') + "...";
+      << "FILE:4: a property name that cannot be read: X" + QByteArray(79, 'y') + "...";
   QTest::newRow("a long bad line is cut")
       << QByteArray("2024-03-18\n" + QByteArray(200, 'x') + "\n") << QStringList{"--holidays", "FILE"} + walk << 65
       << "FILE:2" + notADate + QByteArray(80, 'x') + "...";
@@ -500,7 +502,7 @@ void TstCliScripts::holidayFileErrors_data() {
                                                       "holiday file may hold");
 #endif
   QTest::newRow("iCalendar: not complete") << QByteArray("BEGIN:VCALENDAR\n") << QStringList{"--holidays", "FILE"} + walk
-                                           << 65 << QByteArray("FILE: not an iCalendar file");
+                                           << 65 << QByteArray("FILE:1: not a complete iCalendar file: a BEGIN without its END");
   QTest::newRow("unknown weekday") << QByteArray() << QStringList{"--weekend", "sat,sunday,funday"} + walk << 64
                                    << QByteArray("unknown weekday: funday (use mon, tue, wed, thu, fri, sat, sun or none)");
   QTest::newRow("none among weekdays") << QByteArray() << QStringList{"--weekend", "none,sat"} + walk << 64

@@ -20,6 +20,8 @@ class TstHolidayDays : public QObject {
   void quotedLine();
   void readList_data();
   void readList();
+  void utf16_data();
+  void utf16();
 };
 
 // Random ranges, most of them short, near the ends and in the middle.
@@ -70,8 +72,29 @@ void TstHolidayDays::quotedLine_data() {
   QTest::newRow("short") << QByteArray("18.03.2024") << QByteArray("18.03.2024");
   QTest::newRow("80 exactly") << QByteArray(80, 'x') << QByteArray(80, 'x');
   QTest::newRow("81") << QByteArray(81, 'x') << QByteArray(80, 'x') + "...";
-  // "é" is two bytes: the 80th byte starts one, which is left out whole.
-  QTest::newRow("no cut sequence") << "x" + QByteArray("é").repeated(50) << "x" + QByteArray("é").repeated(39) + "...";
+  // The bound counts characters, not bytes: "é" is two bytes, one character.
+  QTest::newRow("two-byte characters counted once")
+      << "x" + QByteArray("é").repeated(79) << "x" + QByteArray("é").repeated(79);
+  QTest::newRow("two-byte characters cut after 80")
+      << "x" + QByteArray("é").repeated(100) << "x" + QByteArray("é").repeated(79) + "...";
+  QTest::newRow("four-byte characters") << QByteArray("日付 \xF0\x9F\x8E\x89") << QByteArray("日付 \xF0\x9F\x8E\x89");
+  // What a terminal would act on is written as an escape.
+  QTest::newRow("terminal title and clear") << QByteArray("\x1B]0;pwned\x07\x1B[2J")
+                                            << QByteArray("\\x1B]0;pwned\\x07\\x1B[2J");
+  QTest::newRow("zero bytes of UTF-16") << QByteArray("2\0000\0", 4) << QByteArray("2\\x000\\x00");
+  QTest::newRow("tab and delete") << QByteArray("a\tb\x7F") << QByteArray("a\\x09b\\x7F");
+  QTest::newRow("C1 control") << QByteArray("a\xC2\x9B" "2J") << QByteArray("a\\u009B2J");
+  QTest::newRow("bidirectional override") << QByteArray("2024-\xE2\x80\xAE" "10-30")
+                                          << QByteArray("2024-\\u202E10-30");
+  QTest::newRow("backslash doubled") << QByteArray("C:\\x41") << QByteArray("C:\\\\x41");
+  // Bytes that are no UTF-8: each one escaped, the rest kept.
+  QTest::newRow("PNG signature") << QByteArray("\x89PNG\r\n\x1A\n", 8) << QByteArray("\\x89PNG\\x0D\\x0A\\x1A\\x0A");
+  QTest::newRow("cut sequence") << QByteArray("a\xC3") << QByteArray("a\\xC3");
+  QTest::newRow("overlong slash") << QByteArray("\xC0\xAF") << QByteArray("\\xC0\\xAF");
+  QTest::newRow("encoded surrogate") << QByteArray("\xED\xA0\x80") << QByteArray("\\xED\\xA0\\x80");
+  // An escape counts as the one character it stands for.
+  QTest::newRow("escapes counted once") << QByteArray(100, '\x01')
+                                        << QByteArray("\\x01").repeated(80) + "...";
 }
 
 void TstHolidayDays::quotedLine() {
@@ -91,6 +114,39 @@ void TstHolidayDays::readList_data() {
   QTest::newRow("no such day") << QByteArray("2023-02-29\n") << 0 << 1;
   QTest::newRow("a sign") << QByteArray("2024-01-01\n\n-024-01-01\n") << 1 << 3;
   QTest::newRow("iCalendar is no list") << QByteArray("BEGIN:VCALENDAR\n") << 0 << 1;
+  // Old Mac files end lines with CR alone: each is a line of its own.
+  QTest::newRow("CR-only line ends") << QByteArray("2024-01-01\r2024-12-25\r\rx\r") << 2 << 4;
+  QTest::newRow("CR LF counts once") << QByteArray("2024-01-01\r\n2024-12-25\r\nx") << 2 << 3;
+  QTest::newRow("LF CR is two ends") << QByteArray("2024-01-01\n\r2024-12-25\n\rx") << 2 << 5;
+}
+
+void TstHolidayDays::utf16_data() {
+  QTest::addColumn<QByteArray>("text");
+  QTest::addColumn<bool>("utf16");
+  const QString dates = QStringLiteral("2024-01-01\n2024-12-25\n");
+  const auto utf16 = [](const QString& s, bool bigEndian) {
+    QByteArray bytes;
+    for (const QChar c : s) {
+      const char hi = static_cast<char>(c.unicode() >> 8), lo = static_cast<char>(c.unicode() & 0xFF);
+      bytes.append(bigEndian ? hi : lo).append(bigEndian ? lo : hi);
+    }
+    return bytes;
+  };
+  QTest::newRow("little-endian with its mark") << "\xFF\xFE" + utf16(dates, false) << true;
+  QTest::newRow("big-endian with its mark") << "\xFE\xFF" + utf16(dates, true) << true;
+  QTest::newRow("little-endian, no mark") << utf16(dates, false) << true;
+  QTest::newRow("big-endian, no mark") << utf16(dates, true) << true;
+  QTest::newRow("UTF-8") << dates.toUtf8() << false;
+  QTest::newRow("UTF-8 with its mark") << "\xEF\xBB\xBF" + dates.toUtf8() << false;
+  QTest::newRow("one zero byte in UTF-8") << QByteArray("2024-01-01\n\0002024-12-25\n", 23) << false;
+  QTest::newRow("too short to tell") << QByteArray("1\0", 2) << false;
+}
+
+// A UTF-16 file is named as such rather than read as lines of no date.
+void TstHolidayDays::utf16() {
+  QFETCH(QByteArray, text);
+  QFETCH(bool, utf16);
+  QCOMPARE(LooksLikeUtf16(text.toStdString()), utf16);
 }
 
 void TstHolidayDays::readList() {

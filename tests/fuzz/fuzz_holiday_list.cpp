@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/holiday_days.h"
+#include "core/utf8_letters.h"
 #include "tests/fuzz/fuzz_support.h"
 
 using namespace tolvane;
@@ -16,14 +17,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   HolidayDays days;
   const std::optional<HolidayTextError> error = ReadHolidayList(text, days);
+  // Lines end at LF, CR LF or CR alone.
   std::size_t lines = 0;
-  for (const char c : text) lines += c == '\n' ? 1 : 0;
-  if (!text.empty() && text.back() != '\n') ++lines;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\n' || (text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n'))) ++lines;
+  }
+  if (!text.empty() && text.back() != '\n' && text.back() != '\r') ++lines;
   if (error) {
     FUZZ_CHECK(error->line >= 1 && error->line <= lines, "line " + std::to_string(error->line) + " of " +
                                                               std::to_string(lines) + " in " + Shown(text));
-    const std::size_t quoted = error->reason.size() - error->reason.find(": ") - 2;
-    FUZZ_CHECK(quoted <= 80 + 3, "quote of " + std::to_string(quoted) + " bytes: " + Shown(error->reason));
+    // The quote is safe to print: no control byte, nothing that is no
+    // UTF-8, at most 80 characters of at most 6 bytes each (\u202E).
+    FUZZ_CHECK(error->quote.size() <= 80 * 6 + 3, "quote of " + std::to_string(error->quote.size()) + " bytes");
+    FUZZ_CHECK(error->reason.ends_with(error->quote), "the reason does not end with the quote: " + Shown(error->reason));
+    for (std::size_t i = 0; i < error->quote.size();) {
+      const std::uint32_t c = letters::NextChar(error->quote, i);
+      FUZZ_CHECK(c >= 0x20 && c != 0x7F && c <= 0x10FFFF && !(c >= 0x80 && c <= 0x9F),
+                 "unsafe character " + std::to_string(c) + " in " + Shown(error->quote));
+    }
   }
   // Each day in the set is written somewhere in the text.
   for (const std::int32_t day : days.DaysFrom(kFirstDayNumber, 64)) {

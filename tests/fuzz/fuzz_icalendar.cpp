@@ -17,11 +17,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FUZZ_CHECK(!LoadICalendarLibrary().has_value(), "libical cannot be loaded");
   HolidayDays days;
   const std::optional<HolidayTextError> error = ReadICalendar(text, days);
-  std::size_t lines = 1;
-  for (const char c : text) lines += c == '\n' ? 1 : 0;
+  std::size_t lines = 1;  // lines end at LF, CR LF or CR alone
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    lines += text[i] == '\n' || (text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n')) ? 1 : 0;
+  }
   if (error) {
     FUZZ_CHECK(error->line <= lines, "line " + std::to_string(error->line) + ": " + error->reason);
     FUZZ_CHECK(!error->reason.empty(), "an error without a reason in " + Shown(text));
+    FUZZ_CHECK(error->problem != HolidayProblem::None, "an error of no kind: " + error->reason);
+    for (const char c : error->reason) {
+      FUZZ_CHECK(static_cast<unsigned char>(c) >= 0x20 && c != 0x7F, "a control byte in " + Shown(error->reason));
+    }
   }
   HolidayDays all;
   all.AddRange(kFirstDayNumber, kLastDayNumber);
