@@ -555,4 +555,135 @@ Die Einstellungen dieser Sitzung gehen verloren.</translation>
 %1</translation>
     </message>
 </context>
+<context>
+    <name>HolidayMessages</name>
+    <message>
+        <source>%1, line %2: %3</source>
+        <translation>%1, Zeile %2: %3</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>there is no such file.</source>
+        <translation>Diese Datei gibt es nicht.</translation>
+    </message>
+    <message>
+        <source>you have no permission to read it.</source>
+        <translation>Sie haben keine Berechtigung, die Datei zu lesen.</translation>
+    </message>
+    <message>
+        <source>it is a folder, a pipe, a device or a socket, not a file.</source>
+        <translation>Das ist ein Ordner, eine Pipe, ein Gerät oder ein Socket, keine Datei.</translation>
+    </message>
+    <message>
+        <source>it cannot be read (%1).</source>
+        <translation>Die Datei kann nicht gelesen werden (%1).</translation>
+    </message>
+    <message>
+        <source>it is larger than 64 MiB, the most a holiday file may hold.</source>
+        <translation>Die Datei ist größer als 64 MiB; mehr darf eine Feiertagsdatei nicht enthalten.</translation>
+    </message>
+    <message>
+        <source>it is saved as UTF-16 text. Save it as UTF-8 and add it again.</source>
+        <translation>Die Datei ist als UTF-16-Text gespeichert. Speichern Sie sie als UTF-8 und fügen Sie sie erneut hinzu.</translation>
+    </message>
+    <message>
+        <source>iCalendar files cannot be read here: the iCalendar library (%1) cannot be loaded.</source>
+        <translation>iCalendar-Dateien können hier nicht gelesen werden: Die iCalendar-Bibliothek (%1) lässt sich nicht laden.</translation>
+    </message>
+    <message>
+        <source>this line is not a date from 0100-01-01 to 9999-12-31 written as YYYY-MM-DD: %1</source>
+        <translation>Diese Zeile ist kein Datum von 0100-01-01 bis 9999-12-31 in der Form JJJJ-MM-TT: %1</translation>
+    </message>
+    <message>
+        <source>the calendar is not complete: the BEGIN on this line has no END.</source>
+        <translation>Der Kalender ist unvollständig: Zum BEGIN in dieser Zeile fehlt das END.</translation>
+    </message>
+    <message>
+        <source>the name of this property cannot be read: %1</source>
+        <translation>Der Name dieser Eigenschaft ist nicht lesbar: %1</translation>
+    </message>
+    <message>
+        <source>a parameter of this property cannot be read: %1</source>
+        <translation>Ein Parameter dieser Eigenschaft ist nicht lesbar: %1</translation>
+    </message>
+    <message>
+        <source>the value of this property cannot be read: %1</source>
+        <translation>Der Wert dieser Eigenschaft ist nicht lesbar: %1</translation>
+    </message>
+    <message>
+        <source>this line cannot be read: %1</source>
+        <translation>Diese Zeile ist nicht lesbar: %1</translation>
+    </message>
+    <message>
+        <source>the start (DTSTART) is not a valid date: %1</source>
+        <translation>Der Beginn (DTSTART) ist kein gültiges Datum: %1</translation>
+    </message>
+    <message>
+        <source>an excluded date (EXDATE) is not a valid date: %1</source>
+        <translation>Ein ausgenommenes Datum (EXDATE) ist kein gültiges Datum: %1</translation>
+    </message>
+    <message>
+        <source>an added date (RDATE) is not a valid date or period: %1</source>
+        <translation>Ein zusätzliches Datum (RDATE) ist kein gültiges Datum und kein Zeitraum: %1</translation>
+    </message>
+    <message>
+        <source>an added period (RDATE) ends before it starts: %1</source>
+        <translation>Ein zusätzlicher Zeitraum (RDATE) endet, bevor er beginnt: %1</translation>
+    </message>
+    <message>
+        <source>the repeat rule (RRULE) cannot be read: %1</source>
+        <translation>Die Wiederholungsregel (RRULE) ist nicht lesbar: %1</translation>
+    </message>
+    <message>
+        <source>the repeat rule (RRULE) repeats more often than daily, which an all-day event cannot: %1</source>
+        <translation>Die Wiederholungsregel (RRULE) wiederholt öfter als täglich, was ein ganztägiger Termin nicht kann: %1</translation>
+    </message>
+    <message>
+        <source>the repeat rule (RRULE) repeats only over more than 400 years and reaches outside the years 1583 to 2582: %1</source>
+        <translation>Die Wiederholungsregel (RRULE) wiederholt sich erst nach mehr als 400 Jahren und reicht über die Jahre 1583 bis 2582 hinaus: %1</translation>
+    </message>
+    <message>
+        <source>the repeat rule&apos;s COUNT reaches past the year 2582: %1</source>
+        <translation>Die Anzahl (COUNT) der Wiederholungsregel reicht über das Jahr 2582 hinaus: %1</translation>
+    </message>
+    <message>
+        <source>its events repeat too often, in too many ways, to be laid out in time; reading stopped at this rule: %1</source>
+        <translation>Die Termine wiederholen sich zu oft und auf zu viele Arten, um rechtzeitig ausgelegt zu werden; das Lesen endete bei dieser Regel: %1</translation>
+    </message>
+    <message>
+        <source>it holds too much to be read in time; reading stopped here.</source>
+        <translation>Die Datei enthält zu viel, um rechtzeitig gelesen zu werden; das Lesen endete hier.</translation>
+    </message>
+    <message>
+        <source>the event that begins here is larger than 1 MiB.</source>
+        <translation>Der hier beginnende Termin ist größer als 1 MiB.</translation>
+    </message>
+    <message>
+        <source>This holiday file holds no dates; it is kept in the list, but changes nothing:
+%1</source>
+        <translation>Diese Feiertagsdatei enthält keine Daten; sie bleibt in der Liste, ändert aber nichts:
+%1</translation>
+    </message>
+    <message>
+        <source>The path of this holiday file holds a line break or another control character, which the settings cannot keep:
+%1</source>
+        <translation>Der Pfad dieser Feiertagsdatei enthält einen Zeilenumbruch oder ein anderes Steuerzeichen, das die Einstellungen nicht speichern können:
+%1</translation>
+    </message>
+    <message>
+        <source>The path of this holiday file begins or ends with a space, which the settings cannot keep:
+%1</source>
+        <translation>Der Pfad dieser Feiertagsdatei beginnt oder endet mit einem Leerzeichen, das die Einstellungen nicht speichern können:
+%1</translation>
+    </message>
+    <message>
+        <source>The path of this holiday file cannot be kept in the settings as it is:
+%1</source>
+        <translation>Der Pfad dieser Feiertagsdatei lässt sich nicht unverändert in den Einstellungen speichern:
+%1</translation>
+    </message>
+</context>
 </TS>

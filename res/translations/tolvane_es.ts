@@ -555,4 +555,135 @@ La configuración de esta sesión se perderá.</translation>
 %1</translation>
     </message>
 </context>
+<context>
+    <name>HolidayMessages</name>
+    <message>
+        <source>%1, line %2: %3</source>
+        <translation>%1, línea %2: %3</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>there is no such file.</source>
+        <translation>no existe ese archivo.</translation>
+    </message>
+    <message>
+        <source>you have no permission to read it.</source>
+        <translation>no tiene permiso para leerlo.</translation>
+    </message>
+    <message>
+        <source>it is a folder, a pipe, a device or a socket, not a file.</source>
+        <translation>es una carpeta, una tubería, un dispositivo o un socket, no un archivo.</translation>
+    </message>
+    <message>
+        <source>it cannot be read (%1).</source>
+        <translation>no se puede leer (%1).</translation>
+    </message>
+    <message>
+        <source>it is larger than 64 MiB, the most a holiday file may hold.</source>
+        <translation>ocupa más de 64 MiB, el máximo para un archivo de festivos.</translation>
+    </message>
+    <message>
+        <source>it is saved as UTF-16 text. Save it as UTF-8 and add it again.</source>
+        <translation>está guardado como texto UTF-16. Guárdelo como UTF-8 y vuelva a añadirlo.</translation>
+    </message>
+    <message>
+        <source>iCalendar files cannot be read here: the iCalendar library (%1) cannot be loaded.</source>
+        <translation>aquí no se pueden leer archivos iCalendar: no se puede cargar la biblioteca iCalendar (%1).</translation>
+    </message>
+    <message>
+        <source>this line is not a date from 0100-01-01 to 9999-12-31 written as YYYY-MM-DD: %1</source>
+        <translation>esta línea no es una fecha de 0100-01-01 a 9999-12-31 escrita como AAAA-MM-DD: %1</translation>
+    </message>
+    <message>
+        <source>the calendar is not complete: the BEGIN on this line has no END.</source>
+        <translation>el calendario está incompleto: el BEGIN de esta línea no tiene END.</translation>
+    </message>
+    <message>
+        <source>the name of this property cannot be read: %1</source>
+        <translation>no se puede leer el nombre de esta propiedad: %1</translation>
+    </message>
+    <message>
+        <source>a parameter of this property cannot be read: %1</source>
+        <translation>no se puede leer un parámetro de esta propiedad: %1</translation>
+    </message>
+    <message>
+        <source>the value of this property cannot be read: %1</source>
+        <translation>no se puede leer el valor de esta propiedad: %1</translation>
+    </message>
+    <message>
+        <source>this line cannot be read: %1</source>
+        <translation>no se puede leer esta línea: %1</translation>
+    </message>
+    <message>
+        <source>the start (DTSTART) is not a valid date: %1</source>
+        <translation>el inicio (DTSTART) no es una fecha válida: %1</translation>
+    </message>
+    <message>
+        <source>an excluded date (EXDATE) is not a valid date: %1</source>
+        <translation>una fecha excluida (EXDATE) no es una fecha válida: %1</translation>
+    </message>
+    <message>
+        <source>an added date (RDATE) is not a valid date or period: %1</source>
+        <translation>una fecha añadida (RDATE) no es una fecha ni un periodo válidos: %1</translation>
+    </message>
+    <message>
+        <source>an added period (RDATE) ends before it starts: %1</source>
+        <translation>un periodo añadido (RDATE) termina antes de empezar: %1</translation>
+    </message>
+    <message>
+        <source>the repeat rule (RRULE) cannot be read: %1</source>
+        <translation>no se puede leer la regla de repetición (RRULE): %1</translation>
+    </message>
+    <message>
+        <source>the repeat rule (RRULE) repeats more often than daily, which an all-day event cannot: %1</source>
+        <translation>la regla de repetición (RRULE) se repite más de una vez al día, algo imposible en un evento de día completo: %1</translation>
+    </message>
+    <message>
+        <source>the repeat rule (RRULE) repeats only over more than 400 years and reaches outside the years 1583 to 2582: %1</source>
+        <translation>la regla de repetición (RRULE) solo se repite en más de 400 años y sale de los años 1583 a 2582: %1</translation>
+    </message>
+    <message>
+        <source>the repeat rule&apos;s COUNT reaches past the year 2582: %1</source>
+        <translation>el número de repeticiones (COUNT) de la regla llega más allá del año 2582: %1</translation>
+    </message>
+    <message>
+        <source>its events repeat too often, in too many ways, to be laid out in time; reading stopped at this rule: %1</source>
+        <translation>sus eventos se repiten demasiado y de demasiadas maneras para calcularlos a tiempo; la lectura se detuvo en esta regla: %1</translation>
+    </message>
+    <message>
+        <source>it holds too much to be read in time; reading stopped here.</source>
+        <translation>contiene demasiado para leerlo a tiempo; la lectura se detuvo aquí.</translation>
+    </message>
+    <message>
+        <source>the event that begins here is larger than 1 MiB.</source>
+        <translation>el evento que empieza aquí ocupa más de 1 MiB.</translation>
+    </message>
+    <message>
+        <source>This holiday file holds no dates; it is kept in the list, but changes nothing:
+%1</source>
+        <translation>Este archivo de festivos no contiene fechas; queda en la lista, pero no cambia nada:
+%1</translation>
+    </message>
+    <message>
+        <source>The path of this holiday file holds a line break or another control character, which the settings cannot keep:
+%1</source>
+        <translation>La ruta de este archivo de festivos contiene un salto de línea u otro carácter de control que la configuración no puede guardar:
+%1</translation>
+    </message>
+    <message>
+        <source>The path of this holiday file begins or ends with a space, which the settings cannot keep:
+%1</source>
+        <translation>La ruta de este archivo de festivos empieza o termina con un espacio que la configuración no puede guardar:
+%1</translation>
+    </message>
+    <message>
+        <source>The path of this holiday file cannot be kept in the settings as it is:
+%1</source>
+        <translation>La ruta de este archivo de festivos no se puede guardar tal cual en la configuración:
+%1</translation>
+    </message>
+</context>
 </TS>

@@ -555,4 +555,135 @@ Les paramètres de cette session sont perdus.</translation>
 %1</translation>
     </message>
 </context>
+<context>
+    <name>HolidayMessages</name>
+    <message>
+        <source>%1, line %2: %3</source>
+        <translation>%1, ligne %2 : %3</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>there is no such file.</source>
+        <translation>ce fichier n’existe pas.</translation>
+    </message>
+    <message>
+        <source>you have no permission to read it.</source>
+        <translation>vous n’avez pas le droit de le lire.</translation>
+    </message>
+    <message>
+        <source>it is a folder, a pipe, a device or a socket, not a file.</source>
+        <translation>c’est un dossier, un tube, un périphérique ou un socket, pas un fichier.</translation>
+    </message>
+    <message>
+        <source>it cannot be read (%1).</source>
+        <translation>il ne peut pas être lu (%1).</translation>
+    </message>
+    <message>
+        <source>it is larger than 64 MiB, the most a holiday file may hold.</source>
+        <translation>il dépasse 64 Mio, la taille maximale d’un fichier de jours fériés.</translation>
+    </message>
+    <message>
+        <source>it is saved as UTF-16 text. Save it as UTF-8 and add it again.</source>
+        <translation>il est enregistré en UTF-16. Enregistrez-le en UTF-8, puis ajoutez-le de nouveau.</translation>
+    </message>
+    <message>
+        <source>iCalendar files cannot be read here: the iCalendar library (%1) cannot be loaded.</source>
+        <translation>les fichiers iCalendar ne peuvent pas être lus ici : la bibliothèque iCalendar (%1) ne se charge pas.</translation>
+    </message>
+    <message>
+        <source>this line is not a date from 0100-01-01 to 9999-12-31 written as YYYY-MM-DD: %1</source>
+        <translation>cette ligne n’est pas une date de 0100-01-01 à 9999-12-31 écrite AAAA-MM-JJ : %1</translation>
+    </message>
+    <message>
+        <source>the calendar is not complete: the BEGIN on this line has no END.</source>
+        <translation>le calendrier est incomplet : le BEGIN de cette ligne n’a pas de END.</translation>
+    </message>
+    <message>
+        <source>the name of this property cannot be read: %1</source>
+        <translation>le nom de cette propriété est illisible : %1</translation>
+    </message>
+    <message>
+        <source>a parameter of this property cannot be read: %1</source>
+        <translation>un paramètre de cette propriété est illisible : %1</translation>
+    </message>
+    <message>
+        <source>the value of this property cannot be read: %1</source>
+        <translation>la valeur de cette propriété est illisible : %1</translation>
+    </message>
+    <message>
+        <source>this line cannot be read: %1</source>
+        <translation>cette ligne est illisible : %1</translation>
+    </message>
+    <message>
+        <source>the start (DTSTART) is not a valid date: %1</source>
+        <translation>le début (DTSTART) n’est pas une date valide : %1</translation>
+    </message>
+    <message>
+        <source>an excluded date (EXDATE) is not a valid date: %1</source>
+        <translation>une date exclue (EXDATE) n’est pas une date valide : %1</translation>
+    </message>
+    <message>
+        <source>an added date (RDATE) is not a valid date or period: %1</source>
+        <translation>une date ajoutée (RDATE) n’est ni une date ni une période valide : %1</translation>
+    </message>
+    <message>
+        <source>an added period (RDATE) ends before it starts: %1</source>
+        <translation>une période ajoutée (RDATE) se termine avant de commencer : %1</translation>
+    </message>
+    <message>
+        <source>the repeat rule (RRULE) cannot be read: %1</source>
+        <translation>la règle de répétition (RRULE) est illisible : %1</translation>
+    </message>
+    <message>
+        <source>the repeat rule (RRULE) repeats more often than daily, which an all-day event cannot: %1</source>
+        <translation>la règle de répétition (RRULE) se répète plus d’une fois par jour, ce qu’un événement d’une journée entière ne peut pas : %1</translation>
+    </message>
+    <message>
+        <source>the repeat rule (RRULE) repeats only over more than 400 years and reaches outside the years 1583 to 2582: %1</source>
+        <translation>la règle de répétition (RRULE) ne se répète qu’en plus de 400 ans et sort des années 1583 à 2582 : %1</translation>
+    </message>
+    <message>
+        <source>the repeat rule&apos;s COUNT reaches past the year 2582: %1</source>
+        <translation>le nombre de répétitions (COUNT) de la règle dépasse l’année 2582 : %1</translation>
+    </message>
+    <message>
+        <source>its events repeat too often, in too many ways, to be laid out in time; reading stopped at this rule: %1</source>
+        <translation>ses événements se répètent trop souvent, de trop de façons, pour être calculés à temps ; la lecture s’est arrêtée à cette règle : %1</translation>
+    </message>
+    <message>
+        <source>it holds too much to be read in time; reading stopped here.</source>
+        <translation>il contient trop de choses pour être lu à temps ; la lecture s’est arrêtée ici.</translation>
+    </message>
+    <message>
+        <source>the event that begins here is larger than 1 MiB.</source>
+        <translation>l’événement qui commence ici dépasse 1 Mio.</translation>
+    </message>
+    <message>
+        <source>This holiday file holds no dates; it is kept in the list, but changes nothing:
+%1</source>
+        <translation>Ce fichier de jours fériés ne contient aucune date ; il reste dans la liste, mais ne change rien :
+%1</translation>
+    </message>
+    <message>
+        <source>The path of this holiday file holds a line break or another control character, which the settings cannot keep:
+%1</source>
+        <translation>Le chemin de ce fichier de jours fériés contient un saut de ligne ou un autre caractère de contrôle que les réglages ne peuvent pas conserver :
+%1</translation>
+    </message>
+    <message>
+        <source>The path of this holiday file begins or ends with a space, which the settings cannot keep:
+%1</source>
+        <translation>Le chemin de ce fichier de jours fériés commence ou se termine par une espace que les réglages ne peuvent pas conserver :
+%1</translation>
+    </message>
+    <message>
+        <source>The path of this holiday file cannot be kept in the settings as it is:
+%1</source>
+        <translation>Le chemin de ce fichier de jours fériés ne peut pas être conservé tel quel dans les réglages :
+%1</translation>
+    </message>
+</context>
 </TS>

@@ -555,4 +555,135 @@ Le impostazioni di questa sessione andranno perse.</translation>
 %1</translation>
     </message>
 </context>
+<context>
+    <name>HolidayMessages</name>
+    <message>
+        <source>%1, line %2: %3</source>
+        <translation>%1, riga %2: %3</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>there is no such file.</source>
+        <translation>il file non esiste.</translation>
+    </message>
+    <message>
+        <source>you have no permission to read it.</source>
+        <translation>non si hanno i permessi per leggerlo.</translation>
+    </message>
+    <message>
+        <source>it is a folder, a pipe, a device or a socket, not a file.</source>
+        <translation>è una cartella, una pipe, un dispositivo o un socket, non un file.</translation>
+    </message>
+    <message>
+        <source>it cannot be read (%1).</source>
+        <translation>non può essere letto (%1).</translation>
+    </message>
+    <message>
+        <source>it is larger than 64 MiB, the most a holiday file may hold.</source>
+        <translation>supera i 64 MiB, il massimo per un file di festività.</translation>
+    </message>
+    <message>
+        <source>it is saved as UTF-16 text. Save it as UTF-8 and add it again.</source>
+        <translation>è salvato come testo UTF-16. Salvarlo come UTF-8 e aggiungerlo di nuovo.</translation>
+    </message>
+    <message>
+        <source>iCalendar files cannot be read here: the iCalendar library (%1) cannot be loaded.</source>
+        <translation>qui non si possono leggere file iCalendar: non è possibile caricare la libreria iCalendar (%1).</translation>
+    </message>
+    <message>
+        <source>this line is not a date from 0100-01-01 to 9999-12-31 written as YYYY-MM-DD: %1</source>
+        <translation>questa riga non è una data dal 0100-01-01 al 9999-12-31 scritta come AAAA-MM-GG: %1</translation>
+    </message>
+    <message>
+        <source>the calendar is not complete: the BEGIN on this line has no END.</source>
+        <translation>il calendario è incompleto: il BEGIN di questa riga non ha un END.</translation>
+    </message>
+    <message>
+        <source>the name of this property cannot be read: %1</source>
+        <translation>il nome di questa proprietà non è leggibile: %1</translation>
+    </message>
+    <message>
+        <source>a parameter of this property cannot be read: %1</source>
+        <translation>un parametro di questa proprietà non è leggibile: %1</translation>
+    </message>
+    <message>
+        <source>the value of this property cannot be read: %1</source>
+        <translation>il valore di questa proprietà non è leggibile: %1</translation>
+    </message>
+    <message>
+        <source>this line cannot be read: %1</source>
+        <translation>questa riga non è leggibile: %1</translation>
+    </message>
+    <message>
+        <source>the start (DTSTART) is not a valid date: %1</source>
+        <translation>l’inizio (DTSTART) non è una data valida: %1</translation>
+    </message>
+    <message>
+        <source>an excluded date (EXDATE) is not a valid date: %1</source>
+        <translation>una data esclusa (EXDATE) non è una data valida: %1</translation>
+    </message>
+    <message>
+        <source>an added date (RDATE) is not a valid date or period: %1</source>
+        <translation>una data aggiunta (RDATE) non è una data né un periodo validi: %1</translation>
+    </message>
+    <message>
+        <source>an added period (RDATE) ends before it starts: %1</source>
+        <translation>un periodo aggiunto (RDATE) finisce prima di cominciare: %1</translation>
+    </message>
+    <message>
+        <source>the repeat rule (RRULE) cannot be read: %1</source>
+        <translation>la regola di ripetizione (RRULE) non è leggibile: %1</translation>
+    </message>
+    <message>
+        <source>the repeat rule (RRULE) repeats more often than daily, which an all-day event cannot: %1</source>
+        <translation>la regola di ripetizione (RRULE) si ripete più di una volta al giorno, cosa impossibile per un evento di un giorno intero: %1</translation>
+    </message>
+    <message>
+        <source>the repeat rule (RRULE) repeats only over more than 400 years and reaches outside the years 1583 to 2582: %1</source>
+        <translation>la regola di ripetizione (RRULE) si ripete solo in più di 400 anni ed esce dagli anni dal 1583 al 2582: %1</translation>
+    </message>
+    <message>
+        <source>the repeat rule&apos;s COUNT reaches past the year 2582: %1</source>
+        <translation>il numero di ripetizioni (COUNT) della regola va oltre l’anno 2582: %1</translation>
+    </message>
+    <message>
+        <source>its events repeat too often, in too many ways, to be laid out in time; reading stopped at this rule: %1</source>
+        <translation>i suoi eventi si ripetono troppo spesso e in troppi modi per essere calcolati in tempo; la lettura si è fermata a questa regola: %1</translation>
+    </message>
+    <message>
+        <source>it holds too much to be read in time; reading stopped here.</source>
+        <translation>contiene troppo per essere letto in tempo; la lettura si è fermata qui.</translation>
+    </message>
+    <message>
+        <source>the event that begins here is larger than 1 MiB.</source>
+        <translation>l’evento che inizia qui supera 1 MiB.</translation>
+    </message>
+    <message>
+        <source>This holiday file holds no dates; it is kept in the list, but changes nothing:
+%1</source>
+        <translation>Questo file di festività non contiene date; resta nell’elenco, ma non cambia nulla:
+%1</translation>
+    </message>
+    <message>
+        <source>The path of this holiday file holds a line break or another control character, which the settings cannot keep:
+%1</source>
+        <translation>Il percorso di questo file di festività contiene un a capo o un altro carattere di controllo che le impostazioni non possono conservare:
+%1</translation>
+    </message>
+    <message>
+        <source>The path of this holiday file begins or ends with a space, which the settings cannot keep:
+%1</source>
+        <translation>Il percorso di questo file di festività inizia o finisce con uno spazio che le impostazioni non possono conservare:
+%1</translation>
+    </message>
+    <message>
+        <source>The path of this holiday file cannot be kept in the settings as it is:
+%1</source>
+        <translation>Il percorso di questo file di festività non può essere conservato così com’è nelle impostazioni:
+%1</translation>
+    </message>
+</context>
 </TS>

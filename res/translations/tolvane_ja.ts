@@ -555,4 +555,135 @@ The settings of this session are lost.</source>
 %1</translation>
     </message>
 </context>
+<context>
+    <name>HolidayMessages</name>
+    <message>
+        <source>%1, line %2: %3</source>
+        <translation>%1 の %2 行目: %3</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>there is no such file.</source>
+        <translation>このファイルは存在しません。</translation>
+    </message>
+    <message>
+        <source>you have no permission to read it.</source>
+        <translation>読み取る権限がありません。</translation>
+    </message>
+    <message>
+        <source>it is a folder, a pipe, a device or a socket, not a file.</source>
+        <translation>フォルダー、パイプ、デバイスまたはソケットであり、ファイルではありません。</translation>
+    </message>
+    <message>
+        <source>it cannot be read (%1).</source>
+        <translation>読み取れません (%1)。</translation>
+    </message>
+    <message>
+        <source>it is larger than 64 MiB, the most a holiday file may hold.</source>
+        <translation>64 MiB を超えています。祝日ファイルの上限は 64 MiB です。</translation>
+    </message>
+    <message>
+        <source>it is saved as UTF-16 text. Save it as UTF-8 and add it again.</source>
+        <translation>UTF-16 のテキストとして保存されています。UTF-8 で保存してから、もう一度追加してください。</translation>
+    </message>
+    <message>
+        <source>iCalendar files cannot be read here: the iCalendar library (%1) cannot be loaded.</source>
+        <translation>ここでは iCalendar ファイルを読み取れません。iCalendar ライブラリ (%1) を読み込めません。</translation>
+    </message>
+    <message>
+        <source>this line is not a date from 0100-01-01 to 9999-12-31 written as YYYY-MM-DD: %1</source>
+        <translation>この行は 0100-01-01 から 9999-12-31 までの YYYY-MM-DD 形式の日付ではありません: %1</translation>
+    </message>
+    <message>
+        <source>the calendar is not complete: the BEGIN on this line has no END.</source>
+        <translation>カレンダーが完全ではありません。この行の BEGIN に対応する END がありません。</translation>
+    </message>
+    <message>
+        <source>the name of this property cannot be read: %1</source>
+        <translation>このプロパティの名前を読み取れません: %1</translation>
+    </message>
+    <message>
+        <source>a parameter of this property cannot be read: %1</source>
+        <translation>このプロパティのパラメーターを読み取れません: %1</translation>
+    </message>
+    <message>
+        <source>the value of this property cannot be read: %1</source>
+        <translation>このプロパティの値を読み取れません: %1</translation>
+    </message>
+    <message>
+        <source>this line cannot be read: %1</source>
+        <translation>この行を読み取れません: %1</translation>
+    </message>
+    <message>
+        <source>the start (DTSTART) is not a valid date: %1</source>
+        <translation>開始 (DTSTART) が有効な日付ではありません: %1</translation>
+    </message>
+    <message>
+        <source>an excluded date (EXDATE) is not a valid date: %1</source>
+        <translation>除外日 (EXDATE) が有効な日付ではありません: %1</translation>
+    </message>
+    <message>
+        <source>an added date (RDATE) is not a valid date or period: %1</source>
+        <translation>追加日 (RDATE) が有効な日付または期間ではありません: %1</translation>
+    </message>
+    <message>
+        <source>an added period (RDATE) ends before it starts: %1</source>
+        <translation>追加期間 (RDATE) が始まる前に終わっています: %1</translation>
+    </message>
+    <message>
+        <source>the repeat rule (RRULE) cannot be read: %1</source>
+        <translation>繰り返しルール (RRULE) を読み取れません: %1</translation>
+    </message>
+    <message>
+        <source>the repeat rule (RRULE) repeats more often than daily, which an all-day event cannot: %1</source>
+        <translation>繰り返しルール (RRULE) が 1 日より短い間隔で繰り返しますが、終日の予定ではできません: %1</translation>
+    </message>
+    <message>
+        <source>the repeat rule (RRULE) repeats only over more than 400 years and reaches outside the years 1583 to 2582: %1</source>
+        <translation>繰り返しルール (RRULE) の周期が 400 年を超え、1583 年から 2582 年の範囲を外れます: %1</translation>
+    </message>
+    <message>
+        <source>the repeat rule&apos;s COUNT reaches past the year 2582: %1</source>
+        <translation>繰り返しルールの回数 (COUNT) が 2582 年を超えます: %1</translation>
+    </message>
+    <message>
+        <source>its events repeat too often, in too many ways, to be laid out in time; reading stopped at this rule: %1</source>
+        <translation>予定の繰り返しが多すぎて時間内に展開できません。このルールで読み取りを中止しました: %1</translation>
+    </message>
+    <message>
+        <source>it holds too much to be read in time; reading stopped here.</source>
+        <translation>内容が多すぎて時間内に読み取れません。ここで読み取りを中止しました。</translation>
+    </message>
+    <message>
+        <source>the event that begins here is larger than 1 MiB.</source>
+        <translation>ここから始まる予定が 1 MiB を超えています。</translation>
+    </message>
+    <message>
+        <source>This holiday file holds no dates; it is kept in the list, but changes nothing:
+%1</source>
+        <translation>この祝日ファイルには日付がありません。一覧には残りますが、何も変わりません:
+%1</translation>
+    </message>
+    <message>
+        <source>The path of this holiday file holds a line break or another control character, which the settings cannot keep:
+%1</source>
+        <translation>この祝日ファイルのパスには改行などの制御文字が含まれており、設定に保存できません:
+%1</translation>
+    </message>
+    <message>
+        <source>The path of this holiday file begins or ends with a space, which the settings cannot keep:
+%1</source>
+        <translation>この祝日ファイルのパスは空白で始まるか終わっており、設定に保存できません:
+%1</translation>
+    </message>
+    <message>
+        <source>The path of this holiday file cannot be kept in the settings as it is:
+%1</source>
+        <translation>この祝日ファイルのパスはそのままでは設定に保存できません:
+%1</translation>
+    </message>
+</context>
 </TS>

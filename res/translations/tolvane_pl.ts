@@ -555,4 +555,135 @@ Ustawienia z tej sesji zostaną utracone.</translation>
 %1</translation>
     </message>
 </context>
+<context>
+    <name>HolidayMessages</name>
+    <message>
+        <source>%1, line %2: %3</source>
+        <translation>%1, wiersz %2: %3</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>there is no such file.</source>
+        <translation>taki plik nie istnieje.</translation>
+    </message>
+    <message>
+        <source>you have no permission to read it.</source>
+        <translation>brak uprawnień do jego odczytu.</translation>
+    </message>
+    <message>
+        <source>it is a folder, a pipe, a device or a socket, not a file.</source>
+        <translation>to folder, potok, urządzenie lub gniazdo, a nie plik.</translation>
+    </message>
+    <message>
+        <source>it cannot be read (%1).</source>
+        <translation>nie można go odczytać (%1).</translation>
+    </message>
+    <message>
+        <source>it is larger than 64 MiB, the most a holiday file may hold.</source>
+        <translation>ma więcej niż 64 MiB, a tyle najwyżej może mieć plik świąt.</translation>
+    </message>
+    <message>
+        <source>it is saved as UTF-16 text. Save it as UTF-8 and add it again.</source>
+        <translation>jest zapisany jako tekst UTF-16. Zapisz go jako UTF-8 i dodaj ponownie.</translation>
+    </message>
+    <message>
+        <source>iCalendar files cannot be read here: the iCalendar library (%1) cannot be loaded.</source>
+        <translation>nie można tu odczytać plików iCalendar: nie da się załadować biblioteki iCalendar (%1).</translation>
+    </message>
+    <message>
+        <source>this line is not a date from 0100-01-01 to 9999-12-31 written as YYYY-MM-DD: %1</source>
+        <translation>ten wiersz nie jest datą od 0100-01-01 do 9999-12-31 zapisaną jako RRRR-MM-DD: %1</translation>
+    </message>
+    <message>
+        <source>the calendar is not complete: the BEGIN on this line has no END.</source>
+        <translation>kalendarz jest niekompletny: BEGIN w tym wierszu nie ma END.</translation>
+    </message>
+    <message>
+        <source>the name of this property cannot be read: %1</source>
+        <translation>nie można odczytać nazwy tej właściwości: %1</translation>
+    </message>
+    <message>
+        <source>a parameter of this property cannot be read: %1</source>
+        <translation>nie można odczytać parametru tej właściwości: %1</translation>
+    </message>
+    <message>
+        <source>the value of this property cannot be read: %1</source>
+        <translation>nie można odczytać wartości tej właściwości: %1</translation>
+    </message>
+    <message>
+        <source>this line cannot be read: %1</source>
+        <translation>nie można odczytać tego wiersza: %1</translation>
+    </message>
+    <message>
+        <source>the start (DTSTART) is not a valid date: %1</source>
+        <translation>początek (DTSTART) nie jest prawidłową datą: %1</translation>
+    </message>
+    <message>
+        <source>an excluded date (EXDATE) is not a valid date: %1</source>
+        <translation>data wykluczona (EXDATE) nie jest prawidłową datą: %1</translation>
+    </message>
+    <message>
+        <source>an added date (RDATE) is not a valid date or period: %1</source>
+        <translation>dodana data (RDATE) nie jest prawidłową datą ani okresem: %1</translation>
+    </message>
+    <message>
+        <source>an added period (RDATE) ends before it starts: %1</source>
+        <translation>dodany okres (RDATE) kończy się, zanim się zaczyna: %1</translation>
+    </message>
+    <message>
+        <source>the repeat rule (RRULE) cannot be read: %1</source>
+        <translation>nie można odczytać reguły powtarzania (RRULE): %1</translation>
+    </message>
+    <message>
+        <source>the repeat rule (RRULE) repeats more often than daily, which an all-day event cannot: %1</source>
+        <translation>reguła powtarzania (RRULE) powtarza się częściej niż raz dziennie, a wydarzenie całodniowe nie może: %1</translation>
+    </message>
+    <message>
+        <source>the repeat rule (RRULE) repeats only over more than 400 years and reaches outside the years 1583 to 2582: %1</source>
+        <translation>reguła powtarzania (RRULE) powtarza się dopiero w ciągu ponad 400 lat i wychodzi poza lata 1583–2582: %1</translation>
+    </message>
+    <message>
+        <source>the repeat rule&apos;s COUNT reaches past the year 2582: %1</source>
+        <translation>liczba powtórzeń (COUNT) reguły sięga poza rok 2582: %1</translation>
+    </message>
+    <message>
+        <source>its events repeat too often, in too many ways, to be laid out in time; reading stopped at this rule: %1</source>
+        <translation>wydarzenia powtarzają się zbyt często i na zbyt wiele sposobów, by je rozpisać w czasie; odczyt zatrzymał się na tej regule: %1</translation>
+    </message>
+    <message>
+        <source>it holds too much to be read in time; reading stopped here.</source>
+        <translation>zawiera zbyt wiele, by odczytać go w czasie; odczyt zatrzymał się tutaj.</translation>
+    </message>
+    <message>
+        <source>the event that begins here is larger than 1 MiB.</source>
+        <translation>wydarzenie zaczynające się tutaj ma więcej niż 1 MiB.</translation>
+    </message>
+    <message>
+        <source>This holiday file holds no dates; it is kept in the list, but changes nothing:
+%1</source>
+        <translation>Ten plik świąt nie zawiera dat; zostaje na liście, ale niczego nie zmienia:
+%1</translation>
+    </message>
+    <message>
+        <source>The path of this holiday file holds a line break or another control character, which the settings cannot keep:
+%1</source>
+        <translation>Ścieżka tego pliku świąt zawiera znak nowego wiersza lub inny znak sterujący, którego ustawienia nie mogą zachować:
+%1</translation>
+    </message>
+    <message>
+        <source>The path of this holiday file begins or ends with a space, which the settings cannot keep:
+%1</source>
+        <translation>Ścieżka tego pliku świąt zaczyna się lub kończy spacją, której ustawienia nie mogą zachować:
+%1</translation>
+    </message>
+    <message>
+        <source>The path of this holiday file cannot be kept in the settings as it is:
+%1</source>
+        <translation>Ścieżki tego pliku świąt nie da się zachować w ustawieniach w niezmienionej postaci:
+%1</translation>
+    </message>
+</context>
 </TS>

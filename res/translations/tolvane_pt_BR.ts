@@ -555,4 +555,135 @@ As configurações desta sessão serão perdidas.</translation>
 %1</translation>
     </message>
 </context>
+<context>
+    <name>HolidayMessages</name>
+    <message>
+        <source>%1, line %2: %3</source>
+        <translation>%1, linha %2: %3</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>there is no such file.</source>
+        <translation>esse arquivo não existe.</translation>
+    </message>
+    <message>
+        <source>you have no permission to read it.</source>
+        <translation>você não tem permissão para lê-lo.</translation>
+    </message>
+    <message>
+        <source>it is a folder, a pipe, a device or a socket, not a file.</source>
+        <translation>é uma pasta, um pipe, um dispositivo ou um socket, não um arquivo.</translation>
+    </message>
+    <message>
+        <source>it cannot be read (%1).</source>
+        <translation>não pode ser lido (%1).</translation>
+    </message>
+    <message>
+        <source>it is larger than 64 MiB, the most a holiday file may hold.</source>
+        <translation>tem mais de 64 MiB, o máximo para um arquivo de feriados.</translation>
+    </message>
+    <message>
+        <source>it is saved as UTF-16 text. Save it as UTF-8 and add it again.</source>
+        <translation>está salvo como texto UTF-16. Salve-o como UTF-8 e adicione-o novamente.</translation>
+    </message>
+    <message>
+        <source>iCalendar files cannot be read here: the iCalendar library (%1) cannot be loaded.</source>
+        <translation>arquivos iCalendar não podem ser lidos aqui: a biblioteca iCalendar (%1) não pode ser carregada.</translation>
+    </message>
+    <message>
+        <source>this line is not a date from 0100-01-01 to 9999-12-31 written as YYYY-MM-DD: %1</source>
+        <translation>esta linha não é uma data de 0100-01-01 a 9999-12-31 escrita como AAAA-MM-DD: %1</translation>
+    </message>
+    <message>
+        <source>the calendar is not complete: the BEGIN on this line has no END.</source>
+        <translation>o calendário está incompleto: o BEGIN desta linha não tem END.</translation>
+    </message>
+    <message>
+        <source>the name of this property cannot be read: %1</source>
+        <translation>o nome desta propriedade não pode ser lido: %1</translation>
+    </message>
+    <message>
+        <source>a parameter of this property cannot be read: %1</source>
+        <translation>um parâmetro desta propriedade não pode ser lido: %1</translation>
+    </message>
+    <message>
+        <source>the value of this property cannot be read: %1</source>
+        <translation>o valor desta propriedade não pode ser lido: %1</translation>
+    </message>
+    <message>
+        <source>this line cannot be read: %1</source>
+        <translation>esta linha não pode ser lida: %1</translation>
+    </message>
+    <message>
+        <source>the start (DTSTART) is not a valid date: %1</source>
+        <translation>o início (DTSTART) não é uma data válida: %1</translation>
+    </message>
+    <message>
+        <source>an excluded date (EXDATE) is not a valid date: %1</source>
+        <translation>uma data excluída (EXDATE) não é uma data válida: %1</translation>
+    </message>
+    <message>
+        <source>an added date (RDATE) is not a valid date or period: %1</source>
+        <translation>uma data adicionada (RDATE) não é uma data nem um período válido: %1</translation>
+    </message>
+    <message>
+        <source>an added period (RDATE) ends before it starts: %1</source>
+        <translation>um período adicionado (RDATE) termina antes de começar: %1</translation>
+    </message>
+    <message>
+        <source>the repeat rule (RRULE) cannot be read: %1</source>
+        <translation>a regra de repetição (RRULE) não pode ser lida: %1</translation>
+    </message>
+    <message>
+        <source>the repeat rule (RRULE) repeats more often than daily, which an all-day event cannot: %1</source>
+        <translation>a regra de repetição (RRULE) se repete mais de uma vez por dia, o que um evento de dia inteiro não pode: %1</translation>
+    </message>
+    <message>
+        <source>the repeat rule (RRULE) repeats only over more than 400 years and reaches outside the years 1583 to 2582: %1</source>
+        <translation>a regra de repetição (RRULE) só se repete em mais de 400 anos e sai dos anos 1583 a 2582: %1</translation>
+    </message>
+    <message>
+        <source>the repeat rule&apos;s COUNT reaches past the year 2582: %1</source>
+        <translation>a contagem (COUNT) da regra de repetição passa do ano 2582: %1</translation>
+    </message>
+    <message>
+        <source>its events repeat too often, in too many ways, to be laid out in time; reading stopped at this rule: %1</source>
+        <translation>seus eventos se repetem com frequência demais, de formas demais, para serem calculados a tempo; a leitura parou nesta regra: %1</translation>
+    </message>
+    <message>
+        <source>it holds too much to be read in time; reading stopped here.</source>
+        <translation>contém coisas demais para ser lido a tempo; a leitura parou aqui.</translation>
+    </message>
+    <message>
+        <source>the event that begins here is larger than 1 MiB.</source>
+        <translation>o evento que começa aqui tem mais de 1 MiB.</translation>
+    </message>
+    <message>
+        <source>This holiday file holds no dates; it is kept in the list, but changes nothing:
+%1</source>
+        <translation>Este arquivo de feriados não contém datas; ele fica na lista, mas não muda nada:
+%1</translation>
+    </message>
+    <message>
+        <source>The path of this holiday file holds a line break or another control character, which the settings cannot keep:
+%1</source>
+        <translation>O caminho deste arquivo de feriados contém uma quebra de linha ou outro caractere de controle que as configurações não podem guardar:
+%1</translation>
+    </message>
+    <message>
+        <source>The path of this holiday file begins or ends with a space, which the settings cannot keep:
+%1</source>
+        <translation>O caminho deste arquivo de feriados começa ou termina com um espaço que as configurações não podem guardar:
+%1</translation>
+    </message>
+    <message>
+        <source>The path of this holiday file cannot be kept in the settings as it is:
+%1</source>
+        <translation>O caminho deste arquivo de feriados não pode ser guardado como está nas configurações:
+%1</translation>
+    </message>
+</context>
 </TS>

@@ -555,4 +555,135 @@ The settings of this session are lost.</source>
 %1</translation>
     </message>
 </context>
+<context>
+    <name>HolidayMessages</name>
+    <message>
+        <source>%1, line %2: %3</source>
+        <translation>%1 第 %2 行：%3</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>there is no such file.</source>
+        <translation>该文件不存在。</translation>
+    </message>
+    <message>
+        <source>you have no permission to read it.</source>
+        <translation>您没有读取它的权限。</translation>
+    </message>
+    <message>
+        <source>it is a folder, a pipe, a device or a socket, not a file.</source>
+        <translation>这是文件夹、管道、设备或套接字，而不是文件。</translation>
+    </message>
+    <message>
+        <source>it cannot be read (%1).</source>
+        <translation>无法读取（%1）。</translation>
+    </message>
+    <message>
+        <source>it is larger than 64 MiB, the most a holiday file may hold.</source>
+        <translation>超过 64 MiB，这是节假日文件的上限。</translation>
+    </message>
+    <message>
+        <source>it is saved as UTF-16 text. Save it as UTF-8 and add it again.</source>
+        <translation>它以 UTF-16 文本保存。请另存为 UTF-8 后重新添加。</translation>
+    </message>
+    <message>
+        <source>iCalendar files cannot be read here: the iCalendar library (%1) cannot be loaded.</source>
+        <translation>此处无法读取 iCalendar 文件：无法加载 iCalendar 库（%1）。</translation>
+    </message>
+    <message>
+        <source>this line is not a date from 0100-01-01 to 9999-12-31 written as YYYY-MM-DD: %1</source>
+        <translation>此行不是 0100-01-01 至 9999-12-31 之间、格式为 YYYY-MM-DD 的日期：%1</translation>
+    </message>
+    <message>
+        <source>the calendar is not complete: the BEGIN on this line has no END.</source>
+        <translation>日历不完整：此行的 BEGIN 没有对应的 END。</translation>
+    </message>
+    <message>
+        <source>the name of this property cannot be read: %1</source>
+        <translation>无法读取此属性的名称：%1</translation>
+    </message>
+    <message>
+        <source>a parameter of this property cannot be read: %1</source>
+        <translation>无法读取此属性的某个参数：%1</translation>
+    </message>
+    <message>
+        <source>the value of this property cannot be read: %1</source>
+        <translation>无法读取此属性的值：%1</translation>
+    </message>
+    <message>
+        <source>this line cannot be read: %1</source>
+        <translation>无法读取此行：%1</translation>
+    </message>
+    <message>
+        <source>the start (DTSTART) is not a valid date: %1</source>
+        <translation>开始日期（DTSTART）不是有效日期：%1</translation>
+    </message>
+    <message>
+        <source>an excluded date (EXDATE) is not a valid date: %1</source>
+        <translation>排除日期（EXDATE）不是有效日期：%1</translation>
+    </message>
+    <message>
+        <source>an added date (RDATE) is not a valid date or period: %1</source>
+        <translation>附加日期（RDATE）不是有效的日期或时段：%1</translation>
+    </message>
+    <message>
+        <source>an added period (RDATE) ends before it starts: %1</source>
+        <translation>附加时段（RDATE）在开始之前就结束了：%1</translation>
+    </message>
+    <message>
+        <source>the repeat rule (RRULE) cannot be read: %1</source>
+        <translation>无法读取重复规则（RRULE）：%1</translation>
+    </message>
+    <message>
+        <source>the repeat rule (RRULE) repeats more often than daily, which an all-day event cannot: %1</source>
+        <translation>重复规则（RRULE）比每天更频繁，而全天事件不能这样重复：%1</translation>
+    </message>
+    <message>
+        <source>the repeat rule (RRULE) repeats only over more than 400 years and reaches outside the years 1583 to 2582: %1</source>
+        <translation>重复规则（RRULE）的周期超过 400 年，并超出 1583 至 2582 年的范围：%1</translation>
+    </message>
+    <message>
+        <source>the repeat rule&apos;s COUNT reaches past the year 2582: %1</source>
+        <translation>重复规则的次数（COUNT）超出了 2582 年：%1</translation>
+    </message>
+    <message>
+        <source>its events repeat too often, in too many ways, to be laid out in time; reading stopped at this rule: %1</source>
+        <translation>事件重复得太频繁、方式太多，无法及时展开；读取在此规则处停止：%1</translation>
+    </message>
+    <message>
+        <source>it holds too much to be read in time; reading stopped here.</source>
+        <translation>内容太多，无法及时读取；读取在此处停止。</translation>
+    </message>
+    <message>
+        <source>the event that begins here is larger than 1 MiB.</source>
+        <translation>从此处开始的事件超过 1 MiB。</translation>
+    </message>
+    <message>
+        <source>This holiday file holds no dates; it is kept in the list, but changes nothing:
+%1</source>
+        <translation>此节假日文件不含任何日期；它会保留在列表中，但不产生任何影响：
+%1</translation>
+    </message>
+    <message>
+        <source>The path of this holiday file holds a line break or another control character, which the settings cannot keep:
+%1</source>
+        <translation>此节假日文件的路径包含换行符或其他控制字符，设置无法保存：
+%1</translation>
+    </message>
+    <message>
+        <source>The path of this holiday file begins or ends with a space, which the settings cannot keep:
+%1</source>
+        <translation>此节假日文件的路径以空格开头或结尾，设置无法保存：
+%1</translation>
+    </message>
+    <message>
+        <source>The path of this holiday file cannot be kept in the settings as it is:
+%1</source>
+        <translation>此节假日文件的路径无法按原样保存在设置中：
+%1</translation>
+    </message>
+</context>
 </TS>

@@ -14,6 +14,7 @@
 #include "core/date_format.h"
 #include "platform/holiday_files.h"
 #include "platform/settings_codes.h"
+#include "ui/dialogs/holiday_messages.h"
 #include "ui/helpers/bevel.h"
 #include "ui/helpers/center_form.h"
 #include "ui/helpers/fit_caption.h"
@@ -178,15 +179,16 @@ void FrmBizDays::AddFile() {
     messages_.Show(tr("At most %1 holiday files can be chosen.").arg(kMaxHolidayFiles).toStdString());
     return;
   }
-  if (path.toUtf8().size() > kMaxPathBytes) {
-    messages_.Show(tr("The path of this holiday file is too long to be kept:\n%1").arg(path).toStdString());
+  if (const QString unkept = UnkeptPathMessage(path); !unkept.isEmpty()) {
+    messages_.Show(unkept.toStdString());
     return;
   }
   HolidayDays days;
   if (const std::optional<HolidayFileError> error = ReadHolidayFile(file, days)) {
-    messages_.Show(tr("This holiday file cannot be used:\n%1").arg(QString::fromStdString(error->message)).toStdString());
+    messages_.Show(tr("This holiday file cannot be used:\n%1").arg(HolidayFileMessage(*error)).toStdString());
     return;
   }
+  if (days.Count() == 0) messages_.Show(NoHolidaysMessage(path).toStdString());
   std::vector<std::string> kept = files;
   kept.push_back(file);
   settings_.bizHolidays = {};
@@ -230,7 +232,7 @@ void FrmBizDays::ShowSummary() {
   }
   const HolidayCalendar::Outcome outcome = calendar_.Get(settings_);
   if (!outcome.calendar) {
-    summary_->setText(QString::fromStdString(outcome.error ? outcome.error->message : std::string()));
+    summary_->setText(outcome.error ? HolidayFileMessage(*outcome.error) : QString());
     return;
   }
   const std::vector<std::int32_t>& days = calendar_.Days();

@@ -157,13 +157,15 @@ void TstFrmBizDays::fileAddedShownAndRemoved() {
 void TstFrmBizDays::badFileRefused_data() {
   QTest::addColumn<QByteArray>("contents");  // null: no file
   QTest::addColumn<QString>("message");      // FILE for the path
-  QTest::newRow("missing") << QByteArray() << "This holiday file cannot be used:\ncannot read holiday file FILE: No such file or directory";
+  QTest::newRow("missing") << QByteArray() << "This holiday file cannot be used:\nFILE: there is no such file.";
   QTest::newRow("a line that is no date")
       << QByteArray("2024-03-18\n\n18.03.2024\n")
-      << "This holiday file cannot be used:\nFILE:3: not a date from 0100-01-01 to 9999-12-31 as YYYY-MM-DD: 18.03.2024";
+      << "This holiday file cannot be used:\nFILE, line 3: this line is not a date from 0100-01-01 to 9999-12-31 written "
+         "as YYYY-MM-DD: 18.03.2024";
   QTest::newRow("an event that is no date")
       << QByteArray("BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nDTSTART;VALUE=DATE:20241399\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n")
-      << "This holiday file cannot be used:\nFILE:2: event: its DTSTART is no date";
+      << "This holiday file cannot be used:\nFILE, line 3: the start (DTSTART) is not a valid date: "
+         "DTSTART;VALUE=DATE:20241399";
 }
 
 void TstFrmBizDays::badFileRefused() {
