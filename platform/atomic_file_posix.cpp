@@ -44,7 +44,31 @@ bool MakeFolder(const std::string& folder, bool ownerOnly) {
   return !ownerOnly || ::chmod(folder.c_str(), 0700) == 0;
 }
 
+// A file-size limit (ulimit -f) sends SIGXFSZ to a write past it, which
+// would end the program, its settings unsaved, with no word. Ignored while
+// a settings file is written, the write fails with EFBIG instead, and the
+// save says it could not be saved, as for a full disk.
+class FileSizeSignalIgnored {
+ public:
+  FileSizeSignalIgnored() {
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    saved_ = ::sigaction(SIGXFSZ, &ignore, &previous_) == 0;
+  }
+  ~FileSizeSignalIgnored() {
+    if (saved_) ::sigaction(SIGXFSZ, &previous_, nullptr);
+  }
+  FileSizeSignalIgnored(const FileSizeSignalIgnored&) = delete;
+  FileSizeSignalIgnored& operator=(const FileSizeSignalIgnored&) = delete;
+
+ private:
+  struct sigaction previous_ {};
+  bool saved_ = false;
+};
+
 bool WriteAll(int fd, const std::string& bytes) {
+  const FileSizeSignalIgnored ignored;
   std::size_t done = 0;
   while (done < bytes.size()) {
     const ssize_t written = ::write(fd, bytes.data() + done, bytes.size() - done);

@@ -32,9 +32,10 @@ enum class LockTry {
 // Held only when the locked file is still the one at path: a holder that
 // removed it after this call opened it leaves a lock that guards nothing.
 // A new lock file gets the mode of guardedPath, or 0600 (ownerOnly) or the
-// usual mode when that file is missing. A lock file this user may not
-// open, in a folder the user owns, is replaced (POSIX). problem is set for
-// Failed.
+// usual mode when that file is missing, the owner always able to read and
+// write it. A lock file of this user's that it may not open is given its
+// owner's bits back, never removed; another user's, in a folder this user
+// owns, is replaced (POSIX). problem is set for Failed.
 LockTry TryLockFile(const std::string& path, const std::string& guardedPath, bool ownerOnly, LockHandle& handle,
                     FileProblem& problem);
 

@@ -30,13 +30,14 @@ std::string FolderOf(const std::string& path) {
   return slash == 0 ? "/" : path.substr(0, slash);
 }
 
-// The mode a new lock file is given: the guarded file's (read and write
-// bits only), 0600 for a private one; nullopt: the usual mode, less the
-// umask.
+// The mode a new lock file is given: the guarded file's read and write
+// bits, and always the owner's (a store at 0200 or 0400 must not give a
+// lock file its own owner cannot open again), 0600 for a private one;
+// nullopt: the usual mode, less the umask.
 std::optional<::mode_t> LockMode(const std::string& guardedPath, bool ownerOnly) {
   struct stat guarded {};
   if (!guardedPath.empty() && ::stat(guardedPath.c_str(), &guarded) == 0 && S_ISREG(guarded.st_mode)) {
-    return guarded.st_mode & 0666;
+    return (guarded.st_mode & 0666) | S_IRUSR | S_IWUSR;
   }
   if (ownerOnly) return 0600;
   return std::nullopt;
@@ -59,14 +60,18 @@ LockTry NotAFile(FileProblem& problem, const std::string& path, int error) {
   return Fail(problem, FileProblem::Kind::System, path, error);
 }
 
-// A lock file that this user may not even read (left by another user, or
-// made unreadable) in a folder the user owns holds nothing of value: it
-// is removed, so that a new one can be made. True when it is gone.
-bool RemoveUnopenable(const std::string& path) {
+// A lock file that this user may not even read. The user's own is given
+// back its owner's read and write bits, never removed: a holder that
+// opened it before its mode changed may be alive, and its lock must still
+// count. Another user's, in a folder this user owns, holds nothing of this
+// user's and is removed, so that a new one can be made. True when it can
+// be opened again.
+bool MendUnopenable(const std::string& path) {
   struct stat folder {};
   struct stat file {};
-  if (::stat(FolderOf(path).c_str(), &folder) != 0 || folder.st_uid != ::geteuid()) return false;
   if (::lstat(path.c_str(), &file) != 0 || !S_ISREG(file.st_mode)) return false;
+  if (file.st_uid == ::geteuid()) return ::chmod(path.c_str(), (file.st_mode & 0666) | S_IRUSR | S_IWUSR) == 0;
+  if (::stat(FolderOf(path).c_str(), &folder) != 0 || folder.st_uid != ::geteuid()) return false;
   return ::unlink(path.c_str()) == 0 || errno == ENOENT;
 }
 
@@ -98,7 +103,7 @@ int OpenLockFile(const std::string& path, const std::string& guardedPath, bool o
 LockTry TryLockFile(const std::string& path, const std::string& guardedPath, bool ownerOnly, LockHandle& handle,
                     FileProblem& problem) {
   int fd = OpenLockFile(path, guardedPath, ownerOnly);
-  if (fd < 0 && (errno == EACCES || errno == EPERM) && RemoveUnopenable(path)) {
+  if (fd < 0 && (errno == EACCES || errno == EPERM) && MendUnopenable(path)) {
     fd = OpenLockFile(path, guardedPath, ownerOnly);
   }
   if (fd < 0) {

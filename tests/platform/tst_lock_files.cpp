@@ -123,6 +123,7 @@ class TstLockFiles : public QObject {
   void saveThroughEachLockKind();
   void newLockFileTakesTheGuardedFilesMode_data();
   void newLockFileTakesTheGuardedFilesMode();
+  void secondStartOnAStoreOnlyItsOwnerMayWrite();
 
  private:
   // A folder of the store for the row: the other user's for the
@@ -249,6 +250,10 @@ void TstLockFiles::newLockFileTakesTheGuardedFilesMode_data() {
   QTest::newRow("INI file 0664") << 0664 << false << 0664;
   QTest::newRow("executable bits are not copied") << 0750 << false << 0640;
   QTest::newRow("no hive yet: private") << -1 << true << 0600;
+  // The owner can always open the lock again, whatever the store allows.
+  QTest::newRow("a store only its owner may write") << 0200 << false << 0600;
+  QTest::newRow("a store nobody may touch") << 0000 << true << 0600;
+  QTest::newRow("a store everyone may read") << 0444 << false << 0644;
 }
 
 // Both locks: the write lock beside the file and the instance lock named
@@ -278,6 +283,27 @@ void TstLockFiles::newLockFileTakesTheGuardedFilesMode() {
   QVERIFY(guard.Acquired());
   QVERIFY(!guard.Problem());
   QCOMPARE(modeOf(file + ".instance.lock"), lockMode);
+}
+
+// A store at 0200 and two starts: the second is refused while the first
+// holds the lock, whatever mode the lock file was left with, and the
+// held lock file is never removed under its holder. (Run as root, whom
+// no mode stops, the lock file's mode is the one checked above.)
+void TstLockFiles::secondStartOnAStoreOnlyItsOwnerMayWrite() {
+  QVERIFY(QDir().mkpath(Folder()));
+  const QString store = Folder() + "/tolvane.ini", lock = store + ".instance.lock";
+  QFile file(store);
+  QVERIFY(file.open(QIODevice::WriteOnly));
+  file.close();
+  QCOMPARE(::chmod(QFile::encodeName(store).constData(), 0200), 0);
+  const InstanceGuard first(lock.toStdString(), false);
+  QVERIFY(first.Acquired());
+  QVERIFY(!first.Problem());
+  // As an older version left it: the store's own mode.
+  QCOMPARE(::chmod(QFile::encodeName(lock).constData(), 0200), 0);
+  const InstanceGuard second(lock.toStdString(), false);
+  QVERIFY(!second.Acquired());
+  QVERIFY(QFileInfo::exists(lock));
 }
 
 QTEST_GUILESS_MAIN(TstLockFiles)
