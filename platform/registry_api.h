@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/file_problem.h"
@@ -50,6 +51,11 @@ class RegistryApi {
   // each value at once and reports through the result codes).
   virtual void BeginWrites() {}
   virtual FileProblem EndWrites() { return {}; }
+  // The store's file when it is there but holds no settings this program
+  // can read: its settings read as the defaults, and the file is moved
+  // aside before the next write (registry_file). nullopt for a sound
+  // store and for one with no such file.
+  virtual std::optional<std::string> DamagedFile() const { return std::nullopt; }
 };
 
 // The registry of this platform: advapi32 on Windows, the file hive

@@ -44,6 +44,15 @@ std::optional<HiveText> RegistryFile::LoadForWrite() const {
   return HiveText::Parse("");
 }
 
+std::optional<std::string> RegistryFile::DamagedFile() const {
+  try {
+    if (!Load()) return hivePath_;
+  } catch (const RegistryFault&) {
+    // Unreadable is no damage: the store's faults say so themselves.
+  }
+  return std::nullopt;
+}
+
 // "<file>.damaged-20241231-235959", with "-2", "-3", ... when taken.
 bool RegistryFile::MoveAside() const {
   const QString path = QString::fromStdString(hivePath_);

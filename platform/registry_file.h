@@ -57,6 +57,7 @@ class RegistryFile : public RegistryApi {
   std::int32_t Close(HKey key) override;
   void BeginWrites() override;
   FileProblem EndWrites() override;
+  std::optional<std::string> DamagedFile() const override;
 
  private:
   // The hive as read now: empty when the file is missing, nullopt when it

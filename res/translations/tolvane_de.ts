@@ -4,6 +4,10 @@
 <context>
     <name>FileMessages</name>
     <message>
+        <source>The settings file %1 holds no settings Tolvane? can read. The defaults are used for now; when the settings are saved, the file is kept beside them as %1.damaged-&lt;date and time&gt;.</source>
+        <translation>Die Einstellungsdatei %1 enthält keine Einstellungen, die Tolvane? lesen kann. Vorerst gelten die Standardwerte; beim Speichern der Einstellungen wird die Datei daneben als %1.damaged-&lt;Datum und Uhrzeit&gt; aufbewahrt.</translation>
+    </message>
+    <message>
         <source>Another program kept the lock file %1 locked for %2 seconds.</source>
         <translation>Ein anderes Programm hat die Sperrdatei %1 %2 Sekunden lang gesperrt.</translation>
     </message>

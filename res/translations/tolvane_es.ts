@@ -4,6 +4,10 @@
 <context>
     <name>FileMessages</name>
     <message>
+        <source>The settings file %1 holds no settings Tolvane? can read. The defaults are used for now; when the settings are saved, the file is kept beside them as %1.damaged-&lt;date and time&gt;.</source>
+        <translation>El archivo de configuración %1 no contiene ninguna configuración que Tolvane? pueda leer. Por ahora se usan los valores predeterminados; al guardar la configuración, el archivo se conserva a su lado como %1.damaged-&lt;fecha y hora&gt;.</translation>
+    </message>
+    <message>
         <source>Another program kept the lock file %1 locked for %2 seconds.</source>
         <translation>Otro programa mantuvo bloqueado el archivo de bloqueo %1 durante %2 segundos.</translation>
     </message>

@@ -4,6 +4,10 @@
 <context>
     <name>FileMessages</name>
     <message>
+        <source>The settings file %1 holds no settings Tolvane? can read. The defaults are used for now; when the settings are saved, the file is kept beside them as %1.damaged-&lt;date and time&gt;.</source>
+        <translation>Le fichier de réglages %1 ne contient aucun réglage que Tolvane? sache lire. Les valeurs par défaut s’appliquent pour l’instant ; à l’enregistrement des réglages, le fichier est conservé à côté sous le nom %1.damaged-&lt;date et heure&gt;.</translation>
+    </message>
+    <message>
         <source>Another program kept the lock file %1 locked for %2 seconds.</source>
         <translation>Un autre programme a bloqué le fichier de verrouillage %1 pendant %2 secondes.</translation>
     </message>

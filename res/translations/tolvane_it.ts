@@ -4,6 +4,10 @@
 <context>
     <name>FileMessages</name>
     <message>
+        <source>The settings file %1 holds no settings Tolvane? can read. The defaults are used for now; when the settings are saved, the file is kept beside them as %1.damaged-&lt;date and time&gt;.</source>
+        <translation>Il file delle impostazioni %1 non contiene impostazioni che Tolvane? sappia leggere. Per ora valgono i valori predefiniti; al salvataggio delle impostazioni il file viene conservato accanto come %1.damaged-&lt;data e ora&gt;.</translation>
+    </message>
+    <message>
         <source>Another program kept the lock file %1 locked for %2 seconds.</source>
         <translation>Un altro programma ha tenuto bloccato il file di blocco %1 per %2 secondi.</translation>
     </message>

@@ -4,6 +4,10 @@
 <context>
     <name>FileMessages</name>
     <message>
+        <source>The settings file %1 holds no settings Tolvane? can read. The defaults are used for now; when the settings are saved, the file is kept beside them as %1.damaged-&lt;date and time&gt;.</source>
+        <translation>設定ファイル %1 には Tolvane? が読み取れる設定がありません。当面は既定値を使います。設定を保存するとき、このファイルは %1.damaged-&lt;日付と時刻&gt; として横に保管されます。</translation>
+    </message>
+    <message>
         <source>Another program kept the lock file %1 locked for %2 seconds.</source>
         <translation>別のプログラムがロック ファイル %1 を %2 秒間ロックしていました。</translation>
     </message>

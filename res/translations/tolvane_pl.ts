@@ -4,6 +4,10 @@
 <context>
     <name>FileMessages</name>
     <message>
+        <source>The settings file %1 holds no settings Tolvane? can read. The defaults are used for now; when the settings are saved, the file is kept beside them as %1.damaged-&lt;date and time&gt;.</source>
+        <translation>Plik ustawień %1 nie zawiera ustawień, które Tolvane? potrafi odczytać. Na razie obowiązują wartości domyślne; przy zapisie ustawień plik zostanie zachowany obok jako %1.damaged-&lt;data i godzina&gt;.</translation>
+    </message>
+    <message>
         <source>Another program kept the lock file %1 locked for %2 seconds.</source>
         <translation>Inny program blokował plik blokady %1 przez %2 sekund.</translation>
     </message>

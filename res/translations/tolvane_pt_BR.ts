@@ -4,6 +4,10 @@
 <context>
     <name>FileMessages</name>
     <message>
+        <source>The settings file %1 holds no settings Tolvane? can read. The defaults are used for now; when the settings are saved, the file is kept beside them as %1.damaged-&lt;date and time&gt;.</source>
+        <translation>O arquivo de configurações %1 não contém configurações que o Tolvane? consiga ler. Por enquanto valem os padrões; ao salvar as configurações, o arquivo é guardado ao lado como %1.damaged-&lt;data e hora&gt;.</translation>
+    </message>
+    <message>
         <source>Another program kept the lock file %1 locked for %2 seconds.</source>
         <translation>Outro programa manteve o arquivo de bloqueio %1 bloqueado por %2 segundos.</translation>
     </message>

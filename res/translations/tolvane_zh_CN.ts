@@ -4,6 +4,10 @@
 <context>
     <name>FileMessages</name>
     <message>
+        <source>The settings file %1 holds no settings Tolvane? can read. The defaults are used for now; when the settings are saved, the file is kept beside them as %1.damaged-&lt;date and time&gt;.</source>
+        <translation>设置文件 %1 中没有 Tolvane? 能读取的设置。暂时使用默认值；保存设置时，该文件会以 %1.damaged-&lt;日期和时间&gt; 的名称保留在旁边。</translation>
+    </message>
+    <message>
         <source>Another program kept the lock file %1 locked for %2 seconds.</source>
         <translation>另一个程序将锁文件 %1 锁定了 %2 秒。</translation>
     </message>

@@ -191,6 +191,7 @@ void TstRegistryFile::damagedHiveMovedAsideNotLost() {
   LoadSettings(loaded, env);
   QCOMPARE(loaded.interval, std::string("1"));  // the default, quietly
   QCOMPARE(ReadAll(HivePath()), damaged);       // reading changes nothing
+  QCOMPARE(registry.DamagedFile(), std::optional<std::string>(HivePath().toStdString()));
 
   SaveSettings(SampleSettings(), env);
   QVERIFY(sink.shown.empty());
@@ -200,6 +201,7 @@ void TstRegistryFile::damagedHiveMovedAsideNotLost() {
   QVERIFY2(QRegularExpression(R"(^user\.reg\.damaged-\d{8}-\d{6}$)").match(files[1]).hasMatch(),
            qPrintable(files[1]));
   QCOMPARE(ReadAll(dir_->path() + "/tolvane/" + files[1]), damaged);
+  QCOMPARE(registry.DamagedFile(), std::nullopt);
   LoadSettings(loaded, env);
   QCOMPARE(loaded.interval, std::string("10"));
   QCOMPARE(loaded.ClipCopy, -1);

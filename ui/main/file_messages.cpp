@@ -55,4 +55,12 @@ QString SaveFailedMessage(const FileProblem& problem) {
       .arg(Path(problem.file), Reason(problem));
 }
 
+QString DamagedStoreMessage(const std::string& path) {
+  return QCoreApplication::translate("FileMessages",
+                                     "The settings file %1 holds no settings Tolvane? can read. The defaults are used "
+                                     "for now; when the settings are saved, the file is kept beside them as "
+                                     "%1.damaged-<date and time>.")
+      .arg(Path(path));
+}
+
 }  // namespace tolvane

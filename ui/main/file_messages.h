@@ -16,4 +16,8 @@ QString InstanceLockMessage(const FileProblem& problem);
 // go and why they did not.
 QString SaveFailedMessage(const FileProblem& problem);
 
+// The settings file is there but holds no settings the program can read:
+// the program starts with the defaults, and the file is kept aside.
+QString DamagedStoreMessage(const std::string& path);
+
 }  // namespace tolvane

@@ -45,6 +45,9 @@ std::string CommandLine(int argc, char** argv) {
 void RunMainPhase(Settings& settings, SettingsEnv& env, const ScreenMetrics& metrics, const Regional& regional,
                   const std::function<void(FrmTime&)>& beforeExec, const std::function<void()>& beforeMessage) {
   LoadSettings(settings, env);
+  if (const std::optional<std::string> damaged = env.registry.DamagedFile(); damaged && !settings.UseIni) {
+    env.messages.Show(DamagedStoreMessage(*damaged).toStdString());
+  }
   {
     FrmTime window(settings, metrics, regional, env.messages);
     if (beforeExec) beforeExec(window);

@@ -165,6 +165,36 @@ class TstRunMain : public QObject {
     QCOMPARE(next.intMode, 1);
   }
 
+  // A hive that holds no settings is said once, before the window, which
+  // still starts with the defaults; the save keeps the file aside.
+  void damagedHiveSaidOnceAndKept() {
+    const QString hive = config_.path() + "/tolvane/user.reg";
+    QVERIFY(QDir().mkpath(config_.path() + "/tolvane"));
+    QFile file(hive);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write("not a registry export\n") > 0);
+    file.close();
+    std::unique_ptr<RegistryApi> registry = MakePlatformRegistry();
+    RecordingSink messages;
+    SettingsEnv env{*registry, messages, FixedToday};
+    Settings settings;
+    settings.AppDir = (config_.path() + "/").toStdString();
+    std::size_t shownBeforeWindow = 0;
+    RunMainPhase(settings, env, ScreenMetrics(), Regional(), [&](FrmTime& window) {
+      shownBeforeWindow = messages.texts.size();
+      DriveThenEsc(window, [](FrmTime&) {});
+    });
+    QCOMPARE(shownBeforeWindow, std::size_t{1});
+    QCOMPARE(messages.texts.size(), std::size_t{1});
+    QCOMPARE(QString::fromStdString(messages.texts[0]), DamagedStoreMessage(hive.toStdString()));
+    QVERIFY(QString::fromStdString(messages.texts[0]).contains(hive));
+    QCOMPARE(QDir(config_.path() + "/tolvane").entryList({"user.reg.damaged-*"}, QDir::Files).size(), 1);
+    // Sound again: the next start says nothing.
+    Settings next;
+    next.AppDir = settings.AppDir;
+    RunMainPhase(next, env, ScreenMetrics(), Regional(), [](FrmTime& window) { DriveThenEsc(window, [](FrmTime&) {}); });
+    QCOMPARE(messages.texts.size(), std::size_t{1});
+  }
+
   void iniStoreKeepsTheMenuChoices() {
     std::unique_ptr<RegistryApi> platform = MakePlatformRegistry();
     WatchedRegistry registry(*platform);
