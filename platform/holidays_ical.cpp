@@ -114,8 +114,9 @@ constexpr int kCycleYears = 400;
 constexpr std::int64_t kMaxIteratorSteps = 60'000;
 // The occurrences plain rules may lay out for a whole file: each takes a
 // few nanoseconds, but rules that add nothing (every other day, over and
-// over, on days already held) would otherwise each take millions.
-constexpr std::int64_t kMaxPlainSteps = 20'000'000;
+// over, on days already held) would otherwise each take millions. A daily
+// rule over the whole range takes 3.7 million, a weekly one 0.5 million.
+constexpr std::int64_t kMaxPlainSteps = 4'000'000;
 
 // The processor time a whole file's read may take, whatever it holds:
 // the step budgets above keep the rules to about a second, this
@@ -123,7 +124,13 @@ constexpr std::int64_t kMaxPlainSteps = 20'000'000;
 // of all. Processor time of this thread, so that a loaded machine does
 // not refuse a file another would read, nor a sanitizer build one the
 // everyday build reads.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+// The sanitizers make our own code many times slower, not libical's: the
+// backstop grows with them so that the step budgets still decide first.
+constexpr std::int64_t kMaxReadNanoseconds = 10'000'000'000;
+#else
 constexpr std::int64_t kMaxReadNanoseconds = 2'000'000'000;
+#endif
 
 std::int64_t ThreadNanoseconds() {
 #ifdef _WIN32

@@ -415,14 +415,9 @@ void TstCliScripts::holidayFileErrors_data() {
   const QStringList walk{"2024-03-15", "1", "Weekdays"};
   QTest::newRow("no such file") << QByteArray() << QStringList{"--holidays", "FILE"} + walk << 66
                                 << QByteArray("cannot read holiday file FILE: No such file or directory");
-#ifdef _WIN32
-  // The C runtime of Windows refuses to open a folder as "access denied".
-  QTest::newRow("a folder") << QByteArray() << QStringList{"--holidays", "DIR"} + walk << 66
-                            << QByteArray("cannot read holiday file DIR: Permission denied");
-#else
+  // Windows too: a folder is told by its attributes before any open.
   QTest::newRow("a folder") << QByteArray() << QStringList{"--holidays", "DIR"} + walk << 66
                             << QByteArray("cannot read holiday file DIR: Is a directory");
-#endif
   QTest::newRow("the second file missing")
       << QByteArray("2024-03-18\n") << QStringList{"--holidays", "FILE", "--holidays", "DIR/none.txt"} + walk << 66
       << QByteArray("cannot read holiday file DIR/none.txt: No such file or directory");
@@ -474,13 +469,13 @@ void TstCliScripts::holidayFileErrors_data() {
                     "many ways: RRULE:FREQ=DAILY;BYMONTH=6;UNTIL=17050101");
   // Plain rules that add nothing after the first (every other day, on the
   // days already held) share a budget too: about 1.8 million occurrences
-  // each, so the 12th event (its RRULE on line 7 + 6 * 11) passes
-  // 20,000,000.
+  // each, so the 3rd event (its RRULE on line 7 + 6 * 2) passes
+  // 4,000,000.
   QByteArray everyOtherDay;
   for (int i = 0; i < 60; ++i) everyOtherDay += Event("DTSTART;VALUE=DATE:01000101\r\nRRULE:FREQ=DAILY;INTERVAL=2");
   QTest::newRow("iCalendar: plain rules adding nothing, over and over")
       << Calendar(everyOtherDay) << QStringList{"--holidays", "FILE"} + walk << 65
-      << QByteArray("FILE:73: its rules take too long to expand: the file's events repeat too often, in "
+      << QByteArray("FILE:19: its rules take too long to expand: the file's events repeat too often, in "
                     "too many ways: RRULE:FREQ=DAILY;INTERVAL=2");
   QTest::newRow("iCalendar: a long unreadable line is named and cut")
       << QByteArray("BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nDTSTART;VALUE=DATE:20240101\r\nX" + QByteArray(300, 'y') +

@@ -218,6 +218,30 @@ TEST_CASE(holidayFilesRead) {
   std::filesystem::remove(ics);
 }
 
+// A holiday file in a folder whose name the ANSI code page cannot hold:
+// read through the wide-character functions, as every user's profile
+// folder with an accent needs.
+TEST_CASE(holidayFileInNonAsciiFolder) {
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() /
+                                       std::filesystem::path(u8"Daten-" + std::u8string(u8"J\u00fcrgen \u65e5\u4ed8-")) /
+                                       std::to_string(GetCurrentProcessId());
+  std::filesystem::create_directories(folder);
+  const std::filesystem::path file = folder / std::filesystem::path(u8"feiertage-\u00e9t\u00e9.txt");
+  {
+    std::ofstream out(file, std::ios::binary);
+    out << "2024-04-01\r\n";
+  }
+  const Result r = Run({u8"--holidays", file.u8string(), u8"2024-03-29", u8"1", u8"w"});
+  CHECK_EQ(r.err, "");
+  CHECK_EQ(r.out, "4/2/2024\nWeek 13 of year 2024\nDay 92 of year 2024\n");
+  CHECK_EQ(r.exitCode, 0L);
+  // A folder there is refused by its kind, not misread as missing.
+  const Result folderGiven = Run({u8"--holidays", folder.u8string(), u8"2024-03-29", u8"1", u8"w"});
+  CHECK_EQ(folderGiven.exitCode, 66L);
+  CHECK(folderGiven.err.find("Is a directory") != std::string::npos);
+  std::filesystem::remove_all(folder.parent_path());
+}
+
 }  // namespace
 
 TEST_MAIN()
