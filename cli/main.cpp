@@ -71,7 +71,8 @@ int RunOne(const Arguments& args, const CalcOptions& options) {
   else calculator.Add(args.start, args.count, args.unit);
   if (!calculator.Ok()) {
     WriteAll(STDERR_FILENO, std::string(MessageText(calculator.Rejection())) + "\n");
-    return calculator.Rejection() == Message::Range ? kExitOutOfRange : kExitRejected;
+    const Message m = calculator.Rejection();
+    return m == Message::Range || m == Message::NoBusinessDay ? kExitOutOfRange : kExitRejected;
   }
   std::string text;
   for (int i = 0; i < calculator.LineCount(); ++i) text.append(calculator.Line(i)).append("\n");

@@ -169,6 +169,14 @@ std::optional<DateTime> AddCount(const CalcInput& in, std::int32_t count, DateTi
   return MoveByCount(*in.unit, count, start, in.calendar);
 }
 
+// Why a count of business days that left the range did: no business day
+// at all that way (one step already fails), or only too few of them.
+Message RangeMessageOf(const CalcInput& in, std::int32_t count, DateTime start) {
+  const bool businessWalk = in.unit == Unit::Weekdays && in.calendar != nullptr && count != 0;
+  if (businessWalk && !in.calendar->Walk(count > 0 ? 1 : -1, start)) return Message::NoBusinessDay;
+  return Message::Range;
+}
+
 // The template with %1 and %2 replaced by the numbers (see ResultTexts),
 // appended to out: no allocation once out has the capacity.
 void AppendFilled(std::string& out, std::string_view pattern, std::int32_t first, std::int32_t second) {
@@ -253,6 +261,8 @@ std::string_view MessageText(Message m, const ResultTexts& texts) {
       return texts.numberMessage;
     case Message::Range:
       return texts.rangeMessage;
+    case Message::NoBusinessDay:
+      return texts.noBusinessDayMessage;
     case Message::None:
       break;
   }
@@ -373,7 +383,7 @@ void Calculate(const CalcInput& in, CalcOutcome& out) {
     out.intervalWritten = true;
     out.interval.assign(in.countText);
     std::optional<DateTime> result = AddCount(in, *count, *start);
-    if (!result) return Reject(out, Message::Range, Field::None);
+    if (!result) return Reject(out, RangeMessageOf(in, *count, *start), Field::None);
     WriteIntervalLines(in, regional, *result, out);
     out.result = *result;
   }

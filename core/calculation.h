@@ -25,7 +25,13 @@ inline constexpr std::string_view kRangeMessage =
     "Sorry, the resulting date is out of range.  I can only calculate dates between January 1, 100 A.D. and "
     "December 31, 9999 A.D.";
 
-enum class Message { None, Date, Number, Range };
+// A walk of business days that finds no business day at all on its way:
+// every day from the start to the range's end (or its beginning) is a day
+// off on the calendar in force.
+inline constexpr std::string_view kNoBusinessDayMessage =
+    "There is no business day from this date within 0100\u20139999 on this calendar.";
+
+enum class Message { None, Date, Number, Range, NoBusinessDay };
 
 // The words the calculation writes, passed in so that the window can show
 // them in the user's language; the core writes what it is given. A line
@@ -41,6 +47,7 @@ struct ResultTexts {
   std::string_view numberMessage = kNumberMessage;
   std::string_view rangeMessage = kRangeMessage;
   std::string_view businessDays = "%1 weekdays";  // %1 the signed business days (End Date line 3)
+  std::string_view noBusinessDayMessage = kNoBusinessDayMessage;
 };
 // The texts in English, as tolvane-calc and the window under English and
 // the C locale write them.

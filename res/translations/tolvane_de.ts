@@ -63,6 +63,10 @@ Die Einstellungen dieser Sitzung gehen verloren.</translation>
 <context>
     <name>FrmTime</name>
     <message>
+        <source>There is no business day from this date within 0100–9999 on this calendar.</source>
+        <translation>Ab diesem Datum gibt es in diesem Kalender innerhalb von 0100–9999 keinen Arbeitstag.</translation>
+    </message>
+    <message>
         <source>Start Date</source>
         <translation>Startdatum</translation>
     </message>

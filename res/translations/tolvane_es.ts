@@ -63,6 +63,10 @@ La configuración de esta sesión se perderá.</translation>
 <context>
     <name>FrmTime</name>
     <message>
+        <source>There is no business day from this date within 0100–9999 on this calendar.</source>
+        <translation>No hay ningún día hábil a partir de esta fecha dentro de 0100–9999 en este calendario.</translation>
+    </message>
+    <message>
         <source>Start Date</source>
         <translation>Desde</translation>
     </message>

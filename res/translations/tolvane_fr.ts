@@ -63,6 +63,10 @@ Les paramètres de cette session sont perdus.</translation>
 <context>
     <name>FrmTime</name>
     <message>
+        <source>There is no business day from this date within 0100–9999 on this calendar.</source>
+        <translation>Il n’y a aucun jour ouvré à partir de cette date entre 0100 et 9999 dans ce calendrier.</translation>
+    </message>
+    <message>
         <source>Start Date</source>
         <translation>Date de début</translation>
     </message>

@@ -63,6 +63,10 @@ Le impostazioni di questa sessione andranno perse.</translation>
 <context>
     <name>FrmTime</name>
     <message>
+        <source>There is no business day from this date within 0100–9999 on this calendar.</source>
+        <translation>Non c’è alcun giorno lavorativo a partire da questa data entro 0100–9999 in questo calendario.</translation>
+    </message>
+    <message>
         <source>Start Date</source>
         <translation>Data inizio</translation>
     </message>

@@ -63,6 +63,10 @@ The settings of this session are lost.</source>
 <context>
     <name>FrmTime</name>
     <message>
+        <source>There is no business day from this date within 0100–9999 on this calendar.</source>
+        <translation>このカレンダーでは、この日付から 0100–9999 の範囲に営業日がありません。</translation>
+    </message>
+    <message>
         <source>Start Date</source>
         <translation>開始日</translation>
     </message>

@@ -63,6 +63,10 @@ Ustawienia z tej sesji zostaną utracone.</translation>
 <context>
     <name>FrmTime</name>
     <message>
+        <source>There is no business day from this date within 0100–9999 on this calendar.</source>
+        <translation>W tym kalendarzu od tej daty w zakresie 0100–9999 nie ma żadnego dnia roboczego.</translation>
+    </message>
+    <message>
         <source>Start Date</source>
         <translation>Początek</translation>
     </message>

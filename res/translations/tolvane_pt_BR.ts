@@ -63,6 +63,10 @@ As configurações desta sessão serão perdidas.</translation>
 <context>
     <name>FrmTime</name>
     <message>
+        <source>There is no business day from this date within 0100–9999 on this calendar.</source>
+        <translation>Não há nenhum dia útil a partir desta data dentro de 0100–9999 neste calendário.</translation>
+    </message>
+    <message>
         <source>Start Date</source>
         <translation>Data inicial</translation>
     </message>

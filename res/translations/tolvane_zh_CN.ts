@@ -63,6 +63,10 @@ The settings of this session are lost.</source>
 <context>
     <name>FrmTime</name>
     <message>
+        <source>There is no business day from this date within 0100–9999 on this calendar.</source>
+        <translation>在此日历中，从该日期起在 0100–9999 范围内没有工作日。</translation>
+    </message>
+    <message>
         <source>Start Date</source>
         <translation>开始日期</translation>
     </message>

@@ -7,6 +7,7 @@
 #include <random>
 #include <string>
 
+#include "core/business_calendar.h"
 #include "core/calculation.h"
 
 using namespace tolvane;
@@ -145,6 +146,8 @@ class TstCalculation : public QObject {
   void countsAsTyped();
   void outOfRange_data();
   void outOfRange();
+  void noBusinessDayLeft_data();
+  void noBusinessDayLeft();
 
   void endDateResults_data();
   void endDateResults();
@@ -616,6 +619,43 @@ void TstCalculation::textsPassedIn() {
   QVERIFY(out.ok);
   QCOMPARE(Line(out, 1), line);
   QCOMPARE(Line(out, 2), QString("Day 74 of year 2024"));
+}
+
+// A walk of business days that leaves the range says why: no business
+// day at all that way on this calendar, or only too few of them.
+void TstCalculation::noBusinessDayLeft_data() {
+  QTest::addColumn<QString>("start");
+  QTest::addColumn<QString>("count");
+  QTest::addColumn<int>("message");
+  // The calendar: every day from 9990-01-01 on and up to 0110-12-31 a holiday.
+  QTest::newRow("none after the start") << "6/15/9995" << "1" << int(Message::NoBusinessDay);
+  QTest::newRow("none after, from the last business day") << "12/31/9989" << "1" << int(Message::NoBusinessDay);
+  QTest::newRow("none before the start") << "6/15/105" << "-1" << int(Message::NoBusinessDay);
+  QTest::newRow("some after, too few") << "12/1/9989" << "100" << int(Message::Range);
+  QTest::newRow("some before, too few") << "1/31/111" << "-100" << int(Message::Range);
+  QTest::newRow("backwards from the closed years") << "6/15/9995" << "-1" << int(Message::None);
+}
+
+void TstCalculation::noBusinessDayLeft() {
+  QFETCH(QString, start);
+  QFETCH(QString, count);
+  QFETCH(int, message);
+  std::vector<std::int32_t> holidays;
+  const std::int32_t lastOpen = ReadIsoDate("9989-12-31")->days, firstOpen = ReadIsoDate("0111-01-01")->days;
+  for (std::int32_t d = lastOpen + 1; d <= kLastDayNumber; ++d) holidays.push_back(d);
+  for (std::int32_t d = kFirstDayNumber; d < firstOpen; ++d) holidays.push_back(d);
+  const std::optional<BusinessCalendar> calendar = BusinessCalendar::Make(kSaturdaySunday, holidays);
+  QVERIFY(calendar.has_value());
+  const std::string startText = start.toStdString(), countText = count.toStdString();
+  CalcInput in = Interval(startText, countText, Unit::Weekdays);
+  in.calendar = &*calendar;
+  const CalcOutcome out = Calculate(in);
+  QCOMPARE(int(out.message), message);
+  QCOMPARE(out.ok, message == int(Message::None));
+  if (message == int(Message::NoBusinessDay)) {
+    QCOMPARE(MessageText(out.message), kNoBusinessDayMessage);
+    QVERIFY(MessageText(out.message).find("0100\u20139999") != std::string_view::npos);
+  }
 }
 
 void TstCalculation::messagesPassedIn() {

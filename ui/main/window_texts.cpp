@@ -11,7 +11,7 @@ constexpr const char* kContext = "FrmTime";
 // The English source texts, as the translation catalogues know them,
 // written out for lupdate to find; each is the calculation's own (checked
 // below).
-constexpr std::array<const char*, 8> kSources{
+constexpr std::array<const char*, 9> kSources{
     QT_TRANSLATE_NOOP("FrmTime", "Week %1 of year %2"),
     QT_TRANSLATE_NOOP("FrmTime", "Day %1 of year %2"),
     QT_TRANSLATE_NOOP("FrmTime", "%1 days"),
@@ -25,6 +25,7 @@ constexpr std::array<const char*, 8> kSources{
                       "calculate dates between January 1, "
                       "100 A.D. and December 31, 9999 A.D."),
     QT_TRANSLATE_NOOP("FrmTime", "%1 weekdays"),
+    QT_TRANSLATE_NOOP("FrmTime", "There is no business day from this date within 0100\u20139999 on this calendar."),
 };
 
 constexpr std::array<const char*, kUnitCount> kUnitSources{
@@ -45,8 +46,9 @@ constexpr std::array<const char*, 2> kMessageDates{
 
 constexpr bool SameAsTheCalculation() {
   const ResultTexts& e = kEnglishTexts;
-  const std::array<std::string_view, 8> own{e.weekOfYear,  e.dayOfYear,     e.days,         e.weeksAndDays,
-                                            e.dateMessage, e.numberMessage, e.rangeMessage, e.businessDays};
+  const std::array<std::string_view, 9> own{e.weekOfYear,    e.dayOfYear,     e.days,
+                                            e.weeksAndDays,  e.dateMessage,   e.numberMessage,
+                                            e.rangeMessage,  e.businessDays,  e.noBusinessDayMessage};
   for (std::size_t i = 0; i < own.size(); ++i) {
     if (own[i] != kSources[i]) return false;
   }
@@ -69,7 +71,8 @@ TranslatedResultTexts::TranslatedResultTexts() {
     words_[i] = QCoreApplication::translate(kContext, kSources[i]).toStdString();
     english_ = english_ && words_[i] == kSources[i];
   }
-  texts_ = ResultTexts{words_[0], words_[1], words_[2], words_[3], words_[4], words_[5], words_[6], words_[7]};
+  texts_ = ResultTexts{words_[0], words_[1], words_[2], words_[3], words_[4],
+                       words_[5], words_[6], words_[7], words_[8]};
 }
 
 QString UnitLabel(Unit unit) { return QCoreApplication::translate(kContext, kUnitSources[Index(unit)]); }

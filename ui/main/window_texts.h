@@ -25,7 +25,7 @@ class TranslatedResultTexts {
   const ResultTexts* Texts() const { return english_ ? nullptr : &texts_; }
 
  private:
-  std::array<std::string, 8> words_;
+  std::array<std::string, 9> words_;
   ResultTexts texts_;
   bool english_ = true;
 };
