@@ -424,6 +424,8 @@ class CalendarReader {
                        "its RRULE repeats more often than daily, which an all-day event cannot");
     }
     if (IsPlain(rule)) return ExpandPlain(rule, start, sink);
+    // Every day from the start on already held: libical need not search.
+    if (days_.FirstMissingFrom(start) > kLastDayNumber) return std::nullopt;
     if (RepeatsEachCycle(rule)) return ExpandByCycle(rule, start, sink);
     return ExpandInYears(rule, start, sink);
   }

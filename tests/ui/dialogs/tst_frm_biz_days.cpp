@@ -13,6 +13,7 @@
 #include "platform/messages.h"
 #include "tests/ui/accessible_names.h"
 #include "ui/dialogs/frm_biz_days.h"
+#include "ui/dialogs/holiday_messages.h"
 
 using namespace tolvane;
 using namespace std::chrono;
@@ -77,6 +78,9 @@ class TstFrmBizDays : public QObject {
   void fileAddedShownAndRemoved();
   void badFileRefused_data();
   void badFileRefused();
+  void fileWithoutDatesSaidAndKept();
+  void unkeepablePathRefused_data();
+  void unkeepablePathRefused();
   void endDateBoxWritten();
   void keyboardReachesEveryControl();
   void controlsNamed();
@@ -182,6 +186,39 @@ void TstFrmBizDays::badFileRefused() {
   QCOMPARE(QString::fromStdString(f.messages.shown[0]), message.replace("FILE", path));
   QCOMPARE(Find<QListWidget>(*f.dialog, "lstHolidays")->count(), 0);
   QVERIFY(HolidayFilesOf(f.settings).empty());
+}
+
+// An empty file, or a calendar of timed events only, changes nothing:
+// the user is told, and the file stays chosen.
+void TstFrmBizDays::fileWithoutDatesSaidAndKept() {
+  Fixture f;
+  const QString path = f.Write("empty.txt", QByteArray(""));
+  f.Add(path);
+  QCOMPARE(f.messages.shown.size(), std::size_t{1});
+  QCOMPARE(QString::fromStdString(f.messages.shown[0]), NoHolidaysMessage(path));
+  QCOMPARE(f.settings.bizHolidays[0], path.toStdString());
+}
+
+// A path the settings would cut, split or trim is refused before it is
+// read or kept, with the control character shown.
+void TstFrmBizDays::unkeepablePathRefused_data() {
+  QTest::addColumn<QString>("name");
+  QTest::addColumn<QString>("shown");
+  QTest::newRow("a line break") << QStringLiteral("p\nl.txt") << QStringLiteral("p\\x0Al.txt");
+  QTest::newRow("a trailing space") << QStringLiteral("holidays.txt ") << QStringLiteral("holidays.txt ");
+}
+
+void TstFrmBizDays::unkeepablePathRefused() {
+  QFETCH(QString, name);
+  QFETCH(QString, shown);
+  Fixture f;
+  const QString path = f.Write(name, QByteArray("2024-03-18\n"));
+  f.Add(path);
+  QCOMPARE(f.messages.shown.size(), std::size_t{1});
+  QVERIFY2(QString::fromStdString(f.messages.shown[0]).endsWith(f.dir.path() + "/" + shown),
+           f.messages.shown[0].c_str());
+  QVERIFY(HolidayFilesOf(f.settings).empty());
+  QCOMPARE(Find<QListWidget>(*f.dialog, "lstHolidays")->count(), 0);
 }
 
 void TstFrmBizDays::endDateBoxWritten() {
