@@ -37,6 +37,15 @@ else()
                         "(scripts/build-qt-windows prints one); it is '${TOLVANE_QT_WINDOWS}'")
   endif()
   list(APPEND CMAKE_FIND_ROOT_PATH ${TOLVANE_QT_WINDOWS})
+  # libical for Windows (scripts/build-libical-windows prints its prefix):
+  # its headers for the build, its DLL for the tests and the packages.
+  set(TOLVANE_LIBICAL_WINDOWS "" CACHE PATH "Prefix of libical for Windows (bin/libical.dll, include/libical)")
+  if(NOT TOLVANE_LIBICAL_WINDOWS AND DEFINED ENV{TOLVANE_LIBICAL_WINDOWS})
+    set(TOLVANE_LIBICAL_WINDOWS "$ENV{TOLVANE_LIBICAL_WINDOWS}" CACHE PATH "" FORCE)
+  endif()
+  if(TOLVANE_LIBICAL_WINDOWS)
+    list(APPEND CMAKE_FIND_ROOT_PATH ${TOLVANE_LIBICAL_WINDOWS})
+  endif()
   list(APPEND CMAKE_PREFIX_PATH ${TOLVANE_QT_WINDOWS})
   # The Linux Qt runs moc, rcc, uic and the translation tools.
   set(QT_HOST_PATH /usr CACHE PATH "Host Qt for the build tools")

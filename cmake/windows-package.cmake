@@ -1,7 +1,8 @@
 # What a Windows user downloads (scripts/package-windows runs cpack): the
 # programs with the Qt DLLs and plug-ins the window loads and nothing more,
-# the compiler's runtime DLLs, README.txt and LICENSE.txt, all in one
-# folder; made into a portable zip and a per-user installer (NSIS).
+# the compiler's runtime DLLs, libical.dll for iCalendar holiday files,
+# README.txt and LICENSE.txt, all in one folder; made into a portable zip
+# and a per-user installer (NSIS).
 
 # Qt: the three libraries the window links, the Windows platform plug-in
 # and the native style. No image format plug-in: the icon is read by the
@@ -17,12 +18,32 @@ foreach(dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
   endif()
   install(FILES ${tolvane_runtime_${dll}} DESTINATION .)
 endforeach()
-install(FILES README.md DESTINATION . RENAME README.txt)
-install(FILES LICENSE DESTINATION . RENAME LICENSE.txt)
+# libical, loaded by name when an iCalendar file is read
+# (scripts/build-libical-windows). Without it the package still builds,
+# and iCalendar files are refused with a message saying why.
+if(EXISTS "${TOLVANE_LIBICAL_WINDOWS}/bin/libical.dll")
+  install(FILES ${TOLVANE_LIBICAL_WINDOWS}/bin/libical.dll DESTINATION .)
+else()
+  message(WARNING "No libical for Windows (TOLVANE_LIBICAL_WINDOWS): the packages will not read iCalendar files")
+endif()
+# Windows users read text files in Notepad: README.txt is written for
+# them, both files with CR LF line ends.
+configure_file(${PROJECT_SOURCE_DIR}/res/windows/README.txt ${PROJECT_BINARY_DIR}/package/README.txt @ONLY
+               NEWLINE_STYLE CRLF)
+configure_file(${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_BINARY_DIR}/package/LICENSE.txt @ONLY NEWLINE_STYLE CRLF)
+install(FILES ${PROJECT_BINARY_DIR}/package/README.txt ${PROJECT_BINARY_DIR}/package/LICENSE.txt DESTINATION .)
+# The DLLs come with their debugging sections (libstdc++-6.dll alone is
+# 23 MB of them): stripped where they are installed, which --strip and
+# CPACK_STRIP_FILES do only for the programs built here.
+install(CODE "
+  file(GLOB_RECURSE tolvane_dlls \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/*.dll\")
+  foreach(dll IN LISTS tolvane_dlls)
+    execute_process(COMMAND ${CMAKE_STRIP} --strip-unneeded \${dll} COMMAND_ERROR_IS_FATAL ANY)
+  endforeach()")
 
 set(CPACK_GENERATOR ZIP NSIS)
 set(CPACK_PACKAGE_NAME Tolvane)
-set(CPACK_PACKAGE_VENDOR "the Tolvane developers")
+set(CPACK_PACKAGE_VENDOR "Marrok Software")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Tolvane date calculator")
 set(CPACK_PACKAGE_HOMEPAGE_URL ${TOLVANE_HOME_URL})
 set(CPACK_PACKAGE_FILE_NAME tolvane-${PROJECT_VERSION}-windows-x86_64)
@@ -43,7 +64,8 @@ set(CPACK_NSIS_MUI_ICON ${tolvane_nsis_ico})
 set(CPACK_NSIS_MUI_UNIICON ${tolvane_nsis_ico})
 set(CPACK_NSIS_INSTALLED_ICON_NAME tolvane.exe)
 set(CPACK_NSIS_DISPLAY_NAME Tolvane)
-set(CPACK_NSIS_PACKAGE_NAME Tolvane)
+# The installer's title and pages name the product with its version.
+set(CPACK_NSIS_PACKAGE_NAME "Tolvane ${PROJECT_VERSION}")
 set(CPACK_NSIS_URL_INFO_ABOUT ${TOLVANE_HOME_URL})
 set(CPACK_NSIS_INSTALL_ROOT "$LOCALAPPDATA\\\\Programs")
 set(CPACK_PACKAGE_EXECUTABLES tolvane Tolvane)
@@ -66,6 +88,18 @@ function(tolvane_nsis_edit from to)
   set(tolvane_nsis "${edited}" PARENT_SCOPE)
 endfunction()
 tolvane_nsis_edit("RequestExecutionLevel admin" "RequestExecutionLevel user")
+# The footer names the publisher, not the installer system and its
+# version. (CPack's own branding option adds a /TRIM flag that Debian's
+# makensis refuses.)
+# The Start menu folder keeps the plain name from one version to the next.
+tolvane_nsis_edit("!define MUI_STARTMENUPAGE_REGISTRY_ROOT"
+                  "!define MUI_STARTMENUPAGE_DEFAULTFOLDER \"@CPACK_PACKAGE_NAME@\"\n  !define MUI_STARTMENUPAGE_REGISTRY_ROOT")
+tolvane_nsis_edit("@CPACK_NSIS_BRANDING_TEXT_CODE@" "BrandingText \"@CPACK_PACKAGE_VENDOR@\"")
+# The installer keeps its own folder under the publisher's key, beside
+# the program's settings (Software\Marrok Software\Tolvane) and not in
+# them: its uninstaller deletes that key, and the settings must stay.
+tolvane_nsis_edit("Software\\@CPACK_PACKAGE_VENDOR@\\@CPACK_PACKAGE_INSTALL_REGISTRY_KEY@"
+                  "Software\\@CPACK_PACKAGE_VENDOR@\\@CPACK_PACKAGE_INSTALL_REGISTRY_KEY@ Installer")
 # Administrators and power users get the per-user install too.
 tolvane_nsis_edit("StrCmp $1 \"Admin\"" "StrCmp $1 \"(per-user only)\"")
 tolvane_nsis_edit("StrCmp $1 \"Power\"" "StrCmp $1 \"(per-user only)\"")

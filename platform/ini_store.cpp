@@ -12,6 +12,14 @@ namespace tolvane {
 
 namespace {
 
+// A file's own line ends are kept; a new file gets the system's, as the
+// Windows profile functions write it.
+#ifdef _WIN32
+constexpr std::string_view kPlatformEol = "\r\n";
+#else
+constexpr std::string_view kPlatformEol = "\n";
+#endif
+
 // The section name of a "[name]" line, blanks inside the brackets ignored;
 // a byte-order mark that an editor put ahead of the first line is no part
 // of it.
@@ -78,7 +86,7 @@ void InsertLine(std::vector<TextLine>& lines, std::size_t index, std::string tex
 
 void SetKeyLine(std::vector<TextLine>& lines, const std::string& section, const std::string& key,
                 const std::string& text) {
-  const std::string eol = FirstEol(lines);
+  const std::string eol = FirstEol(lines, kPlatformEol);
   // A text holds one line: a line break pasted into a field would start a
   // line of its own in the file, which no read gives back.
   std::string line = key + "=" + text.substr(0, text.find_first_of("\r\n"));

@@ -36,11 +36,9 @@ set(TOLVANE_WINDOWS_EXCLUDED_TESTS
 # the centring of all three windows and the keyboard meanwhile.
 set(TOLVANE_WINDOWS_DESKTOP_PENDING
   tst_window_frame
-    "fails on the windows platform under Wine, not yet looked into (Qt Test's output is lost under Wine unless written with -o to a file)"
+    "a window placed by its outer corner before its native window exists lands the frame's width left (46 for 50): the frame is read from the native window, which is not there yet"
   tst_frm_opts
-    "fails on the windows platform under Wine, not yet looked into - the options dialog also comes up without the keyboard there"
+    "centredOverMainWindow expects the offscreen places of a main window never shown: Windows frames it, so the dialog centres 12 px higher (158 for 170); every keyboard and layout case passes"
   tst_frm_guilt
-    "fails on the windows platform under Wine, not yet looked into"
-  tst_on_desktop
-    "fails on the windows platform under Wine, not yet looked into - the options dialog comes up without the keyboard there"
+    "pictureShownOnActivation expects the offscreen places of a main window never shown: Windows frames it (144 for 147); the other cases pass"
 )

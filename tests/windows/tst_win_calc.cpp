@@ -5,6 +5,8 @@
 // POSIX poll(), and the exit codes are those of every other system.
 #include <windows.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -50,6 +52,34 @@ struct Pipe {
     CreatePipe(&read, &write, &inherit, 0);
     SetHandleInformation(childReads ? write : read, HANDLE_FLAG_INHERIT, 0);
   }
+};
+
+// The PATH without the folders that hold a file of the given name, for
+// as long as it lives: the programs started meanwhile inherit it.
+class PathWithout {
+ public:
+  explicit PathWithout(const std::wstring& file) {
+    const DWORD size = GetEnvironmentVariableW(L"PATH", nullptr, 0);
+    saved_.resize(size);
+    saved_.resize(GetEnvironmentVariableW(L"PATH", saved_.data(), size));
+    std::wstring kept;
+    std::size_t start = 0;
+    while (start <= saved_.size()) {
+      const std::size_t end = std::min(saved_.find(L';', start), saved_.size());
+      const std::wstring folder = saved_.substr(start, end - start);
+      if (!folder.empty() && !std::filesystem::exists(std::filesystem::path(folder) / file)) {
+        kept += (kept.empty() ? L"" : L";") + folder;
+      }
+      start = end + 1;
+    }
+    SetEnvironmentVariableW(L"PATH", kept.c_str());
+  }
+  ~PathWithout() { SetEnvironmentVariableW(L"PATH", saved_.c_str()); }
+  PathWithout(const PathWithout&) = delete;
+  PathWithout& operator=(const PathWithout&) = delete;
+
+ private:
+  std::wstring saved_;
 };
 
 // Runs tolvane-calc with args (UTF-8, given to it as UTF-16), input on
@@ -205,16 +235,32 @@ TEST_CASE(holidayFilesRead) {
   CHECK_EQ(r.exitCode, 0L);
   std::filesystem::remove(text);
 
-  // iCalendar files need libical.dll, which the test prefix does not have.
+  // iCalendar files are read through libical.dll where the program finds
+  // it (beside it in the packages, on the PATH in these tests); where it
+  // finds none, the message says so.
   const std::filesystem::path ics =
       std::filesystem::temp_directory_path() / ("tolvane-" + std::to_string(GetCurrentProcessId()) + ".ics");
   {
     std::ofstream out(ics, std::ios::binary);
-    out << "BEGIN:VCALENDAR\r\nEND:VCALENDAR\r\n";
+    out << "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//t//EN\r\nBEGIN:VEVENT\r\nUID:1@t\r\n"
+           "DTSTAMP:20240101T000000Z\r\nDTSTART;VALUE=DATE:20240401\r\nSUMMARY:Easter Monday\r\n"
+           "END:VEVENT\r\nEND:VCALENDAR\r\n";
   }
-  const Result noLibrary = Run({u8"--holidays", ics.u8string(), u8"2024-03-29", u8"1", u8"w"});
-  CHECK_EQ(noLibrary.exitCode, 66L);
-  CHECK(noLibrary.err.find("cannot read iCalendar files: libical.dll cannot be loaded") != std::string::npos);
+  if (HMODULE library = LoadLibraryW(L"libical.dll")) {
+    FreeLibrary(library);
+    const Result read = Run({u8"--holidays", ics.u8string(), u8"2024-03-29", u8"1", u8"w"});
+    // the same day as the plain list with the same holiday gives above
+    CHECK_EQ(read.out, "4/2/2024\nWeek 13 of year 2024\nDay 92 of year 2024\n");
+    CHECK_EQ(read.exitCode, 0L);
+  } else {
+    std::fputs("note: no libical.dll on the PATH: the iCalendar file is not read here\n", stderr);
+  }
+  {
+    const PathWithout hidden(L"libical.dll");
+    const Result noLibrary = Run({u8"--holidays", ics.u8string(), u8"2024-03-29", u8"1", u8"w"});
+    CHECK_EQ(noLibrary.exitCode, 66L);
+    CHECK(noLibrary.err.find("cannot read iCalendar files: libical.dll cannot be loaded") != std::string::npos);
+  }
   std::filesystem::remove(ics);
 }
 

@@ -107,7 +107,8 @@ TEST_CASE(iniFileUnderNonAsciiFolderRoundTrips) {
   const std::string text = Bytes(u8"15 d\u00E9cembre 2026 \U0001F4C5");
   CHECK(WriteProfileText(kIniSection, "initDate", text, file));
   CHECK(WriteProfileText(kIniSection, "endDate", "", file));
-  CHECK_EQ(ReadAll(file), "[Tolvane]\ninitDate=" + text + "\nendDate=\n");
+  // a new file in Windows' own line ends, as the profile functions write it
+  CHECK_EQ(ReadAll(file), "[Tolvane]\r\ninitDate=" + text + "\r\nendDate=\r\n");
   CHECK_EQ(GetProfileText(kIniSection, "initDate", "dflt", file), text);
   CHECK_EQ(GetProfileText(kIniSection, "endDate", "dflt", file), "");
   CHECK_EQ(GetProfileText(kIniSection, "interval", "dflt", file), "dflt");
@@ -121,6 +122,11 @@ TEST_CASE(iniWriteKeepsTheFilesLinesAndEndings) {
   CHECK(WriteProfileText(kIniSection, "intMode", "1", file));
   CHECK(WriteProfileText(kIniSection, "ClipCopy", "-1", file));
   CHECK_EQ(ReadAll(file), "; kept\r\n[Other]\r\nx=1\r\n[Tolvane]\r\nintMode=1\r\nClipCopy=-1\r\n");
+  // a file brought from Linux keeps its LF lines
+  const std::string fromLinux = folder.Utf8(u8"linux.ini");
+  WriteRawFile(fromLinux, "[Tolvane]\nintMode=0\n");
+  CHECK(WriteProfileText(kIniSection, "ClipCopy", "-1", fromLinux));
+  CHECK_EQ(ReadAll(fromLinux), "[Tolvane]\nintMode=0\nClipCopy=-1\n");
 }
 
 TEST_CASE(settingsSavedAndLoadedThroughIniFile) {
@@ -138,8 +144,8 @@ TEST_CASE(settingsSavedAndLoadedThroughIniFile) {
   saved.iDateFormat = 1;
   SaveSettings(saved, env);
   CHECK_EQ(ReadAll(saved.AppDir + "tolvane.ini"),
-           "[Tolvane]\ninitDate=" + saved.initDate +
-               "\nendDate=\ninterval=7\nincrement=2\nDefDate=0\niDateFormat=1\nClipCopy=-1\nintMode=0\n");
+           "[Tolvane]\r\ninitDate=" + saved.initDate +
+               "\r\nendDate=\r\ninterval=7\r\nincrement=2\r\nDefDate=0\r\niDateFormat=1\r\nClipCopy=-1\r\nintMode=0\r\n");
   Settings loaded;
   loaded.UseIni = true;
   loaded.AppDir = saved.AppDir;

@@ -9,8 +9,11 @@
 //         client LEFT TOP WIDTH HEIGHT
 //         screen WIDTH HEIGHT
 //         dpi DOTS_PER_INCH
+//         title CAPTION
+//         tool 1 for a tool frame (WS_EX_TOOLWINDOW), else 0
 //   window_probe active
-//       the same for the active window (one without a caption, too)
+//       the same for the active window (one without a caption, too): the
+//       window the keyboard goes to, as Windows itself says
 //   window_probe gone TITLE [WAIT_MS]
 //       waits until no visible window has that title; exits 1 if one stays
 //   window_probe clipboard
@@ -68,6 +71,10 @@ int Describe(HWND window) {
   std::printf("client %ld %ld %ld %ld\n", origin.x, origin.y, client.right, client.bottom);
   std::printf("screen %d %d\n", GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
   std::printf("dpi %d\n", dpi);
+  wchar_t title[256] = {};
+  GetWindowTextW(window, title, 256);
+  std::printf("title %s\n", Utf8(title).c_str());
+  std::printf("tool %d\n", (GetWindowLongPtrW(window, GWL_EXSTYLE) & WS_EX_TOOLWINDOW) != 0 ? 1 : 0);
   return 0;
 }
 
@@ -82,8 +89,12 @@ int Window(const wchar_t* title, DWORD patience) {
   return Describe(window);
 }
 
+// The foreground window's thread names its active window: the one that
+// has the keyboard, which a window shown without activation is not.
 int Active() {
-  HWND window = GetForegroundWindow();
+  GUITHREADINFO info{};
+  info.cbSize = sizeof info;
+  HWND window = GetGUIThreadInfo(0, &info) && info.hwndActive != nullptr ? info.hwndActive : GetForegroundWindow();
   if (window == nullptr) return 1;
   return Describe(window);
 }

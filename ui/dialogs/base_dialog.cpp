@@ -45,11 +45,31 @@ void BaseDialog::paintEvent(QPaintEvent*) {
 // text.
 void BaseDialog::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
+  // Queued: the native window is shown only after this event, and a
+  // window that is not yet shown cannot be activated.
+  QMetaObject::invokeMethod(this, &BaseDialog::TakeKeyboard, Qt::QueuedConnection);
   if (!(windowFlags() & Qt::WindowTitleHint)) return;
   const QColor background = palette().color(QPalette::Window);
   const QColor text = palette().color(QPalette::WindowText);
   EdgeUnframedWindow(*this, QColor((background.red() + text.red()) / 2, (background.green() + text.green()) / 2,
                                    (background.blue() + text.blue()) / 2));
+}
+
+// A dialog the user opened takes the keyboard. Tool-framed windows are
+// shown without activation by Qt's Windows plug-in (SW_SHOWNOACTIVATE),
+// which left the caption grey and every key with the main window; asking
+// for activation keeps the tool frame. The control the dialog chose (or
+// the first of its tab chain) gets the focus.
+void BaseDialog::TakeKeyboard() {
+  if (!isVisible()) return;
+  activateWindow();
+  QWidget* first = focusWidget();
+  if (first == nullptr || first == this) {
+    first = nextInFocusChain();
+    while (first != this && !(first->isVisibleTo(this) && first->isEnabled() && (first->focusPolicy() & Qt::TabFocus)))
+      first = first->nextInFocusChain();
+  }
+  if (first != this) first->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 void BaseDialog::keyPressEvent(QKeyEvent* event) {

@@ -12,9 +12,10 @@ namespace tolvane {
 // A modal dialog over the main window with a fixed client area, the dialog
 // font and no default button: Enter presses only the focused button. Its
 // frame offers no resizing, maximising or minimising (frame_guard.h), and
-// where nothing frames windows a captioned dialog edges itself. It
-// keeps what is drawn on its surface: the background and the bevel, drawn
-// once when it loads and copied back on every paint.
+// where nothing frames windows a captioned dialog edges itself. It takes
+// the keyboard when shown, its first control focused, a tool frame or
+// not. It keeps what is drawn on its surface: the background and the
+// bevel, drawn once when it loads and copied back on every paint.
 class BaseDialog : public QDialog {
   Q_OBJECT
 
@@ -38,6 +39,8 @@ class BaseDialog : public QDialog {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
+  void TakeKeyboard();
+
   ScreenMetrics metrics_;
   QImage surface_;
 };

@@ -18,6 +18,7 @@
 #include "ui/helpers/bevel.h"
 #include "ui/helpers/center_form.h"
 #include "ui/helpers/fit_caption.h"
+#include "ui/helpers/native_path.h"
 #include "ui/helpers/twips.h"
 
 namespace tolvane {
@@ -142,7 +143,7 @@ void FrmBizDays::NameControls() {
 void FrmBizDays::FillControls() {
   const WeekendDays weekend = WeekendOfSetting(settings_.bizWeekend);
   for (int i = 0; i < 7; ++i) weekend_[i]->setChecked(((weekend >> i) & 1u) != 0);
-  for (const std::string& file : HolidayFilesOf(settings_)) files_->addItem(QString::fromStdString(file));
+  for (const std::string& file : HolidayFilesOf(settings_)) files_->addItem(NativePath(QString::fromStdString(file)));
   if (files_->count() > 0) files_->setCurrentRow(0);
   endDate_->setChecked(settings_.bizEndDate != 0);
   WeekendSwitched();  // enables the boxes
@@ -170,7 +171,7 @@ void FrmBizDays::WeekendSwitched() {
 }
 
 void FrmBizDays::AddFile() {
-  const QString path = chooseFile ? chooseFile(*this) : QString();
+  const QString path = NativePath(chooseFile ? chooseFile(*this) : QString());
   if (path.isEmpty()) return;
   const std::string file = path.toStdString();
   const std::vector<std::string> files = HolidayFilesOf(settings_);

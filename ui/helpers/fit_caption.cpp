@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QStyle>
+#include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
 #include <QVariant>
 #include <array>
@@ -17,9 +18,6 @@ namespace tolvane {
 
 namespace {
 
-// A button draws its 3D bevel of two pixels and leaves a pixel of air
-// each side of the caption.
-constexpr int kButtonEdges = 6;
 // The air between a label's text and a control laid over its end.
 constexpr int kAirBeforeSibling = 3;
 // A caption may reach a pixel beyond its room before it is narrowed, as a
@@ -34,8 +32,10 @@ QString WithoutAccessKey(QString text) {
   return text;
 }
 
+// A label draws its text inside its contents rectangle less its margin.
 int LabelRoom(const QLabel& label) {
-  int room = label.width();
+  const QRect inside = label.contentsRect().adjusted(label.margin(), 0, -label.margin(), 0);
+  int room = inside.width();
   const QWidget* parent = label.parentWidget();
   if (parent == nullptr) return room;
   const QRect own = label.geometry();
@@ -45,10 +45,40 @@ int LabelRoom(const QLabel& label) {
     const QRect other = sibling->geometry();
     if (other.left() > own.left() && other.left() <= own.right() && other.top() <= own.bottom() &&
         other.bottom() >= own.top()) {
-      room = std::min(room, other.left() - own.left() - kAirBeforeSibling);
+      room = std::min(room, other.left() - own.left() - inside.left() - kAirBeforeSibling);
     }
   }
   return room;
+}
+
+// The options a button is drawn with, as the button itself fills them in
+// (its own initStyleOption is protected): the features decide whether the
+// style keeps room for a default-button frame.
+QStyleOptionButton ButtonOption(const QAbstractButton& button) {
+  QStyleOptionButton option;
+  option.initFrom(&button);
+  option.text = button.text();
+  option.icon = button.icon();
+  option.iconSize = button.iconSize();
+  if (const auto* push = qobject_cast<const QPushButton*>(&button)) {
+    if (push->isFlat()) option.features |= QStyleOptionButton::Flat;
+    if (push->menu() != nullptr) option.features |= QStyleOptionButton::HasMenu;
+    if (push->autoDefault()) option.features |= QStyleOptionButton::AutoDefaultButton;
+    if (push->isDefault()) option.features |= QStyleOptionButton::DefaultButton;
+  }
+  return option;
+}
+
+// The rectangle the button's style draws its caption in: a push button's
+// face inside its bevel, an option button's or check box's row right of
+// its indicator. Styles differ here (Qt's Windows style keeps two pixels
+// more than Fusion), so the style is asked rather than assumed.
+int ButtonRoom(const QAbstractButton& button) {
+  QStyle::SubElement element = QStyle::SE_CheckBoxContents;
+  if (qobject_cast<const QPushButton*>(&button) != nullptr) element = QStyle::SE_PushButtonContents;
+  if (qobject_cast<const QRadioButton*>(&button) != nullptr) element = QStyle::SE_RadioButtonContents;
+  const QStyleOptionButton option = ButtonOption(button);
+  return button.style()->subElementRect(element, &option, &button).width();
 }
 
 QString Caption(const QWidget& control) {
@@ -61,16 +91,7 @@ QString Caption(const QWidget& control) {
 }  // namespace
 
 int CaptionRoom(const QWidget& control) {
-  if (qobject_cast<const QPushButton*>(&control) != nullptr) return control.width() - kButtonEdges;
-  if (const auto* button = qobject_cast<const QAbstractButton*>(&control)) {
-    const bool radio = qobject_cast<const QRadioButton*>(button) != nullptr;
-    const QStyle* style = button->style();
-    const int indicator =
-        style->pixelMetric(radio ? QStyle::PM_ExclusiveIndicatorWidth : QStyle::PM_IndicatorWidth, nullptr, button) +
-        style->pixelMetric(radio ? QStyle::PM_RadioButtonLabelSpacing : QStyle::PM_CheckBoxLabelSpacing, nullptr,
-                           button);
-    return button->width() - indicator;
-  }
+  if (const auto* button = qobject_cast<const QAbstractButton*>(&control)) return ButtonRoom(*button);
   if (const auto* label = qobject_cast<const QLabel*>(&control)) return LabelRoom(*label);
   if (const auto* list = qobject_cast<const QComboBox*>(&control)) {
     QStyleOptionComboBox option;
@@ -96,7 +117,9 @@ void FitCaption(QWidget& control) {
   const QVariant kept = control.property(kOwnFont);
   const QFont own = kept.isValid() ? kept.value<QFont>() : control.font();
   const int room = CaptionRoom(control);
-  if (caption.isEmpty() || room <= 0 || CaptionNeed(control, caption, own) <= room + kTolerance) {
+  // A centred caption that overflows loses ink on both sides: no tolerance.
+  const int tolerance = qobject_cast<const QPushButton*>(&control) != nullptr ? 0 : kTolerance;
+  if (caption.isEmpty() || room <= 0 || CaptionNeed(control, caption, own) <= room + tolerance) {
     if (kept.isValid()) control.setFont(own);
     return;
   }

@@ -14,11 +14,12 @@ class QWidget;
 
 namespace tolvane {
 
-// The room, in pixels, a control leaves its caption: a button's face less
-// its bevel and a pixel of air each side; an option button's or check
-// box's width less the indicator and its gap; a label's width, or up to a
-// sibling laid over its right-hand part less a gap of air; the text field
-// of a drop-down list. 0 for other controls.
+// The room, in pixels, a control leaves its caption, as the control's own
+// style lays it out: a push button's contents rectangle inside its bevel;
+// an option button's or check box's contents right of the indicator; a
+// label's contents less its margin, or up to a sibling laid over its
+// right-hand part less a gap of air; the text field of a drop-down list.
+// 0 for other controls.
 int CaptionRoom(const QWidget& control);
 
 // What the caption needs in the font: its advance, or its ink where that

@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -47,6 +48,7 @@ class TstFrmOpts : public QObject {
   void controlsNamed_data();
   void controlsNamed();
   void businessDaysButtonOpensOverTheDialog();
+  void takesTheKeyboardWhenShown();
 };
 
 // Twips / 15: the places of the Part's control table at 96 dpi.
@@ -282,6 +284,23 @@ void TstFrmOpts::businessDaysButtonOpensOverTheDialog() {
   QTest::mouseClick(Find<QPushButton>(dialog, "cmdBizDays"), Qt::LeftButton);
   QTest::keyClick(&dialog, Qt::Key_B, Qt::AltModifier);
   QTRY_COMPARE(opened, (QList<QWidget*>{&dialog, &dialog}));
+}
+
+// Shown over an active main window, the tool-framed dialog takes the
+// keyboard by itself: it becomes the active window with its first list
+// focused, nothing clicked and no activation asked for by the test.
+void TstFrmOpts::takesTheKeyboardWhenShown() {
+  QWidget mainWindow;
+  mainWindow.setGeometry(167, 115, 306, 250);
+  mainWindow.show();
+  mainWindow.activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(&mainWindow));
+  Settings settings;
+  FrmOpts dialog(settings, ScreenMetrics{}, &mainWindow);
+  dialog.show();
+  QTRY_VERIFY(dialog.isActiveWindow());
+  QTRY_COMPARE(QApplication::focusWidget(), Find<QComboBox>(dialog, "cbStartDate"));
+  QCOMPARE(dialog.windowFlags() & Qt::WindowType_Mask, Qt::Tool);
 }
 
 QTEST_MAIN(TstFrmOpts)

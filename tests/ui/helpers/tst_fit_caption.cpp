@@ -24,7 +24,7 @@ struct Window {
   QWidget* control = nullptr;
   Window(const QString& kind, const QString& caption, int width) {
     window.setFont(DialogFont());
-    window.resize(300, 100);
+    window.resize(600, 100);
     if (kind == "button") control = new QPushButton(caption, &window);
     if (kind == "option") control = new QRadioButton(caption, &window);
     if (kind == "check") control = new QCheckBox(caption, &window);
@@ -35,6 +35,31 @@ struct Window {
 
 int Need(const QWidget& control, const QString& caption) {
   return CaptionNeed(control, caption, control.font());
+}
+
+void SetCaption(QWidget& control, const QString& caption) {
+  if (auto* button = qobject_cast<QAbstractButton*>(&control)) button->setText(caption);
+  if (auto* label = qobject_cast<QLabel*>(&control)) label->setText(caption);
+}
+
+// How many columns of the control the caption inks, as the control's
+// style draws it: the columns where the control drawn with its caption
+// differs from the same control drawn without one. A clipped caption
+// inks fewer columns than the same caption with room to spare.
+int InkedColumns(QWidget& control, const QString& caption) {
+  SetCaption(control, QString());
+  const QImage bare = control.grab().toImage();
+  SetCaption(control, caption);
+  const QImage drawn = control.grab().toImage();
+  int left = drawn.width(), right = -1;
+  for (int y = 0; y < drawn.height(); ++y) {
+    for (int x = 0; x < drawn.width(); ++x) {
+      if (drawn.pixel(x, y) == bare.pixel(x, y)) continue;
+      left = std::min(left, x);
+      right = std::max(right, x);
+    }
+  }
+  return right - left + 1;
 }
 
 }  // namespace
@@ -75,6 +100,56 @@ class TstFitCaption : public QObject {
     QCOMPARE(w.control->font().family(), before.family());
     QCOMPARE(w.control->font().pointSizeF(), before.pointSizeF());
     if (!narrowed) QCOMPARE(w.control->font(), before);
+  }
+
+  // The window's captions in the languages whose words run longest, in
+  // their controls' real widths (96 dpi): after fitting, each is drawn
+  // whole, as many columns of ink as in a control with room to spare.
+  void captionsDrawnWhole_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<int>("width");
+    QTest::newRow("de Calculate") << "button" << "Be&rechnen" << 65;
+    QTest::newRow("de Exit") << "button" << "&Beenden" << 50;
+    QTest::newRow("de Options") << "button" << "&Optionen" << 60;
+    QTest::newRow("de Business days") << "button" << "&Arbeitstage…" << 120;
+    QTest::newRow("fr Calculate") << "button" << "&Calculer" << 65;
+    QTest::newRow("fr About") << "button" << "À &propos" << 55;
+    QTest::newRow("fr Exit") << "button" << "&Quitter" << 50;
+    QTest::newRow("pl Calculate") << "button" << "O&blicz" << 65;
+    QTest::newRow("pl Exit") << "button" << "&Wyjdź" << 50;
+    QTest::newRow("ja Calculate") << "button" << "計算(&C)" << 65;
+    QTest::newRow("ja Exit") << "button" << "終了(&X)" << 50;
+    QTest::newRow("ja Business days") << "button" << "営業日(&B)…" << 120;
+    QTest::newRow("de End Date") << "option" << "Enddatum" << 70;
+    QTest::newRow("fr End Date") << "option" << "Date de fin" << 70;
+    QTest::newRow("pl End Date") << "option" << "Koniec" << 70;
+    QTest::newRow("ja End Date") << "option" << "終了日" << 70;
+    QTest::newRow("fr Copy results") << "check" << "Copier les résultats" << 177;
+    QTest::newRow("pl Copy results") << "check" << "Kopiuj wyniki do schowka" << 177;
+    QTest::newRow("ja Copy results") << "check" << "結果をクリップボードにコピー" << 177;
+    QTest::newRow("fr Start Date") << "label" << "Date de début" << 70;
+    QTest::newRow("de Results") << "label" << "Ergebnisse" << 65;
+  }
+  void captionsDrawnWhole() {
+    QFETCH(QString, kind);
+    QFETCH(QString, caption);
+    QFETCH(int, width);
+    Window fitted(kind, caption, width);
+    FitCaption(*fitted.control);
+    // 200 pixels wider: a centred caption moves by whole pixels only
+    Window roomy(kind, caption, width + 200);
+    roomy.control->setFont(fitted.control->font());
+    const int drawn = InkedColumns(*fitted.control, caption);
+    const int whole = InkedColumns(*roomy.control, caption);
+    QVERIFY2(whole > 0, "the caption draws no ink at all");
+    QVERIFY2(drawn == whole, qPrintable(QString("%1 inks %2 columns in %3 px, %4 with room (style %5, room %6)")
+                                            .arg(caption)
+                                            .arg(drawn)
+                                            .arg(width)
+                                            .arg(whole)
+                                            .arg(fitted.control->style()->name())
+                                            .arg(CaptionRoom(*fitted.control))));
   }
 
   // Beyond the narrowest width a caption is left at that width: the

@@ -119,7 +119,8 @@ class TstWindowFrame : public QObject {
       // A window manager may still be framing the window when it is first
       // exposed: the frame is measured again on every try.
       QTRY_COMPARE(FrameAroundOnScreen(window), *learnt);
-      if (!WindowManagerRuns()) QCOMPARE(*learnt, QMargins());
+      // Windows draws every frame itself, with no window manager.
+      if (!WindowManagerRuns() && !OnWindows()) QCOMPARE(*learnt, QMargins());
     }
     // Openbox frames an undecorated window without always telling Qt where
     // it put it: Qt's own idea of that window's place can stay at the
