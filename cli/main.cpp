@@ -106,8 +106,8 @@ int Run(std::span<const char* const> argList) {
   // would cost every plain call.
   std::optional<HolidayCalendar> calendar;
   if (args.weekend != kSaturdaySunday || !args.holidayFiles.empty()) {
-    const HolidayCalendar::Outcome outcome =
-        calendar.emplace().Get(args.weekend, std::vector<std::string>(args.holidayFiles.begin(), args.holidayFiles.end()));
+    const std::vector<std::string> files(args.holidayFiles.begin(), args.holidayFiles.end());
+    const HolidayCalendar::Outcome outcome = calendar.emplace().Get(args.weekend, files);
     if (!outcome.calendar) return HolidayFileFailed(*outcome.error);  // the arguments refuse all seven days
     options.calendar = outcome.calendar;
   }

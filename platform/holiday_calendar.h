@@ -24,6 +24,10 @@ class HolidayCalendar {
     std::optional<HolidayFileError> error;
   };
   Outcome Get(WeekendSet weekend, const std::vector<std::string>& files);
+  // Reads one file ahead of Get, as a file about to be chosen is: nullopt
+  // when it can be read, and Get then takes it as read. Read again only
+  // when it differs from when it was last read.
+  std::optional<HolidayFileError> Read(const std::string& path) { return Refresh(path); }
 
   // Every day of the files last made into a calendar, weekend days too.
   const HolidayDays& Days() const { return days_; }

@@ -146,7 +146,8 @@ void FrmBizDays::CreateWeekend() {
 
 void FrmBizDays::CreateFiles() {
   const ScreenMetrics& metrics = Metrics();
-  filesLabel_ = AddLabel(*picture1_, "Label1(1)", tr("&Holiday files"), {kLeft, kFilesTop, kWidth, kLineHeight}, metrics);
+  filesLabel_ =
+      AddLabel(*picture1_, "Label1(1)", tr("&Holiday files"), {kLeft, kFilesTop, kWidth, kLineHeight}, metrics);
   files_ = new QListWidget(picture1_);
   files_->setObjectName("lstHolidays");
   files_->setTextElideMode(Qt::ElideMiddle);
@@ -161,8 +162,9 @@ void FrmBizDays::CreateFiles() {
 
 void FrmBizDays::SetTabOrder() {
   QWidget* previous = weekend_[0];
-  for (QWidget* next : std::initializer_list<QWidget*>{weekend_[1], weekend_[2], weekend_[3], weekend_[4], weekend_[5],
-                                                       weekend_[6], files_, add_, remove_, summary_, endDate_, close_}) {
+  for (QWidget* next : std::initializer_list<QWidget*>{weekend_[1], weekend_[2], weekend_[3], weekend_[4],
+                                                       weekend_[5], weekend_[6], files_, add_, remove_, summary_,
+                                                       endDate_, close_}) {
     setTabOrder(previous, next);
     previous = next;
   }
@@ -174,7 +176,8 @@ void FrmBizDays::NameControls() {
   for (int i = 0; i < 7; ++i) {
     const int isoDay = static_cast<int>(kWeekMondayFirst[static_cast<std::size_t>(i)].iso_encoding());
     weekend_[i]->setAccessibleName(tr("%1 is a weekend day").arg(locale.dayName(isoDay, QLocale::LongFormat)));
-    weekend_[i]->setAccessibleDescription(tr("Ticked days are no business days; one day at least stays a business day"));
+    weekend_[i]->setAccessibleDescription(
+        tr("Ticked days are no business days; one day at least stays a business day"));
   }
   weekendFocus_->setAccessibleName(tr("Weekend"));
   files_->setAccessibleName(tr("Holiday files"));
@@ -213,7 +216,8 @@ void FrmBizDays::ConnectControls() {
 // All seven days cannot be days off: with six ticked, the seventh box
 // cannot be ticked, and says why where everyone sees it.
 void FrmBizDays::EnableWeekendBoxes() {
-  const bool full = std::count_if(std::begin(weekend_), std::end(weekend_), [](QCheckBox* b) { return b->isChecked(); }) >= 6;
+  const auto ticked = [](QCheckBox* box) { return box->isChecked(); };
+  const bool full = std::count_if(std::begin(weekend_), std::end(weekend_), ticked) >= 6;
   for (QCheckBox* box : weekend_) {
     const bool enabled = !full || box->isChecked();
     box->setEnabled(enabled);
@@ -223,7 +227,9 @@ void FrmBizDays::EnableWeekendBoxes() {
 
 void FrmBizDays::WeekendSwitched() {
   WeekendSet weekend;
-  for (int i = 0; i < 7; ++i) weekend = weekend.With(kWeekMondayFirst[static_cast<std::size_t>(i)], weekend_[i]->isChecked());
+  for (int i = 0; i < 7; ++i) {
+    weekend = weekend.With(kWeekMondayFirst[static_cast<std::size_t>(i)], weekend_[i]->isChecked());
+  }
   settings_.bizWeekend = BizWeekendOf(weekend);
   EnableWeekendBoxes();
   Changed();
@@ -256,9 +262,11 @@ bool FrmBizDays::Refused(const QString& path, const std::string& file) {
     messages_.Show(tr("The path of this holiday file is too long to be kept:\n%1").arg(path).toStdString());
     return true;
   }
-  HolidayDays days;
-  if (const std::optional<HolidayFileError> error = ReadHolidayFile(file, days)) {
-    messages_.Show(tr("This holiday file cannot be used:\n%1").arg(QString::fromStdString(error->message)).toStdString());
+  // Read through the calendar, which keeps it: the summary that follows
+  // does not read it again.
+  if (const std::optional<HolidayFileError> error = calendar_.Read(file)) {
+    const QString reason = QString::fromStdString(error->message);
+    messages_.Show(tr("This holiday file cannot be used:\n%1").arg(reason).toStdString());
     return true;
   }
   return false;
@@ -269,7 +277,8 @@ bool FrmBizDays::Refused(const QString& path, const std::string& file) {
 void FrmBizDays::AddListEntry(const QString& path) {
   const QFileInfo info(path);
   const QString full = QDir::toNativeSeparators(path);
-  auto* item = new QListWidgetItem(QStringLiteral("%1 — %2").arg(info.fileName(), QDir::toNativeSeparators(info.path())));
+  const QString folder = QDir::toNativeSeparators(info.path());
+  auto* item = new QListWidgetItem(QStringLiteral("%1 — %2").arg(info.fileName(), folder));
   item->setData(kPathRole, path);
   item->setToolTip(full);
   item->setData(Qt::AccessibleDescriptionRole, full);

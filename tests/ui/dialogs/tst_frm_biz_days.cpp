@@ -158,6 +158,7 @@ void TstFrmBizDays::fileAddedShownAndRemoved() {
                               "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//t//EN\r\nBEGIN:VEVENT\r\nUID:1@t\r\n"
                               "DTSTART;VALUE=DATE:20240305\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n");
   f.Add(list);
+  QCOMPARE(f.calendar.Reads(), 1);  // once to be checked and summed up
   QCOMPARE(f.settings.bizHolidays[0], list.toStdString());
   QCOMPARE(f.Summary(), QString("Holidays: 5, from 2/29/2024 to 1/1/2025.\n"
                                  "Next on a business day: 3/4/2024; 3/18/2024; 12/25/2024"));
