@@ -66,6 +66,11 @@ std::optional<HolidayFileError> HolidayCalendar::Refresh(const std::string& path
   }
 }
 
+std::size_t HolidayCalendar::DaysIn(const std::string& path) const {
+  const auto file = std::find_if(files_.begin(), files_.end(), [&](const File& f) { return f.path == path; });
+  return file == files_.end() ? 0 : file->days.size();
+}
+
 bool HolidayCalendar::Unchanged(const std::vector<std::string>& files, WeekendSet weekend) const {
   return calendar_ && !rebuild_ && weekend == builtWeekend_ && files == builtFiles_;
 }

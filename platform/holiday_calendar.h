@@ -28,6 +28,8 @@ class HolidayCalendar {
   // when it can be read, and Get then takes it as read. Read again only
   // when it differs from when it was last read.
   std::optional<HolidayFileError> Read(const std::string& path) { return Refresh(path); }
+  // How many days the file held when last read; 0 for a file not read.
+  std::size_t DaysIn(const std::string& path) const;
 
   // Every day of the files last made into a calendar, weekend days too.
   const HolidayDays& Days() const { return days_; }

@@ -339,6 +339,12 @@ Die Einstellungen dieser Sitzung gehen verloren.</translation>
         <source>Warning: the files hold no holidays before %1; earlier days count as business days.</source>
         <translation>Achtung: Die Dateien enthalten keine Feiertage vor dem %1; frühere Tage zählen als Arbeitstage.</translation>
     </message>
+    <message>
+        <source>This holiday file holds no dates, so it changes no business day until dates are added to it:
+%1</source>
+        <translation>Diese Feiertagsdatei enthält keine Daten und ändert daher keinen Arbeitstag, bis Daten hinzugefügt werden:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>tolvane::FrmGuilt</name>

@@ -339,6 +339,12 @@ La configuración de esta sesión se perderá.</translation>
         <source>Warning: the files hold no holidays before %1; earlier days count as business days.</source>
         <translation>Atención: los archivos no tienen festivos antes del %1; los días anteriores cuentan como hábiles.</translation>
     </message>
+    <message>
+        <source>This holiday file holds no dates, so it changes no business day until dates are added to it:
+%1</source>
+        <translation>Este archivo de festivos no contiene fechas, así que no cambia ningún día hábil hasta que se le añadan:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>tolvane::FrmGuilt</name>

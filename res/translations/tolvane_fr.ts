@@ -339,6 +339,12 @@ Les paramètres de cette session sont perdus.</translation>
         <source>Warning: the files hold no holidays before %1; earlier days count as business days.</source>
         <translation>Attention : les fichiers ne contiennent aucun jour férié avant le %1 ; les jours précédents comptent comme ouvrés.</translation>
     </message>
+    <message>
+        <source>This holiday file holds no dates, so it changes no business day until dates are added to it:
+%1</source>
+        <translation>Ce fichier de jours fériés ne contient aucune date : il ne change aucun jour ouvré tant qu’on n’y en ajoute pas :
+%1</translation>
+    </message>
 </context>
 <context>
     <name>tolvane::FrmGuilt</name>

@@ -339,6 +339,12 @@ Le impostazioni di questa sessione andranno perse.</translation>
         <source>Warning: the files hold no holidays before %1; earlier days count as business days.</source>
         <translation>Attenzione: i file non contengono festività prima del %1; i giorni precedenti contano come lavorativi.</translation>
     </message>
+    <message>
+        <source>This holiday file holds no dates, so it changes no business day until dates are added to it:
+%1</source>
+        <translation>Questo file di festività non contiene date, quindi non cambia alcun giorno lavorativo finché non se ne aggiungono:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>tolvane::FrmGuilt</name>

@@ -339,6 +339,12 @@ The settings of this session are lost.</source>
         <source>Warning: the files hold no holidays before %1; earlier days count as business days.</source>
         <translation>注意: %1 より前の祝日はファイルにありません。それ以前の日は営業日として数えます。</translation>
     </message>
+    <message>
+        <source>This holiday file holds no dates, so it changes no business day until dates are added to it:
+%1</source>
+        <translation>この祝日ファイルには日付がないため、日付を追加するまで営業日は変わりません:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>tolvane::FrmGuilt</name>

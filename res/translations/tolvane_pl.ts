@@ -339,6 +339,12 @@ Ustawienia z tej sesji zostaną utracone.</translation>
         <source>Warning: the files hold no holidays before %1; earlier days count as business days.</source>
         <translation>Uwaga: pliki nie zawierają świąt przed %1; wcześniejsze dni liczą się jako robocze.</translation>
     </message>
+    <message>
+        <source>This holiday file holds no dates, so it changes no business day until dates are added to it:
+%1</source>
+        <translation>Ten plik świąt nie zawiera dat, więc nie zmienia żadnego dnia roboczego, dopóki nie zostaną do niego dodane:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>tolvane::FrmGuilt</name>

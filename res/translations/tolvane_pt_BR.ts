@@ -339,6 +339,12 @@ As configurações desta sessão serão perdidas.</translation>
         <source>Warning: the files hold no holidays before %1; earlier days count as business days.</source>
         <translation>Atenção: os arquivos não têm feriados antes de %1; os dias anteriores contam como úteis.</translation>
     </message>
+    <message>
+        <source>This holiday file holds no dates, so it changes no business day until dates are added to it:
+%1</source>
+        <translation>Este arquivo de feriados não tem datas, então não muda nenhum dia útil até que datas sejam acrescentadas:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>tolvane::FrmGuilt</name>

@@ -339,6 +339,12 @@ The settings of this session are lost.</source>
         <source>Warning: the files hold no holidays before %1; earlier days count as business days.</source>
         <translation>注意：文件中没有 %1 之前的节假日；之前的日子按工作日计算。</translation>
     </message>
+    <message>
+        <source>This holiday file holds no dates, so it changes no business day until dates are added to it:
+%1</source>
+        <translation>此节假日文件中没有日期，在添加日期之前不会改变任何工作日：
+%1</translation>
+    </message>
 </context>
 <context>
     <name>tolvane::FrmGuilt</name>

@@ -250,6 +250,14 @@ void FrmBizDays::AddFile() {
   std::copy(kept.begin(), kept.end(), settings_.bizHolidays.begin());
   AddListEntry(path);
   Changed();
+  // An empty file is no fault (next year's list, not filled in yet), but
+  // one that changes nothing is worth a word.
+  if (calendar_.DaysIn(file) == 0) {
+    messages_.Show(tr("This holiday file holds no dates, so it changes no business day until dates are "
+                      "added to it:\n%1")
+                       .arg(path)
+                       .toStdString());
+  }
 }
 
 // True, with a message, for a file that cannot be kept or read.

@@ -467,14 +467,25 @@ void TstFrmBizDays::summarySaysWhatTheFilesCover_data() {
       << "Holidays: 3, from 2/29/2024 to 3/3/2024.\nNone of them falls on a business day from today on.";
   QTest::newRow("a file without dates") << QByteArray("# none yet\n")
                                         << "The holiday files hold no dates: every day but the weekend is a business day.";
+  QTest::newRow("an empty file") << QByteArray("")
+                                 << "The holiday files hold no dates: every day but the weekend is a business day.";
 }
 
 void TstFrmBizDays::summarySaysWhatTheFilesCover() {
   QFETCH(QByteArray, contents);
   QFETCH(QString, summary);
   Fixture f;
-  f.Add(f.Write("days.txt", contents));
+  const QString path = f.Write("days.txt", contents);
+  f.Add(path);
   QCOMPARE(f.Summary(), summary);
+  // Added either way; a file without dates is said so at once.
+  QCOMPARE(HolidayFilesOf(f.settings).size(), std::size_t{1});
+  const bool empty = summary.startsWith("The holiday files hold no dates");
+  QCOMPARE(f.messages.shown.size(), std::size_t{empty ? 1u : 0u});
+  if (empty) {
+    QCOMPARE(QString::fromStdString(f.messages.shown[0]),
+             "This holiday file holds no dates, so it changes no business day until dates are added to it:\n" + path);
+  }
 }
 
 QTEST_MAIN(TstFrmBizDays)
