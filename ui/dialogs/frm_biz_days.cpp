@@ -238,9 +238,12 @@ void FrmBizDays::WeekendSwitched() {
 void FrmBizDays::AddFile() {
   const QString path = chooseFile ? chooseFile(*this, QString::fromStdString(settings_.bizFolder)) : QString();
   if (path.isEmpty()) return;
-  // The chooser opens where the user last found a file, added or not.
-  settings_.bizFolder = QFileInfo(path).absolutePath().toStdString();
-  settings_.bizStored = true;
+  // The chooser opens where the user last found a file, added or not; a
+  // folder too long for the stores is not kept.
+  if (const QString folder = QFileInfo(path).absolutePath(); folder.toUtf8().size() <= kMaxPathBytes) {
+    settings_.bizFolder = folder.toStdString();
+    settings_.bizStored = true;
+  }
   const std::string file = path.toStdString();
   const std::vector<std::string> files = HolidayFilesOf(settings_);
   if (std::find(files.begin(), files.end(), file) != files.end() || Refused(path, file)) return;
