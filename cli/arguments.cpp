@@ -64,15 +64,15 @@ std::string ReadFormat(Parser& p, std::string_view name) {
   return "unknown format: " + std::string(name) + " (use short, medium or long)";
 }
 
-// The weekday names of --weekend in ISO order, Monday first; the first
-// three letters of each are its abbreviation.
+// The weekday names of --weekend in the order of kWeekMondayFirst; the
+// first three letters of each are its abbreviation.
 constexpr auto kWeekdayNames =
     std::to_array<std::string_view>({"monday", "tuesday", "wednesday", "thursday", "friday", "saturday", "sunday"});
 
-std::optional<WeekendDays> WeekdayBitFor(std::string_view name) {
+std::optional<std::chrono::weekday> WeekdayNamed(std::string_view name) {
   for (std::size_t i = 0; i < kWeekdayNames.size(); ++i) {
     if (EqualsNoCase(name, kWeekdayNames[i]) || EqualsNoCase(name, kWeekdayNames[i].substr(0, 3))) {
-      return WeekendBit(std::chrono::weekday{static_cast<unsigned>(i + 1) % 7});
+      return kWeekMondayFirst[i];
     }
   }
   return std::nullopt;
@@ -84,17 +84,17 @@ std::string ReadWeekend(Parser& p, std::string_view list) {
     p.result.weekend = kNoWeekend;
     return {};
   }
-  WeekendDays days = kNoWeekend;
+  WeekendSet days = kNoWeekend;
   for (;;) {
     const std::size_t comma = list.find(',');
     const std::string_view name = TrimSpaces(list.substr(0, comma));
-    const std::optional<WeekendDays> bit = WeekdayBitFor(name);
-    if (!bit) return "unknown weekday: " + std::string(name) + " (use mon, tue, wed, thu, fri, sat, sun or none)";
-    days |= *bit;
+    const std::optional<std::chrono::weekday> day = WeekdayNamed(name);
+    if (!day) return "unknown weekday: " + std::string(name) + " (use mon, tue, wed, thu, fri, sat, sun or none)";
+    days = days.With(*day);
     if (comma == list.npos) break;
     list.remove_prefix(comma + 1);
   }
-  if (days == kAllWeek) return "--weekend cannot take all seven days: none would be left for business";
+  if (days.IsWholeWeek()) return "--weekend cannot take all seven days: none would be left for business";
   p.result.weekend = days;
   return {};
 }

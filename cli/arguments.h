@@ -51,7 +51,7 @@ struct Arguments {
   std::optional<std::string_view> localeName;  // nullopt: the user's regional settings
   DateStyle dateStyle = DateStyle::Short;  // --format short, medium or long
   IsoDate isoDate = IsoDate::Off;          // --format iso or isotime
-  WeekendDays weekend = kSaturdaySunday;   // --weekend
+  WeekendSet weekend = kSaturdaySunday;    // --weekend
   std::vector<std::string_view> holidayFiles;  // --holidays, in the order given
   WeekLine weekLine = WeekLine::Calendar;  // --week
   bool weekdaysLine = false;               // --weekdays

@@ -26,7 +26,7 @@
 #include "cli/locale_table.h"
 #include "core/business_calendar.h"
 #include "platform/clock.h"
-#include "platform/holiday_files.h"
+#include "platform/holiday_calendar.h"
 
 namespace tolvane::cli {
 namespace {
@@ -102,20 +102,15 @@ int Run(std::span<const char* const> argList) {
     options.currentYear = static_cast<int>(today.year());
     options.today = DateFromDays(std::chrono::sys_days{today}.time_since_epoch().count());
   }
-  std::optional<BusinessCalendar> calendar;
+  // The window's way from a weekend and files to a calendar, so that both
+  // programs give the same days. Made only when asked for: its day set
+  // would cost every plain call.
+  std::optional<HolidayCalendar> calendar;
   if (args.weekend != kSaturdaySunday || !args.holidayFiles.empty()) {
-    std::vector<std::int32_t> holidays;
-    if (!args.holidayFiles.empty()) {
-      HolidayDays days;
-      for (const std::string_view file : args.holidayFiles) {
-        if (const auto error = ReadHolidayFile(std::string(file), days, HolidaySources::PipesToo)) {
-          return HolidayFileFailed(*error);
-        }
-      }
-      holidays = days.Days();
-    }
-    calendar = BusinessCalendar::Make(args.weekend, std::move(holidays));
-    options.calendar = &*calendar;  // the arguments refuse a weekend of all seven days
+    const std::vector<std::string> files(args.holidayFiles.begin(), args.holidayFiles.end());
+    const HolidayCalendar::Outcome outcome = calendar.emplace(HolidaySources::PipesToo).Get(args.weekend, files);
+    if (!outcome.calendar) return HolidayFileFailed(*outcome.error);  // the arguments refuse all seven days
+    options.calendar = outcome.calendar;
   }
   if (args.mode != RunMode::Batch) return RunOne(args, options);
   return RunBatch(options, STDIN_FILENO, STDOUT_FILENO) ? kExitOk : IoError();

@@ -24,11 +24,11 @@ unsigned OffsetFromOrigin(std::int64_t dayNumber) { return static_cast<unsigned>
 
 // The weekend as bits of those places: bit k for the days k after a
 // weekday of the range's first day.
-unsigned DaysOffByOffset(WeekendDays weekend) {
+unsigned DaysOffByOffset(WeekendSet weekend) {
   const std::chrono::weekday first{std::chrono::sys_days{std::chrono::days{kOrigin}}};
   unsigned bits = 0;
   for (unsigned offset = 0; offset < 7; ++offset) {
-    if ((weekend & WeekendBit(first + std::chrono::days{offset})) != 0) bits |= 1u << offset;
+    if (weekend.Contains(first + std::chrono::days{offset})) bits |= 1u << offset;
   }
   return bits;
 }
@@ -79,8 +79,8 @@ std::size_t CountUpToBefore(const std::vector<std::int64_t>& sorted, std::size_t
 
 BusinessCalendar::BusinessCalendar() : BusinessCalendar(kSaturdaySunday, {}) {}
 
-BusinessCalendar::BusinessCalendar(WeekendDays weekend, std::vector<std::int32_t> holidays)
-    : weekend_(static_cast<WeekendDays>(weekend & kAllWeek)), daysOff_(DaysOffByOffset(weekend_)) {
+BusinessCalendar::BusinessCalendar(WeekendSet weekend, std::vector<std::int32_t> holidays)
+    : weekend_(weekend), daysOff_(DaysOffByOffset(weekend_)) {
   perWeek_ = 7 - std::popcount(daysOff_);
   int workdays = 0;
   for (unsigned offset = 0; offset < 7; ++offset) {
@@ -91,7 +91,8 @@ BusinessCalendar::BusinessCalendar(WeekendDays weekend, std::vector<std::int32_t
   }
   workdaysIn_[7] = static_cast<std::uint8_t>(workdays);
 
-  std::sort(holidays.begin(), holidays.end());
+  // The calendar of the settings hands its days over ascending already.
+  if (!std::is_sorted(holidays.begin(), holidays.end())) std::sort(holidays.begin(), holidays.end());
   holidays.erase(std::unique(holidays.begin(), holidays.end()), holidays.end());
   std::erase_if(holidays, [this](std::int32_t day) { return !IsWorkday(day); });
   holidays_ = std::move(holidays);
@@ -102,8 +103,8 @@ BusinessCalendar::BusinessCalendar(WeekendDays weekend, std::vector<std::int32_t
   businessDays_ = BusinessDaysBefore(kPastEnd);
 }
 
-std::optional<BusinessCalendar> BusinessCalendar::Make(WeekendDays weekend, std::vector<std::int32_t> holidays) {
-  if ((weekend & kAllWeek) == kAllWeek) return std::nullopt;
+std::optional<BusinessCalendar> BusinessCalendar::Make(WeekendSet weekend, std::vector<std::int32_t> holidays) {
+  if (weekend.IsWholeWeek()) return std::nullopt;
   return BusinessCalendar(weekend, std::move(holidays));
 }
 

@@ -11,33 +11,22 @@
 #include <vector>
 
 #include "core/calendar.h"
+#include "core/weekend_set.h"
 
 namespace tolvane {
-
-// The days off of every week, one bit per weekday: Monday bit 0 up to
-// Sunday bit 6, the ISO order.
-using WeekendDays = std::uint8_t;
-
-constexpr WeekendDays WeekendBit(std::chrono::weekday day) {
-  return static_cast<WeekendDays>(1u << (day.iso_encoding() - 1));
-}
-inline constexpr WeekendDays kNoWeekend = 0;
-inline constexpr WeekendDays kSaturdaySunday =
-    WeekendBit(std::chrono::Saturday) | WeekendBit(std::chrono::Sunday);
-inline constexpr WeekendDays kAllWeek = 0x7f;
 
 class BusinessCalendar {
  public:
   // Saturday and Sunday off, no holidays: the Monday-to-Friday week.
   BusinessCalendar();
 
-  // weekend: the days off (bits above 6 ignored); holidays: day numbers in
-  // any order, repeats allowed. Holidays outside the range or on a weekend
+  // weekend: the days off; holidays: day numbers in any order, repeats
+  // allowed (an ascending list is taken as it is, without sorting). Holidays outside the range or on a weekend
   // day change nothing and are dropped. nullopt when the weekend takes all
   // seven days, which leaves no business day at all.
-  static std::optional<BusinessCalendar> Make(WeekendDays weekend, std::vector<std::int32_t> holidays);
+  static std::optional<BusinessCalendar> Make(WeekendSet weekend, std::vector<std::int32_t> holidays);
 
-  WeekendDays Weekend() const { return weekend_; }
+  WeekendSet Weekend() const { return weekend_; }
   // The holidays that fall on business weekdays in the range, ascending.
   const std::vector<std::int32_t>& Holidays() const { return holidays_; }
 
@@ -59,14 +48,14 @@ class BusinessCalendar {
   std::int32_t BusinessDaysBetween(DateTime start, DateTime end) const;
 
  private:
-  BusinessCalendar(WeekendDays weekend, std::vector<std::int32_t> holidays);
+  BusinessCalendar(WeekendSet weekend, std::vector<std::int32_t> holidays);
 
   bool IsWorkday(std::int64_t dayNumber) const;               // in the range and no weekend day
   std::int64_t WorkdaysBefore(std::int64_t dayNumber) const;  // not weekend, from the range's first day
   std::int64_t WorkdayAt(std::int64_t index) const;           // the inverse: the index-th such day
   std::int64_t BusinessDaysBefore(std::int64_t dayNumber) const;
 
-  WeekendDays weekend_ = kSaturdaySunday;
+  WeekendSet weekend_ = kSaturdaySunday;
   // Weeks here start on the weekday of the range's first day: bit k is
   // set when the k-th day of such a week, k [0, 6], is a day off.
   unsigned daysOff_ = 0;

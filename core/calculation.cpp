@@ -25,10 +25,8 @@ const Regional& UsEnglish() {
   return regional;
 }
 
-// 0 Monday .. 6 Sunday.
-// For a day of the range: 1970-01-01 was a Thursday, and 100 000 weeks
-// lift every day of the range above 0 for an unsigned remainder.
-unsigned MondayBasedWeekday(std::int64_t day) { return static_cast<unsigned>((day + 7 * 100000 + 3) % 7); }
+// The walk counts days from Monday: 0 Monday .. 6 Sunday.
+unsigned DaysFromMonday(std::int64_t day) { return WeekdayOfDay(day).iso_encoding() - 1; }
 
 // A result line put together on the stack and handed to its string in one
 // append, since the lines are written for every calculation. 64 characters
@@ -67,7 +65,7 @@ class LineBuilder {
 // Sunday start walks like the Friday before it: the first pass from any of
 // the three lands on Monday.
 std::int64_t WalkForward(std::int64_t day, std::int64_t n) {
-  unsigned weekday = MondayBasedWeekday(day);  // [0, 6]
+  unsigned weekday = DaysFromMonday(day);  // [0, 6]
   if (weekday > 4) {
     day -= weekday - 4;
     weekday = 4;
@@ -81,7 +79,7 @@ std::int64_t WalkForward(std::int64_t day, std::int64_t n) {
 // Backward walk of n >= 1 weekdays: the mirror image, a weekend start walks
 // like the Monday after it.
 std::int64_t WalkBackward(std::int64_t day, std::int64_t n) {
-  unsigned weekday = MondayBasedWeekday(day);  // [0, 6]
+  unsigned weekday = DaysFromMonday(day);  // [0, 6]
   if (weekday > 4) {
     day += 7 - weekday;
     weekday = 0;
@@ -341,9 +339,7 @@ IntervalLines::IntervalLines(DateStyle style, const Regional& regional) : date_(
 char* IntervalLines::Write(char* out, DateTime result, char separator) const {
   const CivilDay c = CivilOf(result.days);
   const std::int32_t first = result.days - static_cast<std::int32_t>(c.dayOfYear);
-  // [0, 6], 0 Sunday: 1970-01-01 was a Thursday, and 100 000 weeks lift
-  // every day of the range above 0 for an unsigned remainder.
-  const unsigned firstWeekday = (static_cast<unsigned>(first + 7 * 100000) + 4) % 7;
+  const unsigned firstWeekday = WeekdayOfDay(first).c_encoding();  // [0, 6], 0 Sunday
   const auto year = static_cast<unsigned>(c.year);
   out = date_.Write(out, result,
                     std::chrono::year_month_day{std::chrono::year{c.year}, std::chrono::month{c.month},

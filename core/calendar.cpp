@@ -119,12 +119,12 @@ std::int32_t WeeksBetween(DateTime a, DateTime b) { return DaysBetween(a, b) / 7
 
 std::int32_t CalendarWeeksBetween(DateTime a, DateTime b) {
   // The Sunday on or before each date; their distance is whole weeks.
-  const std::int32_t sundayA = a.days - (WeekdayOf(a) - 1);
-  const std::int32_t sundayB = b.days - (WeekdayOf(b) - 1);
+  const auto sundayA = static_cast<std::int32_t>(a.days - WeekdayOf(a).c_encoding());
+  const auto sundayB = static_cast<std::int32_t>(b.days - WeekdayOf(b).c_encoding());
   return (sundayB - sundayA) / 7;
 }
 
-int WeekdayOf(DateTime d) { return static_cast<int>(std::chrono::weekday{DayOf(d)}.c_encoding()) + 1; }
+std::chrono::weekday WeekdayOf(DateTime d) { return std::chrono::weekday{DayOf(d)}; }
 
 int YearOf(DateTime d) { return int(DateOf(d).year()); }
 

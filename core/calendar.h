@@ -64,7 +64,14 @@ std::optional<DateTime> AddToDate(Unit unit, std::int32_t count, DateTime d);
 std::int32_t DaysBetween(DateTime a, DateTime b);           // b's day number minus a's
 std::int32_t WeeksBetween(DateTime a, DateTime b);          // DaysBetween / 7, toward zero
 std::int32_t CalendarWeeksBetween(DateTime a, DateTime b);  // Sundays after a up to and including b
-int WeekdayOf(DateTime d);                                  // 1 Sunday .. 7 Saturday
+std::chrono::weekday WeekdayOf(DateTime d);                 // always ok()
+// The same for a day number above -700 000, in a few instructions: the
+// walk and the result lines ask it for every line of a batch. 1970-01-01,
+// day 0, was a Thursday, and 100 000 weeks lift every such day above 0
+// for an unsigned remainder.
+constexpr std::chrono::weekday WeekdayOfDay(std::int64_t dayNumber) {
+  return std::chrono::weekday{static_cast<unsigned>((dayNumber + 7 * 100000 + 4) % 7)};
+}
 int YearOf(DateTime d);                                     // 100 .. 9999
 std::optional<DateTime> FirstOfYear(int year);              // nullopt outside 100..9999
 

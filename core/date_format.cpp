@@ -81,8 +81,7 @@ struct DateParts {
   unsigned day;    // [1, 31]
 };
 
-// Sunday 0 .. Saturday 6, the index of the regional day names.
-std::size_t DayIndex(const DateParts& p) { return static_cast<std::size_t>(WeekdayOf(p.date) - 1); }
+std::size_t DayIndex(const DateParts& p) { return DayNameIndex(WeekdayOf(p.date)); }
 
 void AppendField(DateWriter& out, char letter, std::size_t run, const DateParts& p, const Regional& regional) {
   switch (letter) {
@@ -257,7 +256,7 @@ char* DateFormatter::WriteStep(const Step& step, char* out, DateTime d, unsigned
     case Kind::DayName:
     case Kind::DayAbbrev: {
       const auto& names = step.kind == Kind::DayName ? dayNames_ : dayAbbrevs_;
-      const Name& name = names[static_cast<std::size_t>(WeekdayOf(d) - 1)];
+      const Name& name = names[DayNameIndex(WeekdayOf(d))];
       return Put(out, name.at, name.size);
     }
     case Kind::MonthName:

@@ -126,7 +126,7 @@ class DateFormatter {
   // for Put's block copies.
   std::string texts_;
   std::array<Name, 12> monthNames_{}, monthAbbrevs_{};
-  std::array<Name, 7> dayNames_{}, dayAbbrevs_{};  // index 0 is Sunday
+  std::array<Name, 7> dayNames_{}, dayAbbrevs_{};  // by DayNameIndex
   std::size_t maxLength_ = 0;
 };
 

@@ -11,7 +11,9 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "core/date_format.h"
@@ -145,7 +147,7 @@ struct Fields {
   int day = 0;
   int month = 0;
   int year = 0;
-  int weekday = 0;  // 1 Sunday .. 7 Saturday
+  std::optional<std::chrono::weekday> weekday;
 };
 
 // A field read twice must read the same both times.
@@ -154,10 +156,15 @@ bool Set(int& field, int value) {
   field = value;
   return true;
 }
+bool Set(std::optional<std::chrono::weekday>& field, std::chrono::weekday value) {
+  if (field && *field != value) return false;
+  field = value;
+  return true;
+}
 
 struct NameFit {
   std::size_t end;
-  int value;  // [1, 12] for a month, [1, 7] for a weekday
+  int index;  // into the month names [0, 11] or the day names [0, 6], Sunday first
 };
 
 // Characters that join a weekday to the rest of a date: blanks and the
@@ -295,26 +302,28 @@ class Fitter {
     const char first = AsciiLower(text_[pos]);
     std::array<NameFit, 36> fits;
     std::size_t found = 0;
-    const auto tryName = [&](std::string_view name, int value) {
+    const auto tryName = [&](std::string_view name, int index) {
       // Most names differ from the text in their first byte.
       if (name.empty() || (AsciiLower(name[0]) != first && IsAscii(first) && IsAscii(name[0]))) return;
       const std::size_t end = MatchName(text_, pos, name);
       for (std::size_t f = 0; f < found; ++f) {
-        if (fits[f].end == end && fits[f].value == value) return;
+        if (fits[f].end == end && fits[f].index == index) return;
       }
-      if (end != kNone) fits[found++] = {end, value};
+      if (end != kNone) fits[found++] = {end, index};
     };
     for (int v = 0; v < count; ++v) {
-      tryName(full[v], v + 1);
-      tryName(abbrevs[v], v + 1);
+      tryName(full[v], v);
+      tryName(abbrevs[v], v);
       if (const std::string_view bare = WithoutFinalDot(abbrevs[v]); bare.size() < abbrevs[v].size()) {
-        tryName(bare, v + 1);
+        tryName(bare, v);
       }
     }
     SortLongestFirst(fits.data(), found);
     for (std::size_t f = 0; f < found; ++f) {
       Fields next = fields;
-      if (Set(month ? next.month : next.weekday, fits[f].value) && Walk(fits[f].end, k + 1, next)) return true;
+      const bool set = month ? Set(next.month, fits[f].index + 1)
+                             : Set(next.weekday, std::chrono::weekday{static_cast<unsigned>(fits[f].index)});
+      if (set && Walk(fits[f].end, k + 1, next)) return true;
     }
     return false;
   }
@@ -329,7 +338,7 @@ class Fitter {
     const auto date = MakeDateTime(fields.year != 0 ? fields.year : currentYear_, static_cast<unsigned>(fields.month),
                                    static_cast<unsigned>(fields.day));
     if (!date) return false;
-    if (fields.weekday != 0 && fields.weekday != WeekdayOf(*date)) {
+    if (fields.weekday && *fields.weekday != WeekdayOf(*date)) {
       otherWeekday_ = true;
       return false;
     }

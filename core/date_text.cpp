@@ -25,8 +25,10 @@
 //               (date_pattern.h) after the numeric fast paths and before
 //               the forms above; the long date also without its weekday,
 //               when nothing else reads the text
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 
 #include "core/conversions.h"
 #include "core/date_pattern.h"
@@ -349,10 +351,10 @@ Verdict ReadShownForm(std::string_view s, const Regional& regional, int currentY
   return Verdict::Undecided;
 }
 
-// The weekday [1, 7] that s's first word names, full or abbreviated, with
-// the rest of s after the comma or blanks that must follow it; 0 when the
+// The weekday that s's first word names, full or abbreviated, with the
+// rest of s after the comma or blanks that must follow it; nullopt when the
 // first word is no weekday name.
-int LeadingWeekday(std::string_view s, const Regional& regional, std::string_view& rest) {
+std::optional<std::chrono::weekday> LeadingWeekday(std::string_view s, const Regional& regional, std::string_view& rest) {
   std::size_t i = 0;
   while (i < s.size() && IsWordByte(s[i])) ++i;
   const std::string_view word = s.substr(0, i);
@@ -360,14 +362,16 @@ int LeadingWeekday(std::string_view s, const Regional& regional, std::string_vie
   const std::size_t afterWord = i;
   if (i < s.size() && s[i] == ',') ++i;
   while (i < s.size() && IsBlank(s[i])) ++i;
-  if (word.empty() || i == afterWord) return 0;
-  for (int d = 0; d < 7; ++d) {
-    if (SameLetters(word, regional.dayNames[d]) || SameLetters(word, WithoutFinalDot(regional.dayAbbrevs[d]))) {
+  if (word.empty() || i == afterWord) return std::nullopt;
+  for (unsigned d = 0; d < 7; ++d) {
+    const std::chrono::weekday day{d};
+    const std::size_t n = DayNameIndex(day);
+    if (SameLetters(word, regional.dayNames[n]) || SameLetters(word, WithoutFinalDot(regional.dayAbbrevs[n]))) {
       rest = s.substr(i);
-      return d + 1;
+      return day;
     }
   }
-  return 0;
+  return std::nullopt;
 }
 
 }  // namespace
@@ -395,11 +399,11 @@ std::optional<DateTime> ReadDateText(std::string_view text, const Regional& regi
       break;
   }
   std::string_view rest;
-  if (const int weekday = LeadingWeekday(s, regional, rest); weekday != 0) {
+  if (const std::optional<std::chrono::weekday> weekday = LeadingWeekday(s, regional, rest)) {
     // Some languages share a word between a weekday and a month (Spanish
     // "mar"), so a text that is no date after the weekday is read whole.
     if (auto date = ReadDateOnly(rest, regional, currentYear)) {
-      if (WeekdayOf(*date) == weekday) return date;
+      if (WeekdayOf(*date) == *weekday) return date;
       return std::nullopt;
     }
   }

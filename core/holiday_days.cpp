@@ -53,6 +53,37 @@ bool HolidayDays::Contains(std::int64_t day) const {
   return ((words_[static_cast<std::size_t>(i / 64)] >> (i % 64)) & 1u) != 0;
 }
 
+std::optional<HolidayDays::Span> HolidayDays::Held() const {
+  if (count_ == 0) return std::nullopt;
+  const std::int32_t first = DaysFrom(kFirstDayNumber, 1).front();
+  // The bits past the range in the last word count as held; they are no day.
+  const auto used = static_cast<unsigned>(kDayCount % 64);
+  for (std::size_t w = words_.size(); w-- > 0;) {
+    const std::uint64_t bits = w + 1 == words_.size() && used != 0 ? words_[w] & BitsBetween(0, used) : words_[w];
+    if (bits != 0) {
+      const std::int64_t last = kFirstDayNumber + static_cast<std::int64_t>(w * 64) + 63 - std::countl_zero(bits);
+      return Span{first, static_cast<std::int32_t>(last)};
+    }
+  }
+  return std::nullopt;
+}
+
+std::vector<std::int32_t> HolidayDays::DaysFrom(std::int64_t from, std::size_t n, WeekendSet skipped) const {
+  std::vector<std::int32_t> days;
+  // In batches of at least 64 days, so that a set of weekends alone (a
+  // file of every Saturday) is passed over in few steps.
+  const std::size_t batchSize = std::max<std::size_t>(n, 64);
+  while (days.size() < n) {
+    const std::vector<std::int32_t> batch = DaysFrom(from, batchSize);
+    for (const std::int32_t day : batch) {
+      if (!skipped.Contains(WeekdayOfDay(day)) && days.size() < n) days.push_back(day);
+    }
+    if (batch.size() < batchSize) break;
+    from = std::int64_t{batch.back()} + 1;
+  }
+  return days;
+}
+
 std::int64_t HolidayDays::FirstMissingFrom(std::int64_t from) const {
   constexpr std::int64_t kPastEnd = std::int64_t{kLastDayNumber} + 1;
   if (from > kLastDayNumber) return std::max(from, kPastEnd);

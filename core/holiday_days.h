@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/calendar.h"
+#include "core/weekend_set.h"
 
 namespace tolvane {
 
@@ -29,6 +30,15 @@ class HolidayDays {
   void AddRange(std::int64_t first, std::int64_t last);
   void Add(std::int64_t day) { AddRange(day, day); }
   bool Contains(std::int64_t day) const;
+  // The first and the last day in the set; nullopt when it holds none.
+  struct Span {
+    std::int32_t first = 0;
+    std::int32_t last = 0;
+  };
+  std::optional<Span> Held() const;
+  // The next `n` days in the set at or after `from` that fall on no day of
+  // `skipped`, ascending: the holidays that change a walk.
+  std::vector<std::int32_t> DaysFrom(std::int64_t from, std::size_t n, WeekendSet skipped) const;
   // The first day at or after `from` that is not in the set; a day past
   // kLastDayNumber when every day from `from` to the end is.
   std::int64_t FirstMissingFrom(std::int64_t from) const;

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <array>
+#include <chrono>
+#include <cstddef>
 #include <string>
 
 namespace tolvane {
@@ -21,12 +23,16 @@ struct Regional {
                                          "July",    "August",   "September", "October", "November", "December"};
   std::array<std::string, 12> monthAbbrevs{"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                            "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-  // Index 0 is Sunday.
+  // Indexed by DayNameIndex: Sunday first.
   std::array<std::string, 7> dayNames{"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
   std::array<std::string, 7> dayAbbrevs{"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
   std::string amText = "AM";
   std::string pmText = "PM";
   std::string decimalSeparator = ".";
 };
+
+// A weekday's place in Regional::dayNames and dayAbbrevs, Sunday 0 as the
+// locale data lists them; a weekday that is not ok() has no place.
+constexpr std::size_t DayNameIndex(std::chrono::weekday day) { return day.c_encoding(); }
 
 }  // namespace tolvane

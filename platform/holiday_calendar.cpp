@@ -1,81 +1,103 @@
 #include "platform/holiday_calendar.h"
 
 #include <algorithm>
+#include <chrono>
+#include <filesystem>
 #include <system_error>
 
-#include "core/conversions.h"
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
 
 namespace tolvane {
+namespace {
 
-WeekendDays WeekendOfSetting(const std::string& text) {
-  const std::optional<std::int16_t> bits = WholeNumber(text);
-  if (!bits || *bits <= 0 || *bits >= kAllWeek) return kSaturdaySunday;
-  return static_cast<WeekendDays>(*bits);
-}
+// A file that keeps changing while it is read is read at most this many
+// times in a row; the last reading is used then, but not kept.
+constexpr int kReadAttempts = 3;
 
-std::string WeekendSetting(WeekendDays weekend) { return DecimalText(weekend & kAllWeek); }
+}  // namespace
 
-std::vector<std::string> HolidayFilesOf(const Settings& settings) {
-  std::vector<std::string> files;
-  for (const std::string& file : settings.bizHolidays) {
-    if (!file.empty()) files.push_back(file);
-  }
-  return files;
-}
-
-bool IsPlainWeek(const Settings& settings) {
-  return WeekendOfSetting(settings.bizWeekend) == kSaturdaySunday && HolidayFilesOf(settings).empty();
-}
-
+#ifdef _WIN32
 std::optional<HolidayCalendar::Stamp> HolidayCalendar::StampOf(const std::string& path) {
   std::error_code error;
   const std::filesystem::path p(std::u8string(path.begin(), path.end()));
+  if (!std::filesystem::is_regular_file(p, error)) return std::nullopt;
   const std::uintmax_t size = std::filesystem::file_size(p, error);
   if (error) return std::nullopt;
-  const std::filesystem::file_time_type changed = std::filesystem::last_write_time(p, error);
+  const std::filesystem::file_time_type modified = std::filesystem::last_write_time(p, error);
   if (error) return std::nullopt;
-  return Stamp{size, changed};
+  const auto nanoseconds = std::chrono::duration_cast<std::chrono::nanoseconds>(modified.time_since_epoch());
+  return Stamp{size, nanoseconds.count(), 0, 0, 0};
 }
+#else
+std::optional<HolidayCalendar::Stamp> HolidayCalendar::StampOf(const std::string& path) {
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
+  const auto nanoseconds = [](const timespec& t) { return std::int64_t{t.tv_sec} * 1'000'000'000 + t.tv_nsec; };
+  return Stamp{static_cast<std::uint64_t>(info.st_size), nanoseconds(info.st_mtim), nanoseconds(info.st_ctim),
+               static_cast<std::uint64_t>(info.st_ino), static_cast<std::uint64_t>(info.st_dev)};
+}
+#endif
 
-HolidayCalendar::Outcome HolidayCalendar::Get(WeekendDays weekend, const std::vector<std::string>& files) {
-  // Each file as it stands now: one whose stamp changed (or that cannot
-  // be looked at) is read again.
-  std::vector<Stamp> stamps;
-  for (const std::string& path : files) {
-    const std::optional<Stamp> stamp = StampOf(path);
-    auto cached = std::find_if(files_.begin(), files_.end(), [&](const File& f) { return f.path == path; });
-    if (stamp && cached != files_.end() && cached->stamp == *stamp) {
-      stamps.push_back(*stamp);
-      continue;
-    }
-    if (cached != files_.end()) files_.erase(cached);
+// Reads the file unless it is as it was when last read. The stamp is
+// taken before and after reading: a writer between the two makes them
+// differ, and the file is read again, so no half-written list is kept
+// under the stamp of the finished file. What has no stamp (a pipe) is
+// read once and kept only until the next call.
+std::optional<HolidayFileError> HolidayCalendar::Refresh(const std::string& path) {
+  auto cached = std::find_if(files_.begin(), files_.end(), [&](const File& f) { return f.path == path; });
+  std::optional<Stamp> before = StampOf(path);
+  if (cached != files_.end() && before && cached->stamp == before) return std::nullopt;
+  if (cached == files_.end()) cached = files_.insert(files_.end(), File{path, std::nullopt, {}});
+  for (int attempt = 1;; ++attempt) {
     HolidayDays days;
     ++reads_;
-    if (std::optional<HolidayFileError> error = ReadHolidayFile(path, days)) {
+    rebuild_ = true;
+    if (std::optional<HolidayFileError> error = ReadHolidayFile(path, days, sources_)) {
+      files_.erase(cached);
+      return error;
+    }
+    const std::optional<Stamp> after = StampOf(path);
+    cached->days = days.Days();
+    cached->stamp = before && before == after ? after : std::nullopt;
+    if (cached->stamp || !before || !after || attempt == kReadAttempts) return std::nullopt;
+    before = after;
+  }
+}
+
+std::size_t HolidayCalendar::DaysIn(const std::string& path) const {
+  const auto file = std::find_if(files_.begin(), files_.end(), [&](const File& f) { return f.path == path; });
+  return file == files_.end() ? 0 : file->days.size();
+}
+
+bool HolidayCalendar::Unchanged(const std::vector<std::string>& files, WeekendSet weekend) const {
+  return calendar_ && !rebuild_ && weekend == builtWeekend_ && files == builtFiles_;
+}
+
+// The files' days in one set, whose list comes out ascending and distinct
+// with no sorting, and the calendar over it.
+void HolidayCalendar::Assemble(WeekendSet weekend, const std::vector<std::string>& files) {
+  days_ = HolidayDays();
+  for (const File& file : files_) {
+    for (const std::int32_t day : file.days) days_.Add(day);
+  }
+  calendar_ = BusinessCalendar::Make(weekend, days_.Days());
+  builtWeekend_ = weekend;
+  builtFiles_ = files;
+  rebuild_ = false;
+}
+
+HolidayCalendar::Outcome HolidayCalendar::Get(WeekendSet weekend, const std::vector<std::string>& files) {
+  // Files no longer chosen are forgotten.
+  std::erase_if(files_, [&](const File& f) { return std::find(files.begin(), files.end(), f.path) == files.end(); });
+  for (const std::string& path : files) {
+    if (std::optional<HolidayFileError> error = Refresh(path)) {
       calendar_.reset();
       return {nullptr, std::move(error)};
     }
-    // A file that changed while it was read is read again next time.
-    const Stamp read = StampOf(path).value_or(Stamp{});
-    files_.push_back({path, read, days.Days()});
-    stamps.push_back(read);
   }
-  if (calendar_ && weekend == builtWeekend_ && files == builtFiles_ && stamps == builtStamps_) {
-    return {&*calendar_, std::nullopt};
-  }
-  days_.clear();
-  for (const std::string& path : files) {
-    const auto f = std::find_if(files_.begin(), files_.end(), [&](const File& file) { return file.path == path; });
-    days_.insert(days_.end(), f->days.begin(), f->days.end());
-  }
-  std::sort(days_.begin(), days_.end());
-  days_.erase(std::unique(days_.begin(), days_.end()), days_.end());
-  // Files no longer chosen are forgotten.
-  std::erase_if(files_, [&](const File& f) { return std::find(files.begin(), files.end(), f.path) == files.end(); });
-  calendar_ = BusinessCalendar::Make(weekend, days_);
-  builtWeekend_ = weekend;
-  builtFiles_ = files;
-  builtStamps_ = stamps;
+  if (!Unchanged(files, weekend)) Assemble(weekend, files);
   if (!calendar_) return {nullptr, HolidayFileError{HolidayFault::NotHolidays, "a weekend of all seven days"}};
   return {&*calendar_, std::nullopt};
 }

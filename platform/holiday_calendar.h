@@ -1,67 +1,77 @@
-// The business calendar the window uses: the weekend and holiday files as
-// the settings keep them, turned into a BusinessCalendar. Files are read
-// when a calculation first needs them, and again when their size or time
-// of change differs from when they were read; never before.
+// The one way from a weekend and holiday files to a BusinessCalendar, for
+// the window (the settings' calendar) and tolvane-calc (its options) alike.
+// Files are read when a calendar first needs them, and again whenever the
+// file differs from when it was read; never before.
 #pragma once
 
 #include <cstdint>
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "core/business_calendar.h"
+#include "core/holiday_days.h"
 #include "platform/holiday_files.h"
-#include "platform/settings.h"
 
 namespace tolvane {
 
-// The stored weekend (Settings::bizWeekend): "" or any text that is no
-// weekend of one to six days gives Saturday and Sunday.
-WeekendDays WeekendOfSetting(const std::string& text);
-std::string WeekendSetting(WeekendDays weekend);
-// The holiday files named in the settings, in order, without empty slots.
-std::vector<std::string> HolidayFilesOf(const Settings& settings);
-// True when the settings' calendar is the Monday-to-Friday week without
-// holidays, which needs no file and no calendar of its own.
-bool IsPlainWeek(const Settings& settings);
-
 class HolidayCalendar {
  public:
+  // sources: what a path may name; the window takes regular files only,
+  // tolvane-calc pipes and standard input too.
+  explicit HolidayCalendar(HolidaySources sources = HolidaySources::RegularFiles) : sources_(sources) {}
+
   // The calendar of the weekend and the files; the first file that cannot
   // be read (with the message naming it) instead.
   struct Outcome {
     const BusinessCalendar* calendar = nullptr;
     std::optional<HolidayFileError> error;
   };
-  Outcome Get(WeekendDays weekend, const std::vector<std::string>& files);
-  Outcome Get(const Settings& settings) { return Get(WeekendOfSetting(settings.bizWeekend), HolidayFilesOf(settings)); }
+  Outcome Get(WeekendSet weekend, const std::vector<std::string>& files);
+  // Reads one file ahead of Get, as a file about to be chosen is: nullopt
+  // when it can be read, and Get then takes it as read. Read again only
+  // when it differs from when it was last read.
+  std::optional<HolidayFileError> Read(const std::string& path) { return Refresh(path); }
+  // How many days the file held when last read; 0 for a file not read.
+  std::size_t DaysIn(const std::string& path) const;
 
-  // The holidays of the files last read, as days, ascending and distinct.
-  const std::vector<std::int32_t>& Days() const { return days_; }
+  // Every day of the files last made into a calendar, weekend days too.
+  const HolidayDays& Days() const { return days_; }
 
   // How many times a file was read: for tests of when reading happens.
   int Reads() const { return reads_; }
 
- private:
+  // What tells one state of a file from another without reading it: its
+  // size and time of change, and on POSIX the time its inode changed
+  // (which a copy that keeps size and time still moves) and the inode
+  // itself (a file replaced by renaming). Only regular files have one.
   struct Stamp {
-    std::uintmax_t size = 0;
-    std::filesystem::file_time_type changed{};
+    std::uint64_t size = 0;
+    std::int64_t modified = 0;  // nanoseconds, any epoch
+    std::int64_t changed = 0;   // POSIX only
+    std::uint64_t inode = 0;    // POSIX only
+    std::uint64_t device = 0;   // POSIX only
     bool operator==(const Stamp&) const = default;
-  };
-  struct File {
-    std::string path;
-    Stamp stamp;
-    std::vector<std::int32_t> days;
   };
   static std::optional<Stamp> StampOf(const std::string& path);
 
-  std::vector<File> files_;  // the files read, any order
-  std::vector<std::int32_t> days_;
+ private:
+  struct File {
+    std::string path;
+    std::optional<Stamp> stamp;  // nullopt: read again next time
+    std::vector<std::int32_t> days;
+  };
+  std::optional<HolidayFileError> Refresh(const std::string& path);
+  bool Unchanged(const std::vector<std::string>& files, WeekendSet weekend) const;
+  void Assemble(WeekendSet weekend, const std::vector<std::string>& files);
+
+  HolidaySources sources_;
+  std::vector<File> files_;  // the files of the calendar, in the order given
+  HolidayDays days_;
   std::optional<BusinessCalendar> calendar_;
-  WeekendDays builtWeekend_ = kSaturdaySunday;
+  WeekendSet builtWeekend_ = kSaturdaySunday;
   std::vector<std::string> builtFiles_;
-  std::vector<Stamp> builtStamps_;
+  bool rebuild_ = true;  // a file was read since the calendar was made
   int reads_ = 0;
 };
 

@@ -1,5 +1,7 @@
 #include "platform/settings_codes.h"
 
+#include <charconv>
+
 namespace tolvane {
 
 Mode ModeOf(std::int16_t intMode) { return intMode == 0 ? Mode::Interval : Mode::EndDate; }
@@ -27,6 +29,39 @@ std::int16_t IDateFormatOf(DateStyle style) {
 std::optional<Unit> UnitOfIndex(int listIndex) {
   if (listIndex < 0 || listIndex >= static_cast<int>(kUnitCount)) return std::nullopt;
   return kUnits[static_cast<std::size_t>(listIndex)];
+}
+
+std::optional<WeekendSet> WeekendOf(std::string_view bizWeekend) {
+  if (bizWeekend.empty()) return kSaturdaySunday;
+  // At most three digits: a longer text is no code, however it reads.
+  if (bizWeekend.size() > 3 || bizWeekend.find_first_not_of("0123456789") != std::string_view::npos) {
+    return std::nullopt;
+  }
+  int bits = 0;
+  std::from_chars(bizWeekend.data(), bizWeekend.data() + bizWeekend.size(), bits);
+  const std::optional<WeekendSet> weekend = WeekendSet::FromBits(bits);
+  if (!weekend || weekend->IsWholeWeek()) return std::nullopt;
+  return weekend;
+}
+
+std::string BizWeekendOf(WeekendSet weekend) {
+  return weekend == kSaturdaySunday ? std::string() : std::to_string(weekend.Bits());
+}
+
+WeekendSet WeekendInForce(const Settings& settings) {
+  return WeekendOf(settings.bizWeekend).value_or(kSaturdaySunday);
+}
+
+std::vector<std::string> HolidayFilesOf(const Settings& settings) {
+  std::vector<std::string> files;
+  for (const std::string& file : settings.bizHolidays) {
+    if (!file.empty()) files.push_back(file);
+  }
+  return files;
+}
+
+bool IsPlainWeek(const Settings& settings) {
+  return WeekendInForce(settings) == kSaturdaySunday && HolidayFilesOf(settings).empty();
 }
 
 }  // namespace tolvane

@@ -6,10 +6,15 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "core/calculation.h"
 #include "core/calendar.h"
 #include "core/date_format.h"
+#include "core/weekend_set.h"
+#include "platform/settings.h"
 
 namespace tolvane {
 
@@ -26,5 +31,23 @@ std::int16_t IDateFormatOf(DateStyle style);
 // An index of the unit list, as increment stores it: 0..6 in the order of
 // Unit; nullopt for any other index (-1 is no entry chosen).
 std::optional<Unit> UnitOfIndex(int listIndex);
+
+// bizWeekend: "" (no key stored) is Saturday and Sunday; the decimal
+// digits of 0..126 are the days off as WeekendSet::FromBits reads them, 0
+// none at all. nullopt for any other text: 127 (every day off), a sign,
+// a larger number, anything but digits.
+std::optional<WeekendSet> WeekendOf(std::string_view bizWeekend);
+// The code of weekend: "" for Saturday and Sunday, which a store without
+// the key also gives, else its decimal bits ("0" for no day off).
+std::string BizWeekendOf(WeekendSet weekend);
+// The weekend the settings put in force: Saturday and Sunday in place of a
+// stored text that names no weekend (start-up says so once).
+WeekendSet WeekendInForce(const Settings& settings);
+
+// The holiday files named in the settings, in order, without empty slots.
+std::vector<std::string> HolidayFilesOf(const Settings& settings);
+// True when the settings' calendar is the Monday-to-Friday week without
+// holidays, which needs no file and no calendar of its own.
+bool IsPlainWeek(const Settings& settings);
 
 }  // namespace tolvane

@@ -46,6 +46,7 @@ constexpr std::array<PersistedKey, 8> kPersistedKeys{{
 constexpr const char* kAbsent = "-";
 constexpr const char* kBizWeekendKey = "BizWeekend";
 constexpr const char* kBizEndDateKey = "BizEndDate";
+constexpr const char* kBizFolderKey = "BizFolder";
 constexpr std::array<const char*, kMaxHolidayFiles> kBizHolidayKeys{
     "BizHolidays1", "BizHolidays2", "BizHolidays3", "BizHolidays4",
     "BizHolidays5", "BizHolidays6", "BizHolidays7", "BizHolidays8"};
@@ -96,6 +97,7 @@ void LoadCalendar(Settings& settings, SettingsEnv& outer) {
   read(kBizEndDateKey, endDate);
   if (const std::optional<std::int16_t> number = WholeNumber(endDate)) settings.bizEndDate = *number;
   for (std::size_t i = 0; i < kMaxHolidayFiles; ++i) read(kBizHolidayKeys[i], settings.bizHolidays[i]);
+  read(kBizFolderKey, settings.bizFolder);
 }
 
 // The calendar's keys and texts, in the order they are written.
@@ -104,6 +106,7 @@ ProfileTexts CalendarTexts(const Settings& settings) {
   texts.emplace_back(kBizWeekendKey, settings.bizWeekend);
   texts.emplace_back(kBizEndDateKey, DecimalText(settings.bizEndDate));
   for (std::size_t i = 0; i < kMaxHolidayFiles; ++i) texts.emplace_back(kBizHolidayKeys[i], settings.bizHolidays[i]);
+  texts.emplace_back(kBizFolderKey, settings.bizFolder);
   return texts;
 }
 

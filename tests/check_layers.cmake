@@ -1,7 +1,7 @@
 # Fails when a source file includes from a layer above its own, when the
 # core includes any Qt header, when the platform layer includes a Qt Gui or
 # Qt Widgets header, or when tolvane-calc includes the platform layer
-# beyond the clock and the holiday files, or Qt (it links no Qt: its locale data is a generated
+# beyond the clock, the holiday files and their calendar, or Qt (it links no Qt: its locale data is a generated
 # table of its own, and the clock reads the C library). Run by CTest:
 #   cmake -DSOURCE_DIR=<top of the tree> -P check_layers.cmake
 
@@ -34,7 +34,8 @@ foreach(layer core platform ui cli bench)
         if(NOT header MATCHES "/")
           set(ok TRUE)
         endif()
-        if(layer STREQUAL "cli" AND (header STREQUAL "platform/clock.h" OR header STREQUAL "platform/holiday_files.h"))
+        if(layer STREQUAL "cli" AND (header STREQUAL "platform/clock.h" OR header STREQUAL "platform/holiday_files.h"
+                                      OR header STREQUAL "platform/holiday_calendar.h"))
           set(ok TRUE)
         endif()
         if(NOT ok)

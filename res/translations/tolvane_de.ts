@@ -61,6 +61,13 @@ Die Einstellungen dieser Sitzung gehen verloren.</translation>
     </message>
 </context>
 <context>
+    <name>RunMain</name>
+    <message>
+        <source>The weekend kept in the settings (%1) names no days off of a week. Saturday and Sunday are used until a weekend is chosen under Options, Business days.</source>
+        <translation>Das in den Einstellungen gespeicherte Wochenende (%1) nennt keine freien Tage einer Woche. Samstag und Sonntag gelten, bis unter Optionen, Arbeitstage ein Wochenende gewählt wird.</translation>
+    </message>
+</context>
+<context>
     <name>FrmTime</name>
     <message>
         <source>There is no business day from this date within 0100–9999 on this calendar.</source>
@@ -198,7 +205,7 @@ Die Einstellungen dieser Sitzung gehen verloren.</translation>
     </message>
     <message>
         <source>%1 weekdays</source>
-        <translation>%1 Werktage</translation>
+        <translation>%1 Arbeitstage</translation>
     </message>
 </context>
 <context>
@@ -233,7 +240,7 @@ Die Einstellungen dieser Sitzung gehen verloren.</translation>
     </message>
     <message>
         <source>&amp;Count business days in End Date mode</source>
-        <translation>Werktage im Modus Ende &amp;zählen</translation>
+        <translation>Arbeitstage im Modus Enddatum &amp;zählen</translation>
     </message>
     <message>
         <source>&amp;OK</source>
@@ -245,7 +252,7 @@ Die Einstellungen dieser Sitzung gehen verloren.</translation>
     </message>
     <message>
         <source>Ticked days are no business days; one day at least stays a business day</source>
-        <translation>Angekreuzte Tage sind keine Werktage; mindestens ein Tag bleibt Werktag</translation>
+        <translation>Angekreuzte Tage sind keine Arbeitstage; mindestens ein Tag bleibt Arbeitstag</translation>
     </message>
     <message>
         <source>Holiday files</source>
@@ -253,7 +260,7 @@ Die Einstellungen dieser Sitzung gehen verloren.</translation>
     </message>
     <message>
         <source>Lists of dates or iCalendar files whose days are no business days</source>
-        <translation>Datumslisten oder iCalendar-Dateien, deren Tage keine Werktage sind</translation>
+        <translation>Datumslisten oder iCalendar-Dateien, deren Tage keine Arbeitstage sind</translation>
     </message>
     <message>
         <source>Chooses a file of holidays; a file that cannot be read is refused</source>
@@ -264,20 +271,12 @@ Die Einstellungen dieser Sitzung gehen verloren.</translation>
         <translation>Feiertagsdatei entfernen</translation>
     </message>
     <message>
-        <source>Takes the selected file off the list</source>
-        <translation>Nimmt die gewählte Datei aus der Liste</translation>
-    </message>
-    <message>
-        <source>What the calendar gives</source>
-        <translation>Was der Kalender ergibt</translation>
-    </message>
-    <message>
         <source>Count business days in End Date mode</source>
-        <translation>Werktage im Modus Ende zählen</translation>
+        <translation>Arbeitstage im Modus Enddatum zählen</translation>
     </message>
     <message>
         <source>Adds a third result line with the business days from the start to the end</source>
-        <translation>Fügt eine dritte Ergebniszeile mit den Werktagen vom Beginn bis zum Ende hinzu</translation>
+        <translation>Fügt eine dritte Ergebniszeile mit den Arbeitstagen vom Beginn bis zum Ende hinzu</translation>
     </message>
     <message>
         <source>OK</source>
@@ -305,15 +304,54 @@ Die Einstellungen dieser Sitzung gehen verloren.</translation>
     </message>
     <message>
         <source>No holiday files: every day but the weekend is a business day.</source>
-        <translation>Keine Feiertagsdateien: Jeder Tag außer dem Wochenende ist ein Werktag.</translation>
+        <translation>Keine Feiertagsdateien: Jeder Tag außer dem Wochenende ist ein Arbeitstag.</translation>
     </message>
     <message>
-        <source>Holidays: %1; none from today on.</source>
-        <translation>Feiertage: %1; ab heute keiner mehr.</translation>
+        <source>Weekend</source>
+        <translation>Wochenende</translation>
     </message>
     <message>
-        <source>Holidays: %1; next: %2</source>
-        <translation>Feiertage: %1; nächste: %2</translation>
+        <source>Takes the selected file off the list; the file itself stays</source>
+        <translation>Nimmt die gewählte Datei aus der Liste; die Datei selbst bleibt erhalten</translation>
+    </message>
+    <message>
+        <source>One day of the week at least stays a business day.</source>
+        <translation>Mindestens ein Tag der Woche bleibt ein Arbeitstag.</translation>
+    </message>
+    <message>
+        <source>The holiday files hold no dates: every day but the weekend is a business day.</source>
+        <translation>Die Feiertagsdateien enthalten keine Daten: Jeder Tag außer dem Wochenende ist ein Arbeitstag.</translation>
+    </message>
+    <message>
+        <source>Holidays: %1, from %2 to %3.</source>
+        <translation>Feiertage: %1, vom %2 bis %3.</translation>
+    </message>
+    <message>
+        <source>None of them falls on a business day from today on.</source>
+        <translation>Ab heute fällt keiner davon auf einen Arbeitstag.</translation>
+    </message>
+    <message>
+        <source>Next on a business day: %1</source>
+        <translation>Nächste an Arbeitstagen: %1</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <comment>between dates in a list</comment>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>Warning: the files hold no holidays after %1; later days count as business days.</source>
+        <translation>Achtung: Die Dateien enthalten keine Feiertage nach dem %1; spätere Tage zählen als Arbeitstage.</translation>
+    </message>
+    <message>
+        <source>Warning: the files hold no holidays before %1; earlier days count as business days.</source>
+        <translation>Achtung: Die Dateien enthalten keine Feiertage vor dem %1; frühere Tage zählen als Arbeitstage.</translation>
+    </message>
+    <message>
+        <source>This holiday file holds no dates, so it changes no business day until dates are added to it:
+%1</source>
+        <translation>Diese Feiertagsdatei enthält keine Daten und ändert daher keinen Arbeitstag, bis Daten hinzugefügt werden:
+%1</translation>
     </message>
 </context>
 <context>
@@ -443,7 +481,7 @@ Die Einstellungen dieser Sitzung gehen verloren.</translation>
     </message>
     <message>
         <source>The weekend and the holidays that Weekdays and End Date mode count by</source>
-        <translation>Das Wochenende und die Feiertage, nach denen Werktage und der Modus Ende zählen</translation>
+        <translation>Das Wochenende und die Feiertage, nach denen Arbeitstage und der Modus Enddatum zählen</translation>
     </message>
 </context>
 <context>
@@ -561,6 +599,18 @@ Die Einstellungen dieser Sitzung gehen verloren.</translation>
 %1</source>
         <translation>Der Arbeitskalender kann nicht verwendet werden:
 %1</translation>
+    </message>
+    <message>
+        <source>no day</source>
+        <translation>kein Tag</translation>
+    </message>
+    <message>
+        <source>Business days: %1 off; no holiday files.</source>
+        <translation>Arbeitstage: %1 frei; keine Feiertagsdateien.</translation>
+    </message>
+    <message>
+        <source>Business days: %1 off; holidays from %2.</source>
+        <translation>Arbeitstage: %1 frei; Feiertage aus %2.</translation>
     </message>
 </context>
 <context>

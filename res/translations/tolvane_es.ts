@@ -61,6 +61,13 @@ La configuración de esta sesión se perderá.</translation>
     </message>
 </context>
 <context>
+    <name>RunMain</name>
+    <message>
+        <source>The weekend kept in the settings (%1) names no days off of a week. Saturday and Sunday are used until a weekend is chosen under Options, Business days.</source>
+        <translation>El fin de semana guardado en la configuración (%1) no indica días libres de una semana. Se usan el sábado y el domingo hasta que se elija un fin de semana en Opciones, Días hábiles.</translation>
+    </message>
+</context>
+<context>
     <name>FrmTime</name>
     <message>
         <source>There is no business day from this date within 0100–9999 on this calendar.</source>
@@ -264,14 +271,6 @@ La configuración de esta sesión se perderá.</translation>
         <translation>Quitar el archivo de festivos</translation>
     </message>
     <message>
-        <source>Takes the selected file off the list</source>
-        <translation>Quita de la lista el archivo seleccionado</translation>
-    </message>
-    <message>
-        <source>What the calendar gives</source>
-        <translation>Lo que da el calendario</translation>
-    </message>
-    <message>
         <source>Count business days in End Date mode</source>
         <translation>Contar días hábiles en modo Hasta</translation>
     </message>
@@ -308,12 +307,51 @@ La configuración de esta sesión se perderá.</translation>
         <translation>Sin archivos de festivos: todo día salvo el fin de semana es hábil.</translation>
     </message>
     <message>
-        <source>Holidays: %1; none from today on.</source>
-        <translation>Festivos: %1; ninguno desde hoy.</translation>
+        <source>Weekend</source>
+        <translation>Fin de semana</translation>
     </message>
     <message>
-        <source>Holidays: %1; next: %2</source>
-        <translation>Festivos: %1; próximos: %2</translation>
+        <source>Takes the selected file off the list; the file itself stays</source>
+        <translation>Quita de la lista el archivo seleccionado; el archivo en sí no se borra</translation>
+    </message>
+    <message>
+        <source>One day of the week at least stays a business day.</source>
+        <translation>Al menos un día de la semana sigue siendo hábil.</translation>
+    </message>
+    <message>
+        <source>The holiday files hold no dates: every day but the weekend is a business day.</source>
+        <translation>Los archivos de festivos no contienen fechas: todo día salvo el fin de semana es hábil.</translation>
+    </message>
+    <message>
+        <source>Holidays: %1, from %2 to %3.</source>
+        <translation>Festivos: %1, del %2 al %3.</translation>
+    </message>
+    <message>
+        <source>None of them falls on a business day from today on.</source>
+        <translation>Desde hoy ninguno cae en día hábil.</translation>
+    </message>
+    <message>
+        <source>Next on a business day: %1</source>
+        <translation>Próximos en días hábiles: %1</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <comment>between dates in a list</comment>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>Warning: the files hold no holidays after %1; later days count as business days.</source>
+        <translation>Atención: los archivos no tienen festivos después del %1; los días posteriores cuentan como hábiles.</translation>
+    </message>
+    <message>
+        <source>Warning: the files hold no holidays before %1; earlier days count as business days.</source>
+        <translation>Atención: los archivos no tienen festivos antes del %1; los días anteriores cuentan como hábiles.</translation>
+    </message>
+    <message>
+        <source>This holiday file holds no dates, so it changes no business day until dates are added to it:
+%1</source>
+        <translation>Este archivo de festivos no contiene fechas, así que no cambia ningún día hábil hasta que se le añadan:
+%1</translation>
     </message>
 </context>
 <context>
@@ -561,6 +599,18 @@ La configuración de esta sesión se perderá.</translation>
 %1</source>
         <translation>No se puede usar el calendario laboral:
 %1</translation>
+    </message>
+    <message>
+        <source>no day</source>
+        <translation>ninguno</translation>
+    </message>
+    <message>
+        <source>Business days: %1 off; no holiday files.</source>
+        <translation>Días hábiles: días libres: %1; sin archivos de festivos.</translation>
+    </message>
+    <message>
+        <source>Business days: %1 off; holidays from %2.</source>
+        <translation>Días hábiles: días libres: %1; festivos de %2.</translation>
     </message>
 </context>
 <context>

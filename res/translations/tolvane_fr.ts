@@ -61,6 +61,13 @@ Les paramètres de cette session sont perdus.</translation>
     </message>
 </context>
 <context>
+    <name>RunMain</name>
+    <message>
+        <source>The weekend kept in the settings (%1) names no days off of a week. Saturday and Sunday are used until a weekend is chosen under Options, Business days.</source>
+        <translation>Le week-end enregistré dans les réglages (%1) ne désigne aucun jour de repos de la semaine. Le samedi et le dimanche s’appliquent jusqu’au choix d’un week-end sous Options, Jours ouvrés.</translation>
+    </message>
+</context>
+<context>
     <name>FrmTime</name>
     <message>
         <source>There is no business day from this date within 0100–9999 on this calendar.</source>
@@ -217,11 +224,11 @@ Les paramètres de cette session sont perdus.</translation>
     </message>
     <message>
         <source>&amp;Weekend</source>
-        <translation>Fin de &amp;semaine</translation>
+        <translation>&amp;Week-end</translation>
     </message>
     <message>
         <source>&amp;Holiday files</source>
-        <translation>Fichiers de &amp;jours fériés</translation>
+        <translation>&amp;Fichiers de jours fériés</translation>
     </message>
     <message>
         <source>&amp;Add…</source>
@@ -233,7 +240,7 @@ Les paramètres de cette session sont perdus.</translation>
     </message>
     <message>
         <source>&amp;Count business days in End Date mode</source>
-        <translation>&amp;Compter les jours ouvrés en mode Date fin</translation>
+        <translation>&amp;Compter les jours ouvrés en mode Date de fin</translation>
     </message>
     <message>
         <source>&amp;OK</source>
@@ -264,16 +271,8 @@ Les paramètres de cette session sont perdus.</translation>
         <translation>Retirer le fichier de jours fériés</translation>
     </message>
     <message>
-        <source>Takes the selected file off the list</source>
-        <translation>Retire de la liste le fichier sélectionné</translation>
-    </message>
-    <message>
-        <source>What the calendar gives</source>
-        <translation>Ce que donne le calendrier</translation>
-    </message>
-    <message>
         <source>Count business days in End Date mode</source>
-        <translation>Compter les jours ouvrés en mode Date fin</translation>
+        <translation>Compter les jours ouvrés en mode Date de fin</translation>
     </message>
     <message>
         <source>Adds a third result line with the business days from the start to the end</source>
@@ -308,12 +307,51 @@ Les paramètres de cette session sont perdus.</translation>
         <translation>Aucun fichier de jours fériés : chaque jour hors week-end est ouvré.</translation>
     </message>
     <message>
-        <source>Holidays: %1; none from today on.</source>
-        <translation>Jours fériés : %1 ; aucun à partir d’aujourd’hui.</translation>
+        <source>Weekend</source>
+        <translation>Week-end</translation>
     </message>
     <message>
-        <source>Holidays: %1; next: %2</source>
-        <translation>Jours fériés : %1 ; prochains : %2</translation>
+        <source>Takes the selected file off the list; the file itself stays</source>
+        <translation>Retire de la liste le fichier sélectionné ; le fichier lui-même reste en place</translation>
+    </message>
+    <message>
+        <source>One day of the week at least stays a business day.</source>
+        <translation>Au moins un jour de la semaine reste ouvré.</translation>
+    </message>
+    <message>
+        <source>The holiday files hold no dates: every day but the weekend is a business day.</source>
+        <translation>Les fichiers de jours fériés ne contiennent aucune date : chaque jour hors week-end est ouvré.</translation>
+    </message>
+    <message>
+        <source>Holidays: %1, from %2 to %3.</source>
+        <translation>Jours fériés : %1, du %2 au %3.</translation>
+    </message>
+    <message>
+        <source>None of them falls on a business day from today on.</source>
+        <translation>À partir d’aujourd’hui, aucun ne tombe un jour ouvré.</translation>
+    </message>
+    <message>
+        <source>Next on a business day: %1</source>
+        <translation>Prochains un jour ouvré : %1</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <comment>between dates in a list</comment>
+        <translation> ; </translation>
+    </message>
+    <message>
+        <source>Warning: the files hold no holidays after %1; later days count as business days.</source>
+        <translation>Attention : les fichiers ne contiennent aucun jour férié après le %1 ; les jours suivants comptent comme ouvrés.</translation>
+    </message>
+    <message>
+        <source>Warning: the files hold no holidays before %1; earlier days count as business days.</source>
+        <translation>Attention : les fichiers ne contiennent aucun jour férié avant le %1 ; les jours précédents comptent comme ouvrés.</translation>
+    </message>
+    <message>
+        <source>This holiday file holds no dates, so it changes no business day until dates are added to it:
+%1</source>
+        <translation>Ce fichier de jours fériés ne contient aucune date : il ne change aucun jour ouvré tant qu’on n’y en ajoute pas :
+%1</translation>
     </message>
 </context>
 <context>
@@ -443,7 +481,7 @@ Les paramètres de cette session sont perdus.</translation>
     </message>
     <message>
         <source>The weekend and the holidays that Weekdays and End Date mode count by</source>
-        <translation>Le week-end et les jours fériés selon lesquels comptent Ouvrés et le mode Date fin</translation>
+        <translation>Le week-end et les jours fériés selon lesquels comptent Jours ouvrés et le mode Date de fin</translation>
     </message>
 </context>
 <context>
@@ -561,6 +599,18 @@ Les paramètres de cette session sont perdus.</translation>
 %1</source>
         <translation>Le calendrier des jours ouvrés est inutilisable :
 %1</translation>
+    </message>
+    <message>
+        <source>no day</source>
+        <translation>aucun</translation>
+    </message>
+    <message>
+        <source>Business days: %1 off; no holiday files.</source>
+        <translation>Jours ouvrés : jours de repos : %1 ; aucun fichier de jours fériés.</translation>
+    </message>
+    <message>
+        <source>Business days: %1 off; holidays from %2.</source>
+        <translation>Jours ouvrés : jours de repos : %1 ; jours fériés de %2.</translation>
     </message>
 </context>
 <context>

@@ -61,6 +61,13 @@ Le impostazioni di questa sessione andranno perse.</translation>
     </message>
 </context>
 <context>
+    <name>RunMain</name>
+    <message>
+        <source>The weekend kept in the settings (%1) names no days off of a week. Saturday and Sunday are used until a weekend is chosen under Options, Business days.</source>
+        <translation>Il fine settimana salvato nelle impostazioni (%1) non indica giorni liberi della settimana. Valgono sabato e domenica finché non si sceglie un fine settimana in Opzioni, Giorni lavorativi.</translation>
+    </message>
+</context>
+<context>
     <name>FrmTime</name>
     <message>
         <source>There is no business day from this date within 0100–9999 on this calendar.</source>
@@ -182,7 +189,7 @@ Le impostazioni di questa sessione andranno perse.</translation>
     </message>
     <message>
         <source>Weekdays</source>
-        <translation>Feriali</translation>
+        <translation>Lavorativi</translation>
     </message>
     <message>
         <source>Months</source>
@@ -198,7 +205,7 @@ Le impostazioni di questa sessione andranno perse.</translation>
     </message>
     <message>
         <source>%1 weekdays</source>
-        <translation>%1 giorni feriali</translation>
+        <translation>%1 giorni lavorativi</translation>
     </message>
 </context>
 <context>
@@ -233,7 +240,7 @@ Le impostazioni di questa sessione andranno perse.</translation>
     </message>
     <message>
         <source>&amp;Count business days in End Date mode</source>
-        <translation>&amp;Conta i giorni feriali in modalità Data fine</translation>
+        <translation>&amp;Conta i giorni lavorativi in modalità Data fine</translation>
     </message>
     <message>
         <source>&amp;OK</source>
@@ -245,7 +252,7 @@ Le impostazioni di questa sessione andranno perse.</translation>
     </message>
     <message>
         <source>Ticked days are no business days; one day at least stays a business day</source>
-        <translation>I giorni spuntati non sono feriali; almeno un giorno resta feriale</translation>
+        <translation>I giorni spuntati non sono lavorativi; almeno un giorno resta lavorativo</translation>
     </message>
     <message>
         <source>Holiday files</source>
@@ -253,7 +260,7 @@ Le impostazioni di questa sessione andranno perse.</translation>
     </message>
     <message>
         <source>Lists of dates or iCalendar files whose days are no business days</source>
-        <translation>Elenchi di date o file iCalendar i cui giorni non sono feriali</translation>
+        <translation>Elenchi di date o file iCalendar i cui giorni non sono lavorativi</translation>
     </message>
     <message>
         <source>Chooses a file of holidays; a file that cannot be read is refused</source>
@@ -264,20 +271,12 @@ Le impostazioni di questa sessione andranno perse.</translation>
         <translation>Rimuovi il file di festività</translation>
     </message>
     <message>
-        <source>Takes the selected file off the list</source>
-        <translation>Toglie dall’elenco il file selezionato</translation>
-    </message>
-    <message>
-        <source>What the calendar gives</source>
-        <translation>Cosa dà il calendario</translation>
-    </message>
-    <message>
         <source>Count business days in End Date mode</source>
-        <translation>Conta i giorni feriali in modalità Data fine</translation>
+        <translation>Conta i giorni lavorativi in modalità Data fine</translation>
     </message>
     <message>
         <source>Adds a third result line with the business days from the start to the end</source>
-        <translation>Aggiunge una terza riga con i giorni feriali dall’inizio alla fine</translation>
+        <translation>Aggiunge una terza riga con i giorni lavorativi dall’inizio alla fine</translation>
     </message>
     <message>
         <source>OK</source>
@@ -305,15 +304,54 @@ Le impostazioni di questa sessione andranno perse.</translation>
     </message>
     <message>
         <source>No holiday files: every day but the weekend is a business day.</source>
-        <translation>Nessun file di festività: ogni giorno tranne il fine settimana è feriale.</translation>
+        <translation>Nessun file di festività: ogni giorno tranne il fine settimana è lavorativo.</translation>
     </message>
     <message>
-        <source>Holidays: %1; none from today on.</source>
-        <translation>Festività: %1; nessuna da oggi in poi.</translation>
+        <source>Weekend</source>
+        <translation>Fine settimana</translation>
     </message>
     <message>
-        <source>Holidays: %1; next: %2</source>
-        <translation>Festività: %1; prossime: %2</translation>
+        <source>Takes the selected file off the list; the file itself stays</source>
+        <translation>Toglie dall’elenco il file selezionato; il file in sé resta dov’è</translation>
+    </message>
+    <message>
+        <source>One day of the week at least stays a business day.</source>
+        <translation>Almeno un giorno della settimana resta lavorativo.</translation>
+    </message>
+    <message>
+        <source>The holiday files hold no dates: every day but the weekend is a business day.</source>
+        <translation>I file di festività non contengono date: ogni giorno tranne il fine settimana è lavorativo.</translation>
+    </message>
+    <message>
+        <source>Holidays: %1, from %2 to %3.</source>
+        <translation>Festività: %1, dal %2 al %3.</translation>
+    </message>
+    <message>
+        <source>None of them falls on a business day from today on.</source>
+        <translation>Da oggi in poi nessuna cade in un giorno lavorativo.</translation>
+    </message>
+    <message>
+        <source>Next on a business day: %1</source>
+        <translation>Prossime in giorni lavorativi: %1</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <comment>between dates in a list</comment>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>Warning: the files hold no holidays after %1; later days count as business days.</source>
+        <translation>Attenzione: i file non contengono festività dopo il %1; i giorni successivi contano come lavorativi.</translation>
+    </message>
+    <message>
+        <source>Warning: the files hold no holidays before %1; earlier days count as business days.</source>
+        <translation>Attenzione: i file non contengono festività prima del %1; i giorni precedenti contano come lavorativi.</translation>
+    </message>
+    <message>
+        <source>This holiday file holds no dates, so it changes no business day until dates are added to it:
+%1</source>
+        <translation>Questo file di festività non contiene date, quindi non cambia alcun giorno lavorativo finché non se ne aggiungono:
+%1</translation>
     </message>
 </context>
 <context>
@@ -443,7 +481,7 @@ Le impostazioni di questa sessione andranno perse.</translation>
     </message>
     <message>
         <source>The weekend and the holidays that Weekdays and End Date mode count by</source>
-        <translation>Il fine settimana e le festività con cui contano Feriali e la modalità Data fine</translation>
+        <translation>Il fine settimana e le festività con cui contano Lavorativi e la modalità Data fine</translation>
     </message>
 </context>
 <context>
@@ -482,7 +520,7 @@ Le impostazioni di questa sessione andranno perse.</translation>
     </message>
     <message>
         <source>Unit of the count: hours, days, weeks, weekdays, months, quarters or years</source>
-        <translation>Unità del numero: ore, giorni, settimane, giorni feriali, mesi, trimestri o anni</translation>
+        <translation>Unità del numero: ore, giorni, settimane, giorni lavorativi, mesi, trimestri o anni</translation>
     </message>
     <message>
         <source>End Date</source>
@@ -561,6 +599,18 @@ Le impostazioni di questa sessione andranno perse.</translation>
 %1</source>
         <translation>Il calendario lavorativo non può essere usato:
 %1</translation>
+    </message>
+    <message>
+        <source>no day</source>
+        <translation>nessuno</translation>
+    </message>
+    <message>
+        <source>Business days: %1 off; no holiday files.</source>
+        <translation>Giorni lavorativi: giorni liberi: %1; nessun file di festività.</translation>
+    </message>
+    <message>
+        <source>Business days: %1 off; holidays from %2.</source>
+        <translation>Giorni lavorativi: giorni liberi: %1; festività da %2.</translation>
     </message>
 </context>
 <context>

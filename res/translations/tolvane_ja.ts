@@ -61,6 +61,13 @@ The settings of this session are lost.</source>
     </message>
 </context>
 <context>
+    <name>RunMain</name>
+    <message>
+        <source>The weekend kept in the settings (%1) names no days off of a week. Saturday and Sunday are used until a weekend is chosen under Options, Business days.</source>
+        <translation>設定に保存された週末 (%1) は有効な週末ではありません。設定の「営業日」で週末を選ぶまで、土曜日と日曜日を週末とします。</translation>
+    </message>
+</context>
+<context>
     <name>FrmTime</name>
     <message>
         <source>There is no business day from this date within 0100–9999 on this calendar.</source>
@@ -182,7 +189,7 @@ The settings of this session are lost.</source>
     </message>
     <message>
         <source>Weekdays</source>
-        <translation>平日</translation>
+        <translation>営業日</translation>
     </message>
     <message>
         <source>Months</source>
@@ -198,7 +205,7 @@ The settings of this session are lost.</source>
     </message>
     <message>
         <source>%1 weekdays</source>
-        <translation>平日 %1 日</translation>
+        <translation>営業日 %1 日</translation>
     </message>
 </context>
 <context>
@@ -229,7 +236,7 @@ The settings of this session are lost.</source>
     </message>
     <message>
         <source>&amp;Remove</source>
-        <translation>削除(&amp;R)</translation>
+        <translation>外す(&amp;R)</translation>
     </message>
     <message>
         <source>&amp;Count business days in End Date mode</source>
@@ -261,15 +268,7 @@ The settings of this session are lost.</source>
     </message>
     <message>
         <source>Remove the holiday file</source>
-        <translation>祝日ファイルを削除</translation>
-    </message>
-    <message>
-        <source>Takes the selected file off the list</source>
-        <translation>選んだファイルを一覧から外します</translation>
-    </message>
-    <message>
-        <source>What the calendar gives</source>
-        <translation>カレンダーの内容</translation>
+        <translation>祝日ファイルを一覧から外す</translation>
     </message>
     <message>
         <source>Count business days in End Date mode</source>
@@ -308,12 +307,51 @@ The settings of this session are lost.</source>
         <translation>祝日ファイルなし: 週末以外はすべて営業日です。</translation>
     </message>
     <message>
-        <source>Holidays: %1; none from today on.</source>
-        <translation>祝日: %1 日。今日以降はありません。</translation>
+        <source>Weekend</source>
+        <translation>週末</translation>
     </message>
     <message>
-        <source>Holidays: %1; next: %2</source>
-        <translation>祝日: %1 日。次: %2</translation>
+        <source>Takes the selected file off the list; the file itself stays</source>
+        <translation>選んだファイルを一覧から外します。ファイル自体は残ります</translation>
+    </message>
+    <message>
+        <source>One day of the week at least stays a business day.</source>
+        <translation>少なくとも週に 1 日は営業日のままです。</translation>
+    </message>
+    <message>
+        <source>The holiday files hold no dates: every day but the weekend is a business day.</source>
+        <translation>祝日ファイルに日付がありません。週末以外はすべて営業日です。</translation>
+    </message>
+    <message>
+        <source>Holidays: %1, from %2 to %3.</source>
+        <translation>祝日: %1 日 (%2 ～ %3)。</translation>
+    </message>
+    <message>
+        <source>None of them falls on a business day from today on.</source>
+        <translation>今日以降、営業日に当たる祝日はありません。</translation>
+    </message>
+    <message>
+        <source>Next on a business day: %1</source>
+        <translation>営業日に当たる次の祝日: %1</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <comment>between dates in a list</comment>
+        <translation>、</translation>
+    </message>
+    <message>
+        <source>Warning: the files hold no holidays after %1; later days count as business days.</source>
+        <translation>注意: %1 より後の祝日はファイルにありません。それ以降の日は営業日として数えます。</translation>
+    </message>
+    <message>
+        <source>Warning: the files hold no holidays before %1; earlier days count as business days.</source>
+        <translation>注意: %1 より前の祝日はファイルにありません。それ以前の日は営業日として数えます。</translation>
+    </message>
+    <message>
+        <source>This holiday file holds no dates, so it changes no business day until dates are added to it:
+%1</source>
+        <translation>この祝日ファイルには日付がないため、日付を追加するまで営業日は変わりません:
+%1</translation>
     </message>
 </context>
 <context>
@@ -443,7 +481,7 @@ The settings of this session are lost.</source>
     </message>
     <message>
         <source>The weekend and the holidays that Weekdays and End Date mode count by</source>
-        <translation>平日と終了日モードが数えるときの週末と祝日</translation>
+        <translation>営業日と終了日モードが数えるときの週末と祝日</translation>
     </message>
 </context>
 <context>
@@ -482,7 +520,7 @@ The settings of this session are lost.</source>
     </message>
     <message>
         <source>Unit of the count: hours, days, weeks, weekdays, months, quarters or years</source>
-        <translation>数の単位: 時間、日、週、平日、か月、四半期、年</translation>
+        <translation>数の単位: 時間、日、週、営業日、か月、四半期、年</translation>
     </message>
     <message>
         <source>End Date</source>
@@ -561,6 +599,18 @@ The settings of this session are lost.</source>
 %1</source>
         <translation>営業日カレンダーを使用できません:
 %1</translation>
+    </message>
+    <message>
+        <source>no day</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>Business days: %1 off; no holiday files.</source>
+        <translation>営業日: 休日 %1、祝日ファイルなし。</translation>
+    </message>
+    <message>
+        <source>Business days: %1 off; holidays from %2.</source>
+        <translation>営業日: 休日 %1、祝日は %2 から。</translation>
     </message>
 </context>
 <context>

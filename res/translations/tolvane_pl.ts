@@ -61,6 +61,13 @@ Ustawienia z tej sesji zostaną utracone.</translation>
     </message>
 </context>
 <context>
+    <name>RunMain</name>
+    <message>
+        <source>The weekend kept in the settings (%1) names no days off of a week. Saturday and Sunday are used until a weekend is chosen under Options, Business days.</source>
+        <translation>Weekend zapisany w ustawieniach (%1) nie wskazuje dni wolnych tygodnia. Obowiązują sobota i niedziela, dopóki weekend nie zostanie wybrany w Opcje, Dni robocze.</translation>
+    </message>
+</context>
+<context>
     <name>FrmTime</name>
     <message>
         <source>There is no business day from this date within 0100–9999 on this calendar.</source>
@@ -264,14 +271,6 @@ Ustawienia z tej sesji zostaną utracone.</translation>
         <translation>Usuń plik świąt</translation>
     </message>
     <message>
-        <source>Takes the selected file off the list</source>
-        <translation>Usuwa wybrany plik z listy</translation>
-    </message>
-    <message>
-        <source>What the calendar gives</source>
-        <translation>Co daje kalendarz</translation>
-    </message>
-    <message>
         <source>Count business days in End Date mode</source>
         <translation>Licz dni robocze w trybie Koniec</translation>
     </message>
@@ -308,12 +307,51 @@ Ustawienia z tej sesji zostaną utracone.</translation>
         <translation>Brak plików świąt: każdy dzień poza weekendem jest roboczy.</translation>
     </message>
     <message>
-        <source>Holidays: %1; none from today on.</source>
-        <translation>Święta: %1; od dziś żadnego.</translation>
+        <source>Weekend</source>
+        <translation>Dni wolne w tygodniu</translation>
     </message>
     <message>
-        <source>Holidays: %1; next: %2</source>
-        <translation>Święta: %1; najbliższe: %2</translation>
+        <source>Takes the selected file off the list; the file itself stays</source>
+        <translation>Usuwa wybrany plik z listy; sam plik pozostaje na dysku</translation>
+    </message>
+    <message>
+        <source>One day of the week at least stays a business day.</source>
+        <translation>Co najmniej jeden dzień tygodnia pozostaje dniem roboczym.</translation>
+    </message>
+    <message>
+        <source>The holiday files hold no dates: every day but the weekend is a business day.</source>
+        <translation>Pliki świąt nie zawierają dat: każdy dzień poza weekendem jest roboczy.</translation>
+    </message>
+    <message>
+        <source>Holidays: %1, from %2 to %3.</source>
+        <translation>Święta: %1, od %2 do %3.</translation>
+    </message>
+    <message>
+        <source>None of them falls on a business day from today on.</source>
+        <translation>Od dziś żadne nie wypada w dzień roboczy.</translation>
+    </message>
+    <message>
+        <source>Next on a business day: %1</source>
+        <translation>Najbliższe w dni robocze: %1</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <comment>between dates in a list</comment>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>Warning: the files hold no holidays after %1; later days count as business days.</source>
+        <translation>Uwaga: pliki nie zawierają świąt po %1; późniejsze dni liczą się jako robocze.</translation>
+    </message>
+    <message>
+        <source>Warning: the files hold no holidays before %1; earlier days count as business days.</source>
+        <translation>Uwaga: pliki nie zawierają świąt przed %1; wcześniejsze dni liczą się jako robocze.</translation>
+    </message>
+    <message>
+        <source>This holiday file holds no dates, so it changes no business day until dates are added to it:
+%1</source>
+        <translation>Ten plik świąt nie zawiera dat, więc nie zmienia żadnego dnia roboczego, dopóki nie zostaną do niego dodane:
+%1</translation>
     </message>
 </context>
 <context>
@@ -561,6 +599,18 @@ Ustawienia z tej sesji zostaną utracone.</translation>
 %1</source>
         <translation>Nie można użyć kalendarza dni roboczych:
 %1</translation>
+    </message>
+    <message>
+        <source>no day</source>
+        <translation>brak</translation>
+    </message>
+    <message>
+        <source>Business days: %1 off; no holiday files.</source>
+        <translation>Dni robocze: dni wolne: %1; brak plików świąt.</translation>
+    </message>
+    <message>
+        <source>Business days: %1 off; holidays from %2.</source>
+        <translation>Dni robocze: dni wolne: %1; święta z %2.</translation>
     </message>
 </context>
 <context>

@@ -61,6 +61,13 @@ As configurações desta sessão serão perdidas.</translation>
     </message>
 </context>
 <context>
+    <name>RunMain</name>
+    <message>
+        <source>The weekend kept in the settings (%1) names no days off of a week. Saturday and Sunday are used until a weekend is chosen under Options, Business days.</source>
+        <translation>O fim de semana guardado nas configurações (%1) não indica dias de folga da semana. Valem sábado e domingo até que se escolha um fim de semana em Opções, Dias úteis.</translation>
+    </message>
+</context>
+<context>
     <name>FrmTime</name>
     <message>
         <source>There is no business day from this date within 0100–9999 on this calendar.</source>
@@ -264,14 +271,6 @@ As configurações desta sessão serão perdidas.</translation>
         <translation>Remover o arquivo de feriados</translation>
     </message>
     <message>
-        <source>Takes the selected file off the list</source>
-        <translation>Tira da lista o arquivo selecionado</translation>
-    </message>
-    <message>
-        <source>What the calendar gives</source>
-        <translation>O que o calendário dá</translation>
-    </message>
-    <message>
         <source>Count business days in End Date mode</source>
         <translation>Contar dias úteis no modo Término</translation>
     </message>
@@ -308,12 +307,51 @@ As configurações desta sessão serão perdidas.</translation>
         <translation>Sem arquivos de feriados: todo dia fora o fim de semana é útil.</translation>
     </message>
     <message>
-        <source>Holidays: %1; none from today on.</source>
-        <translation>Feriados: %1; nenhum a partir de hoje.</translation>
+        <source>Weekend</source>
+        <translation>Fim de semana</translation>
     </message>
     <message>
-        <source>Holidays: %1; next: %2</source>
-        <translation>Feriados: %1; próximos: %2</translation>
+        <source>Takes the selected file off the list; the file itself stays</source>
+        <translation>Tira da lista o arquivo selecionado; o arquivo em si continua onde está</translation>
+    </message>
+    <message>
+        <source>One day of the week at least stays a business day.</source>
+        <translation>Pelo menos um dia da semana continua sendo útil.</translation>
+    </message>
+    <message>
+        <source>The holiday files hold no dates: every day but the weekend is a business day.</source>
+        <translation>Os arquivos de feriados não têm datas: todo dia fora o fim de semana é útil.</translation>
+    </message>
+    <message>
+        <source>Holidays: %1, from %2 to %3.</source>
+        <translation>Feriados: %1, de %2 a %3.</translation>
+    </message>
+    <message>
+        <source>None of them falls on a business day from today on.</source>
+        <translation>De hoje em diante, nenhum cai em dia útil.</translation>
+    </message>
+    <message>
+        <source>Next on a business day: %1</source>
+        <translation>Próximos em dias úteis: %1</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <comment>between dates in a list</comment>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>Warning: the files hold no holidays after %1; later days count as business days.</source>
+        <translation>Atenção: os arquivos não têm feriados depois de %1; os dias seguintes contam como úteis.</translation>
+    </message>
+    <message>
+        <source>Warning: the files hold no holidays before %1; earlier days count as business days.</source>
+        <translation>Atenção: os arquivos não têm feriados antes de %1; os dias anteriores contam como úteis.</translation>
+    </message>
+    <message>
+        <source>This holiday file holds no dates, so it changes no business day until dates are added to it:
+%1</source>
+        <translation>Este arquivo de feriados não tem datas, então não muda nenhum dia útil até que datas sejam acrescentadas:
+%1</translation>
     </message>
 </context>
 <context>
@@ -561,6 +599,18 @@ As configurações desta sessão serão perdidas.</translation>
 %1</source>
         <translation>Não é possível usar o calendário de dias úteis:
 %1</translation>
+    </message>
+    <message>
+        <source>no day</source>
+        <translation>nenhum</translation>
+    </message>
+    <message>
+        <source>Business days: %1 off; no holiday files.</source>
+        <translation>Dias úteis: dias de folga: %1; sem arquivos de feriados.</translation>
+    </message>
+    <message>
+        <source>Business days: %1 off; holidays from %2.</source>
+        <translation>Dias úteis: dias de folga: %1; feriados de %2.</translation>
     </message>
 </context>
 <context>

@@ -61,6 +61,13 @@ The settings of this session are lost.</source>
     </message>
 </context>
 <context>
+    <name>RunMain</name>
+    <message>
+        <source>The weekend kept in the settings (%1) names no days off of a week. Saturday and Sunday are used until a weekend is chosen under Options, Business days.</source>
+        <translation>设置中保存的周末（%1）没有指明一周中的休息日。在“选项”的“工作日”中选择周末之前，以周六和周日为周末。</translation>
+    </message>
+</context>
+<context>
     <name>FrmTime</name>
     <message>
         <source>There is no business day from this date within 0100–9999 on this calendar.</source>
@@ -229,7 +236,7 @@ The settings of this session are lost.</source>
     </message>
     <message>
         <source>&amp;Remove</source>
-        <translation>删除(&amp;R)</translation>
+        <translation>移除(&amp;R)</translation>
     </message>
     <message>
         <source>&amp;Count business days in End Date mode</source>
@@ -261,15 +268,7 @@ The settings of this session are lost.</source>
     </message>
     <message>
         <source>Remove the holiday file</source>
-        <translation>删除节假日文件</translation>
-    </message>
-    <message>
-        <source>Takes the selected file off the list</source>
-        <translation>从列表中移除所选文件</translation>
-    </message>
-    <message>
-        <source>What the calendar gives</source>
-        <translation>日历的内容</translation>
+        <translation>从列表中移除节假日文件</translation>
     </message>
     <message>
         <source>Count business days in End Date mode</source>
@@ -308,12 +307,51 @@ The settings of this session are lost.</source>
         <translation>没有节假日文件：除周末外每天都是工作日。</translation>
     </message>
     <message>
-        <source>Holidays: %1; none from today on.</source>
-        <translation>节假日：%1 天；今天起没有。</translation>
+        <source>Weekend</source>
+        <translation>周末</translation>
     </message>
     <message>
-        <source>Holidays: %1; next: %2</source>
-        <translation>节假日：%1 天；接下来：%2</translation>
+        <source>Takes the selected file off the list; the file itself stays</source>
+        <translation>将所选文件从列表中移除；文件本身保留</translation>
+    </message>
+    <message>
+        <source>One day of the week at least stays a business day.</source>
+        <translation>每周至少要保留一天工作日。</translation>
+    </message>
+    <message>
+        <source>The holiday files hold no dates: every day but the weekend is a business day.</source>
+        <translation>节假日文件中没有日期：除周末外每天都是工作日。</translation>
+    </message>
+    <message>
+        <source>Holidays: %1, from %2 to %3.</source>
+        <translation>节假日：%1 天，从 %2 到 %3。</translation>
+    </message>
+    <message>
+        <source>None of them falls on a business day from today on.</source>
+        <translation>从今天起，没有节假日落在工作日。</translation>
+    </message>
+    <message>
+        <source>Next on a business day: %1</source>
+        <translation>接下来落在工作日的：%1</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <comment>between dates in a list</comment>
+        <translation>、</translation>
+    </message>
+    <message>
+        <source>Warning: the files hold no holidays after %1; later days count as business days.</source>
+        <translation>注意：文件中没有 %1 之后的节假日；之后的日子按工作日计算。</translation>
+    </message>
+    <message>
+        <source>Warning: the files hold no holidays before %1; earlier days count as business days.</source>
+        <translation>注意：文件中没有 %1 之前的节假日；之前的日子按工作日计算。</translation>
+    </message>
+    <message>
+        <source>This holiday file holds no dates, so it changes no business day until dates are added to it:
+%1</source>
+        <translation>此节假日文件中没有日期，在添加日期之前不会改变任何工作日：
+%1</translation>
     </message>
 </context>
 <context>
@@ -561,6 +599,18 @@ The settings of this session are lost.</source>
 %1</source>
         <translation>无法使用工作日日历：
 %1</translation>
+    </message>
+    <message>
+        <source>no day</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>Business days: %1 off; no holiday files.</source>
+        <translation>工作日：休息日 %1；无节假日文件。</translation>
+    </message>
+    <message>
+        <source>Business days: %1 off; holidays from %2.</source>
+        <translation>工作日：休息日 %1；节假日来自 %2。</translation>
     </message>
 </context>
 <context>

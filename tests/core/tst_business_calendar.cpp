@@ -42,7 +42,7 @@ QString Describe(std::optional<DateTime> d) {
 // one before) until it is neither a weekend day nor a holiday, and fails
 // once it leaves the range.
 struct LiteralCalendar {
-  WeekendDays weekend = kSaturdaySunday;
+  WeekendSet weekend = kSaturdaySunday;
   std::set<std::int32_t> holidays;
   std::vector<bool> isHoliday;  // by day from the range's first one; Seal() fills it
 
@@ -53,7 +53,7 @@ struct LiteralCalendar {
 
   bool IsBusinessDay(std::int64_t day) const {
     const std::chrono::weekday wd{std::chrono::sys_days{std::chrono::days{day}}};
-    return (weekend & WeekendBit(wd)) == 0 && !isHoliday[static_cast<std::size_t>(day - kFirst.days)];
+    return !weekend.Contains(wd) && !isHoliday[static_cast<std::size_t>(day - kFirst.days)];
   }
 
   std::optional<DateTime> Walk(int count, DateTime start) const {
@@ -94,7 +94,7 @@ struct Comparison {
     if (expected == QStringLiteral("out of range")) ++outOfRange;
     if (expected != actual && mismatches++ == 0) {
       first = QStringLiteral("weekend %1, %2 holidays, %3 %4: walked %5, expected %6")
-                  .arg(literal.weekend)
+                  .arg(literal.weekend.Bits())
                   .arg(literal.holidays.size())
                   .arg(Describe(start))
                   .arg(count)
@@ -103,17 +103,17 @@ struct Comparison {
   }
 };
 
-WeekendDays Days(std::initializer_list<std::chrono::weekday> days) {
-  WeekendDays bits = kNoWeekend;
-  for (const auto day : days) bits |= WeekendBit(day);
-  return bits;
-}
+// Every day off: no calendar. Its code is the highest a weekend has.
+constexpr WeekendSet kAllWeek = *WeekendSet::FromBits(0x7f);
+
+// A weekend from its code, as the tables give it.
+WeekendSet Weekend(int bits) { return WeekendSet::FromBits(bits).value(); }
 
 // A random calendar: any weekend but all seven days; holidays scattered
 // over the range, in runs of consecutive days, and at both of its ends.
 LiteralCalendar RandomCalendar(std::mt19937& random) {
   LiteralCalendar c;
-  c.weekend = static_cast<WeekendDays>(std::uniform_int_distribution<int>(0, 126)(random));
+  c.weekend = Weekend(std::uniform_int_distribution<int>(0, 126)(random));
   std::uniform_int_distribution<std::int32_t> anyDay(kFirst.days, kLast.days);
   const int scattered = std::uniform_int_distribution<int>(0, 2000)(random);
   for (int i = 0; i < scattered; ++i) c.holidays.insert(anyDay(random));
@@ -139,6 +139,7 @@ class TstBusinessCalendar : public QObject {
  private slots:
   void defaultIsMondayToFriday();
   void allSevenDaysRefused();
+  void weekendSetTakesAndGivesEachDay();
   void holidaysKept_data();
   void holidaysKept();
   void isBusinessDay();
@@ -175,10 +176,36 @@ void TstBusinessCalendar::defaultIsMondayToFriday() {
   QCOMPARE(compared, 3 * 14 * 85);
 }
 
+// Every weekend with every day put in and taken out: only that day
+// changes, and the count follows. A weekday that is not ok() changes
+// nothing and is in no weekend.
+void TstBusinessCalendar::weekendSetTakesAndGivesEachDay() {
+  for (int bits = 0; bits <= 0x7f; ++bits) {
+    const WeekendSet weekend = Weekend(bits);
+    for (const std::chrono::weekday day : kWeekMondayFirst) {
+      const WeekendSet with = weekend.With(day);
+      const WeekendSet without = weekend.With(day, false);
+      QVERIFY(with.Contains(day));
+      QVERIFY(!without.Contains(day));
+      QCOMPARE(with.Size(), without.Size() + 1);
+      for (const std::chrono::weekday other : kWeekMondayFirst) {
+        if (other == day) continue;
+        QCOMPARE(with.Contains(other), weekend.Contains(other));
+        QCOMPARE(without.Contains(other), weekend.Contains(other));
+      }
+    }
+    QVERIFY(weekend.With(std::chrono::weekday{9}) == weekend);
+    QVERIFY(!weekend.Contains(std::chrono::weekday{9}));
+    QCOMPARE(weekend.IsWholeWeek(), bits == 0x7f);
+  }
+  QVERIFY(!WeekendSet::FromBits(-1));
+  QVERIFY(!WeekendSet::FromBits(0x80));
+}
+
 void TstBusinessCalendar::allSevenDaysRefused() {
   QVERIFY(!BusinessCalendar::Make(kAllWeek, {}));
-  QVERIFY(!BusinessCalendar::Make(0xff, {}));
-  const auto sixDays = BusinessCalendar::Make(kAllWeek & ~WeekendBit(Wednesday), {});
+  QVERIFY(!WeekendSet::FromBits(0xff));
+  const auto sixDays = BusinessCalendar::Make(kAllWeek.With(Wednesday, false), {});
   QVERIFY(sixDays);
   // Friday 15 March 2024 plus one: the next Wednesday.
   QCOMPARE(Describe(sixDays->Walk(1, At(2024, 3, 15))), Describe(At(2024, 3, 20)));
@@ -189,14 +216,14 @@ void TstBusinessCalendar::holidaysKept_data() {
   QTest::addColumn<QList<int>>("given");
   QTest::addColumn<QList<int>>("kept");
   const int fri = At(2024, 3, 15).days;  // Friday; fri + 1 Saturday, fri + 2 Sunday
-  QTest::newRow("sorted, repeats once") << int(kSaturdaySunday) << QList<int>{fri + 3, fri, fri + 3, fri - 1}
+  QTest::newRow("sorted, repeats once") << int(kSaturdaySunday.Bits()) << QList<int>{fri + 3, fri, fri + 3, fri - 1}
                                         << QList<int>{fri - 1, fri, fri + 3};
   QTest::newRow("holiday on a weekend dropped")
-      << int(kSaturdaySunday) << QList<int>{fri, fri + 1, fri + 2} << QList<int>{fri};
+      << int(kSaturdaySunday.Bits()) << QList<int>{fri, fri + 1, fri + 2} << QList<int>{fri};
   QTest::newRow("Friday-Saturday weekend keeps Sunday")
-      << int(Days({Friday, Saturday})) << QList<int>{fri, fri + 1, fri + 2} << QList<int>{fri + 2};
+      << int(WeekendSet{Friday, Saturday}.Bits()) << QList<int>{fri, fri + 1, fri + 2} << QList<int>{fri + 2};
   QTest::newRow("outside the range dropped")
-      << int(kNoWeekend) << QList<int>{kFirst.days - 1, kFirst.days, kLast.days, kLast.days + 1}
+      << int(kNoWeekend.Bits()) << QList<int>{kFirst.days - 1, kFirst.days, kLast.days, kLast.days + 1}
       << QList<int>{kFirst.days, kLast.days};
 }
 
@@ -204,14 +231,14 @@ void TstBusinessCalendar::holidaysKept() {
   QFETCH(int, weekend);
   QFETCH(QList<int>, given);
   QFETCH(QList<int>, kept);
-  const auto calendar = BusinessCalendar::Make(static_cast<WeekendDays>(weekend), {given.begin(), given.end()});
+  const auto calendar = BusinessCalendar::Make(Weekend(weekend), {given.begin(), given.end()});
   QVERIFY(calendar);
   QCOMPARE(QList<int>(calendar->Holidays().begin(), calendar->Holidays().end()), kept);
 }
 
 void TstBusinessCalendar::isBusinessDay() {
   const int fri = At(2024, 3, 15).days;
-  const auto calendar = BusinessCalendar::Make(Days({Sunday}), {fri});
+  const auto calendar = BusinessCalendar::Make(WeekendSet{Sunday}, {fri});
   QVERIFY(!calendar->IsBusinessDay(fri));
   QVERIFY(calendar->IsBusinessDay(fri + 1));   // Saturday
   QVERIFY(!calendar->IsBusinessDay(fri + 2));  // Sunday
@@ -227,7 +254,7 @@ void TstBusinessCalendar::walkExamples_data() {
   QTest::addColumn<QString>("start");
   QTest::addColumn<int>("count");
   QTest::addColumn<QString>("end");  // empty: out of range
-  const int satSun = kSaturdaySunday;
+  const int satSun = int(kSaturdaySunday.Bits());
   const QString fri = "2024-3-15 0:0:0";
   QTest::newRow("holiday skipped") << satSun << QStringList{"2024-3-18 0:0:0"} << fri << 1 << "2024-3-19 0:0:0";
   QTest::newRow("run of holidays skipped")
@@ -242,12 +269,12 @@ void TstBusinessCalendar::walkExamples_data() {
   QTest::newRow("start on a holiday walks back like the day after")
       << satSun << QStringList{"2024-3-15 0:0:0"} << fri << -1 << "2024-3-14 0:0:0";
   QTest::newRow("zero steps keep a holiday") << satSun << QStringList{"2024-3-15 0:0:0"} << fri << 0 << fri;
-  QTest::newRow("Friday-Saturday weekend") << int(Days({Friday, Saturday})) << QStringList{} << "2024-3-14 0:0:0"
+  QTest::newRow("Friday-Saturday weekend") << int(WeekendSet{Friday, Saturday}.Bits()) << QStringList{} << "2024-3-14 0:0:0"
                                            << 1 << "2024-3-17 0:0:0";
-  QTest::newRow("Sunday only") << int(Days({Sunday})) << QStringList{} << fri << 2 << "2024-3-18 0:0:0";
-  QTest::newRow("no weekend") << int(kNoWeekend) << QStringList{} << fri << 3 << "2024-3-18 0:0:0";
+  QTest::newRow("Sunday only") << int(WeekendSet{Sunday}.Bits()) << QStringList{} << fri << 2 << "2024-3-18 0:0:0";
+  QTest::newRow("no weekend") << int(kNoWeekend.Bits()) << QStringList{} << fri << 3 << "2024-3-18 0:0:0";
   QTest::newRow("a week without a business day")
-      << int(kAllWeek & ~WeekendBit(Wednesday)) << QStringList{"2024-3-20 0:0:0"} << fri << 1 << "2024-3-27 0:0:0";
+      << int(kAllWeek.With(Wednesday, false).Bits()) << QStringList{"2024-3-20 0:0:0"} << fri << 1 << "2024-3-27 0:0:0";
   QTest::newRow("ten weekdays over two holidays")
       << satSun << QStringList{"2024-3-29 0:0:0", "2024-4-1 0:0:0"} << "2024-3-27 0:0:0" << 10
       << "2024-4-12 0:0:0";
@@ -259,7 +286,7 @@ void TstBusinessCalendar::walkExamples_data() {
   QTest::newRow("holiday on the first day") << satSun << QStringList{"100-1-1 0:0:0"} << "100-1-4 0:0:0" << -1
                                             << QString();
   QTest::newRow("Friday weekend at the last day")
-      << int(Days({Friday})) << QStringList{} << "9999-12-30 0:0:0" << 1 << QString();
+      << int(WeekendSet{Friday}.Bits()) << QStringList{} << "9999-12-30 0:0:0" << 1 << QString();
 }
 
 void TstBusinessCalendar::walkExamples() {
@@ -270,14 +297,14 @@ void TstBusinessCalendar::walkExamples() {
   QFETCH(QString, end);
   std::vector<std::int32_t> days;
   for (const QString& h : holidays) days.push_back(test::ParseFixture(h).days);
-  const auto calendar = BusinessCalendar::Make(static_cast<WeekendDays>(weekend), days);
+  const auto calendar = BusinessCalendar::Make(Weekend(weekend), days);
   QVERIFY(calendar);
   const auto expected = end.isEmpty() ? std::nullopt : std::optional<DateTime>(test::ParseFixture(end));
   QCOMPARE(Describe(calendar->Walk(count, test::ParseFixture(start))), Describe(expected));
 }
 
 void TstBusinessCalendar::walkKeepsTimeOfDay() {
-  const auto calendar = BusinessCalendar::Make(Days({Sunday}), {At(2024, 3, 18).days});
+  const auto calendar = BusinessCalendar::Make(WeekendSet{Sunday}, {At(2024, 3, 18).days});
   QCOMPARE(Describe(calendar->Walk(2, At(2024, 3, 15, 13, 45, 10))), Describe(At(2024, 3, 19, 13, 45, 10)));
   QVERIFY(!calendar->Walk(0, DateTime{kLast.days + 1, 0}));
   QVERIFY(!calendar->Walk(1, DateTime{kFirst.days - 1, 0}));
@@ -290,7 +317,7 @@ void TstBusinessCalendar::walkMatchesLiteralNearRangeEnds() {
   for (int weekend = 0; weekend < 128; ++weekend) {
     if (std::popcount(static_cast<unsigned>(weekend)) > 2) continue;
     LiteralCalendar literal;
-    literal.weekend = static_cast<WeekendDays>(weekend);
+    literal.weekend = Weekend(weekend);
     literal.holidays = {kFirst.days + 1, kFirst.days + 3, kFirst.days + 4, kLast.days, kLast.days - 2};
     literal.Seal();
     const BusinessCalendar fast = literal.Fast();
@@ -338,7 +365,7 @@ void TstBusinessCalendar::walkPastAllBusinessDays() {
   std::vector<std::int32_t> wednesdays;
   const std::int32_t firstWednesday = kFirst.days + 5;  // Friday + 5
   for (std::int32_t d = firstWednesday; d <= kLast.days; d += 7) wednesdays.push_back(d);
-  const auto calendar = BusinessCalendar::Make(kAllWeek & ~WeekendBit(Wednesday), wednesdays);
+  const auto calendar = BusinessCalendar::Make(kAllWeek.With(Wednesday, false), wednesdays);
   QVERIFY(calendar);
   QCOMPARE(calendar->Holidays().size(), wednesdays.size());
   const DateTime mid = At(2024, 3, 15);
@@ -354,7 +381,7 @@ void TstBusinessCalendar::betweenExamples_data() {
   QTest::addColumn<QString>("start");
   QTest::addColumn<QString>("end");
   QTest::addColumn<int>("between");
-  const int satSun = kSaturdaySunday;
+  const int satSun = int(kSaturdaySunday.Bits());
   const QString fri = "2024-3-15 0:0:0";
   QTest::newRow("same day") << satSun << QStringList{} << fri << fri << 0;
   QTest::newRow("same day, a Saturday") << satSun << QStringList{} << "2024-3-16 0:0:0" << "2024-3-16 0:0:0" << 0;
@@ -367,7 +394,7 @@ void TstBusinessCalendar::betweenExamples_data() {
   QTest::newRow("to a holiday") << satSun << QStringList{"2024-3-18 0:0:0"} << fri << "2024-3-18 0:0:0" << 0;
   QTest::newRow("holiday on a Sunday") << satSun << QStringList{"2024-3-17 0:0:0"} << fri << "2024-3-18 0:0:0"
                                        << 1;
-  QTest::newRow("no weekend") << int(kNoWeekend) << QStringList{} << fri << "2024-4-15 0:0:0" << 31;
+  QTest::newRow("no weekend") << int(kNoWeekend.Bits()) << QStringList{} << fri << "2024-4-15 0:0:0" << 31;
   QTest::newRow("whole range") << satSun << QStringList{} << "100-1-1 0:0:0" << "9999-12-31 0:0:0"
                                << 516557 * 5;
 }
@@ -380,7 +407,7 @@ void TstBusinessCalendar::betweenExamples() {
   QFETCH(int, between);
   std::vector<std::int32_t> days;
   for (const QString& h : holidays) days.push_back(test::ParseFixture(h).days);
-  const auto calendar = BusinessCalendar::Make(static_cast<WeekendDays>(weekend), days);
+  const auto calendar = BusinessCalendar::Make(Weekend(weekend), days);
   QCOMPARE(calendar->BusinessDaysBetween(test::ParseFixture(start), test::ParseFixture(end)), between);
 }
 

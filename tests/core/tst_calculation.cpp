@@ -43,8 +43,8 @@ DateTime Date(int y, unsigned m, unsigned d, int seconds = 0) {
 // every step through AddToDate, stopping at the first step that fails.
 std::optional<DateTime> StepByStepWalk(int count, DateTime d) {
   const int step = count < 1 ? -1 : 1;
-  const int firstTested = count < 1 ? 7 : 1;
-  const int secondTested = count < 1 ? 1 : 7;
+  const std::chrono::weekday firstTested = count < 1 ? std::chrono::Saturday : std::chrono::Sunday;
+  const std::chrono::weekday secondTested = count < 1 ? std::chrono::Sunday : std::chrono::Saturday;
   for (int pass = 0; pass < std::abs(count); ++pass) {
     std::optional<DateTime> next = AddToDate(Unit::Days, step, d);
     if (!next) return std::nullopt;

@@ -48,18 +48,19 @@ class TstCalendar : public QObject {
 void TstCalendar::dayNumbersOverFourHundredYears() {
   const DateTime first = At(2000, 1, 1);
   QCOMPARE(first.days, 10957);  // days from 1970-01-01
-  QCOMPARE(WeekdayOf(first), 7);  // a Saturday
+  QVERIFY(WeekdayOf(first) == std::chrono::Saturday);
   int y = 2000;
   unsigned m = 1;
   unsigned d = 1;
-  int weekday = 7;
+  std::chrono::weekday weekday = std::chrono::Saturday;
   for (std::int32_t n = first.days; n < first.days + 146097; ++n) {
     const DateTime dt{n, 0};
     const auto ymd = DateOf(dt);
-    if (int(ymd.year()) != y || unsigned(ymd.month()) != m || unsigned(ymd.day()) != d || WeekdayOf(dt) != weekday)
+    if (int(ymd.year()) != y || unsigned(ymd.month()) != m || unsigned(ymd.day()) != d || WeekdayOf(dt) != weekday ||
+        WeekdayOfDay(n) != weekday)
       QFAIL(qPrintable(QString("day %1 is not %2-%3-%4").arg(n).arg(y).arg(m).arg(d)));
     if (MakeDateTime(y, m, d) != dt || YearOf(dt) != y) QFAIL(qPrintable(QString("day %1 does not round-trip").arg(n)));
-    weekday = weekday % 7 + 1;
+    weekday += std::chrono::days{1};
     if (++d > MonthLength(y, m)) {
       d = 1;
       if (++m > 12) {
@@ -69,7 +70,7 @@ void TstCalendar::dayNumbersOverFourHundredYears() {
     }
   }
   QCOMPARE(y, 2400);  // 146097 days are exactly 400 years
-  QCOMPARE(weekday, 7);  // and exactly 20871 weeks
+  QVERIFY(weekday == std::chrono::Saturday);  // and exactly 20871 weeks
 }
 
 void TstCalendar::rangeLimits_data() {
@@ -217,19 +218,21 @@ void TstCalendar::differences() {
 
 void TstCalendar::weekdayOf_data() {
   QTest::addColumn<QString>("date");
-  QTest::addColumn<int>("weekday");
-  QTest::newRow("Friday 15 March 2024") << "2024-3-15 23:59:59" << 6;
-  QTest::newRow("Monday 1 January 1900") << "1900-1-1 0:0:0" << 2;
-  QTest::newRow("Thursday 4 July 1776") << "1776-7-4 0:0:0" << 5;
-  QTest::newRow("Friday 1 January 100") << "100-1-1 0:0:0" << 6;
-  QTest::newRow("Friday 31 December 9999") << "9999-12-31 0:0:0" << 6;
-  QTest::newRow("Sunday 7 January 2024") << "2024-1-7 0:0:0" << 1;
+  QTest::addColumn<unsigned>("isoWeekday");  // 1 Monday .. 7 Sunday
+  QTest::newRow("Friday 15 March 2024") << "2024-3-15 23:59:59" << 5u;
+  QTest::newRow("Monday 1 January 1900") << "1900-1-1 0:0:0" << 1u;
+  QTest::newRow("Thursday 4 July 1776") << "1776-7-4 0:0:0" << 4u;
+  QTest::newRow("Friday 1 January 100") << "100-1-1 0:0:0" << 5u;
+  QTest::newRow("Friday 31 December 9999") << "9999-12-31 0:0:0" << 5u;
+  QTest::newRow("Sunday 7 January 2024") << "2024-1-7 0:0:0" << 7u;
 }
 
 void TstCalendar::weekdayOf() {
   QFETCH(QString, date);
-  QFETCH(int, weekday);
-  QCOMPARE(WeekdayOf(ParseFixture(date)), weekday);
+  QFETCH(unsigned, isoWeekday);
+  const DateTime d = ParseFixture(date);
+  QCOMPARE(WeekdayOf(d).iso_encoding(), isoWeekday);
+  QCOMPARE(WeekdayOfDay(d.days).iso_encoding(), isoWeekday);
 }
 
 void TstCalendar::firstOfYear() {

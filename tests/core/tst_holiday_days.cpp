@@ -3,6 +3,7 @@
 // boundaries; the quote of a bad line; the plain list reader.
 #include <QTest>
 
+#include <chrono>
 #include <random>
 #include <set>
 
@@ -16,6 +17,8 @@ class TstHolidayDays : public QObject {
  private slots:
   void matchesASetOfDays();
   void firstMissingSkipsFullRuns();
+  void spanAndDaysOffAgainstASet();
+  void spanAtTheEndsOfTheRange();
   void quotedLine_data();
   void quotedLine();
   void readList_data();
@@ -64,6 +67,61 @@ void TstHolidayDays::firstMissingSkipsFullRuns() {
   QCOMPARE(gap.FirstMissingFrom(kFirstDayNumber), std::int64_t{100});
   QCOMPARE(gap.FirstMissingFrom(101), std::int64_t{kLastDayNumber} + 1);
   QCOMPARE(gap.DaysFrom(98, 3), (std::vector<std::int32_t>{98, 99, 101}));
+}
+
+// The span held and the next days that fall on no weekend day, against a
+// std::set and the weekday of each day from std::chrono, for sets with
+// runs over whole weeks (so a search must pass a run of weekend days).
+void TstHolidayDays::spanAndDaysOffAgainstASet() {
+  std::mt19937 random(26);
+  for (int round = 0; round < 30; ++round) {
+    HolidayDays days;
+    std::set<std::int32_t> model;
+    QVERIFY(!days.Held());
+    const std::int32_t base = round % 2 == 0 ? kFirstDayNumber : 19800;
+    for (int i = 0; i < 40; ++i) {
+      const std::int32_t first = base + static_cast<std::int32_t>(random() % 3000);
+      const std::int32_t last = first + static_cast<std::int32_t>(random() % (i % 7 == 0 ? 300 : 2));
+      days.AddRange(first, last);
+      for (std::int32_t d = first; d <= last; ++d) model.insert(d);
+    }
+    const std::optional<HolidayDays::Span> span = days.Held();
+    QVERIFY(span);
+    QCOMPARE(span->first, *model.begin());
+    QCOMPARE(span->last, *model.rbegin());
+    const WeekendSet weekend = WeekendSet::FromBits(static_cast<std::int64_t>(random() % 127)).value();
+    const std::int64_t from = base + static_cast<std::int64_t>(random() % 3000);
+    std::vector<std::int32_t> expected;
+    for (auto it = model.lower_bound(static_cast<std::int32_t>(from)); it != model.end() && expected.size() < 5; ++it) {
+      const std::chrono::weekday day{std::chrono::sys_days{std::chrono::days{*it}}};
+      if (!weekend.Contains(day)) expected.push_back(*it);
+    }
+    QCOMPARE(days.DaysFrom(from, 5, weekend), expected);
+  }
+}
+
+void TstHolidayDays::spanAtTheEndsOfTheRange() {
+  HolidayDays days;
+  days.Add(kLastDayNumber);
+  QCOMPARE(days.Held()->first, kLastDayNumber);
+  QCOMPARE(days.Held()->last, kLastDayNumber);  // the bits past the range are no day
+  days.Add(kFirstDayNumber);
+  QCOMPARE(days.Held()->first, kFirstDayNumber);
+  // Every day of the range held: the search stops at its last day, a
+  // Friday, whatever it was asked for; from the Saturday before, the
+  // weekend is skipped.
+  HolidayDays all;
+  all.AddRange(kFirstDayNumber, kLastDayNumber);
+  QCOMPARE(all.DaysFrom(kLastDayNumber - 2, 5, kSaturdaySunday),
+           (std::vector<std::int32_t>{kLastDayNumber - 2, kLastDayNumber - 1, kLastDayNumber}));
+  QCOMPARE(all.DaysFrom(kLastDayNumber - 6, 2, kSaturdaySunday),
+           (std::vector<std::int32_t>{kLastDayNumber - 4, kLastDayNumber - 3}));
+  HolidayDays weekends;
+  for (std::int32_t d = 19800; d < 19800 + 7 * 1000; ++d) {
+    if (kSaturdaySunday.Contains(std::chrono::weekday{std::chrono::sys_days{std::chrono::days{d}}})) weekends.Add(d);
+  }
+  QVERIFY(weekends.DaysFrom(19800, 3, kSaturdaySunday).empty());
+  QCOMPARE(weekends.DaysFrom(19800, 3, kNoWeekend).size(), std::size_t{3});
 }
 
 void TstHolidayDays::quotedLine_data() {

@@ -110,7 +110,7 @@ void TstIso8601::isoWeeksOverFourHundredYears() {
   for (std::int32_t day = from.days; day <= to.days; ++day) {
     const DateTime date{day, 0};
     const IsoWeek iso = IsoWeekOf(date);
-    const bool monday = WeekdayOf(date) == 2;
+    const bool monday = WeekdayOf(date) == std::chrono::Monday;
     if (!monday) {
       QCOMPARE(iso, previous);
     } else if (iso.year == previous.year) {

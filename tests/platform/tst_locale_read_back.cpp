@@ -80,7 +80,7 @@ void TstLocaleReadBack::sampleSpansTheRange() {
     int maxYear = 0;
     for (const DateTime& d : dates) {
       months[unsigned(DateOf(d).month())] = true;
-      weekdays[WeekdayOf(d)] = true;
+      weekdays[WeekdayOf(d).iso_encoding()] = true;
       minYear = std::min(minYear, YearOf(d));
       maxYear = std::max(maxYear, YearOf(d));
     }

@@ -28,6 +28,9 @@ class TstSettingsCodes : public QObject {
   void everyStoredNumberNamesAModeAndAStyle();
   void unitOfIndex_data();
   void unitOfIndex();
+  void weekendOf_data();
+  void weekendOf();
+  void everyWeekendStoredAndReadBack();
 };
 
 void TstSettingsCodes::modeOf_data() {
@@ -112,6 +115,57 @@ void TstSettingsCodes::unitOfIndex() {
   QFETCH(int, listIndex);
   QFETCH(MaybeUnit, unit);
   QCOMPARE(UnitOfIndex(listIndex), unit);
+}
+
+void TstSettingsCodes::weekendOf_data() {
+  QTest::addColumn<QString>("stored");
+  QTest::addColumn<int>("bits");  // -1: no weekend
+  QTest::newRow("no key: Saturday and Sunday") << "" << 0x60;
+  QTest::newRow("0: no day off") << "0" << 0;
+  QTest::newRow("1: Monday") << "1" << 0x01;
+  QTest::newRow("48: Friday and Saturday") << "48" << 0x30;
+  QTest::newRow("64: Sunday") << "64" << 0x40;
+  QTest::newRow("96: Saturday and Sunday written out") << "96" << 0x60;
+  QTest::newRow("126: all but Monday") << "126" << 0x7e;
+  QTest::newRow("leading zero") << "048" << 0x30;
+  QTest::newRow("127: every day off") << "127" << -1;
+  QTest::newRow("128: past the week") << "128" << -1;
+  QTest::newRow("-1") << "-1" << -1;
+  QTest::newRow("2^40") << "1099511627776" << -1;
+  QTest::newRow("2^40 + 96, which an int16 would wrap to 96") << "1099511627872" << -1;
+  QTest::newRow("65632, 96 in 16 bits") << "65632" << -1;
+  QTest::newRow("letters") << "abc" << -1;
+  QTest::newRow("a fraction") << "4.8" << -1;
+  QTest::newRow("a blank ahead") << " 48" << -1;
+  QTest::newRow("a sign") << "+48" << -1;
+}
+
+// What a store holds is a weekend only when it names one; anything else,
+// however close to a number, is no weekend and is said so at start-up.
+void TstSettingsCodes::weekendOf() {
+  QFETCH(QString, stored);
+  QFETCH(int, bits);
+  const std::optional<WeekendSet> weekend = WeekendOf(stored.toStdString());
+  QCOMPARE(weekend.has_value(), bits >= 0);
+  if (weekend) QCOMPARE(int(weekend->Bits()), bits);
+  Settings settings;
+  settings.bizWeekend = stored.toStdString();
+  QCOMPARE(int(WeekendInForce(settings).Bits()), bits >= 0 ? bits : 0x60);
+}
+
+// Each weekend a user can choose, none included, is written as a code
+// that reads back as the same days; Saturday and Sunday as no key.
+void TstSettingsCodes::everyWeekendStoredAndReadBack() {
+  for (int bits = 0; bits < 0x7f; ++bits) {
+    const WeekendSet weekend = WeekendSet::FromBits(bits).value();
+    const std::string code = BizWeekendOf(weekend);
+    QCOMPARE(code.empty(), weekend == kSaturdaySunday);
+    QVERIFY2(WeekendOf(code) == weekend, code.c_str());
+    for (const std::chrono::weekday day : kWeekMondayFirst) {
+      // Monday is bit 0, Sunday bit 6, as the code has always been read.
+      QCOMPARE(weekend.Contains(day), ((bits >> (day.iso_encoding() - 1)) & 1) != 0);
+    }
+  }
 }
 
 QTEST_APPLESS_MAIN(TstSettingsCodes)

@@ -517,12 +517,14 @@ void TstSettingsStore::calendarRoundTrip() {
   saved.bizEndDate = 1;
   saved.bizHolidays[0] = "/home/me/holidays 2024.ics";
   saved.bizHolidays[1] = "C:\\Users\\me\\fêtes.txt";
+  saved.bizFolder = "/home/me/Données";
   SaveSettings(saved, fixture.env);
   Settings loaded = fixture.Loaded();
   QVERIFY(loaded.bizStored);
   QCOMPARE(loaded.bizWeekend, saved.bizWeekend);
   QCOMPARE(loaded.bizEndDate, saved.bizEndDate);
   QVERIFY(loaded.bizHolidays == saved.bizHolidays);
+  QCOMPARE(loaded.bizFolder, saved.bizFolder);
   QVERIFY(fixture.sink.shown.empty());
 
   loaded.bizWeekend.clear();

@@ -46,12 +46,12 @@ Regional German() {
 // a cycle gives a date that gives it back, one weekday after the last.
 TEST_CASE(fourHundredYearsOfDayNumbers) {
   const DateTime start = At(2000, 1, 1);
-  CHECK_EQ(WeekdayOf(start), 7);  // 1 January 2000 was a Saturday
+  CHECK(WeekdayOf(start) == std::chrono::Saturday);  // 1 January 2000
   int mismatches = 0;
   for (std::int32_t n = 0; n < 146097; ++n) {
     const std::optional<DateTime> d = DateFromDays(start.days + std::int64_t{n});
     if (!d || sys_days{DateOf(*d)}.time_since_epoch().count() != start.days + n ||
-        WeekdayOf(*d) != (6 + n) % 7 + 1) {
+        WeekdayOf(*d) != std::chrono::Saturday + std::chrono::days{n}) {
       ++mismatches;
     }
   }

@@ -1,19 +1,22 @@
 #include "ui/dialogs/frm_biz_days.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontMetrics>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QListWidget>
 #include <QLocale>
 #include <QPushButton>
+#include <QShortcut>
 #include <algorithm>
-#include <bit>
 #include <chrono>
 
 #include "core/date_format.h"
 #include "platform/holiday_files.h"
-#include "platform/settings_codes.h"
+#include "platform/stored_text.h"
 #include "ui/dialogs/holiday_messages.h"
 #include "ui/helpers/bevel.h"
 #include "ui/helpers/center_form.h"
@@ -24,10 +27,29 @@
 namespace tolvane {
 namespace {
 
-constexpr int kClientWidth = 4800;  // twips
-constexpr int kClientHeight = 3780;
-// The registry keeps values of up to 254 bytes.
-constexpr qsizetype kMaxPathBytes = 254;
+// The layout in twips, top to bottom inside Picture1; each block starts
+// where the one above it ends, so a block added above the holiday files
+// moves everything below it by its own height.
+constexpr int kLeft = 180;
+constexpr int kWidth = 4200;
+constexpr int kLineHeight = 255;
+constexpr int kWeekendTop = 120;  // Label1(0), then the boxes in two rows of four
+constexpr int kBoxesTop = kWeekendTop + 300;
+constexpr int kFilesTop = kBoxesTop + 660;  // Label1(1), the list, the buttons under it
+constexpr int kListTop = kFilesTop + 260;
+constexpr int kListHeight = 840;
+constexpr int kButtonsTop = kListTop + kListHeight + 80;
+constexpr int kButtonHeight = 300;
+constexpr int kSummaryTop = kButtonsTop + kButtonHeight + 100;
+// Eight lines of the dialog font: the count and span, three long dates in
+// German wrapped over three lines, and a warning over three.
+constexpr int kSummaryHeight = 1565;
+constexpr int kEndDateTop = kSummaryTop + kSummaryHeight + 80;
+constexpr int kPictureHeight = kEndDateTop + kLineHeight + 120;
+constexpr int kClientWidth = 4800;
+constexpr int kCloseTop = 120 + kPictureHeight + 120;
+constexpr int kClientHeight = kCloseTop + kButtonHeight + 120;
+constexpr int kPathRole = Qt::UserRole;
 
 QLabel* AddLabel(QWidget& parent, const char* name, const QString& caption, QRect twips,
                  const ScreenMetrics& metrics) {
@@ -46,6 +68,10 @@ QPushButton* AddButton(QWidget& parent, const char* name, const QString& caption
   return button;
 }
 
+std::int32_t DayNumber(std::chrono::year_month_day date) {
+  return static_cast<std::int32_t>(std::chrono::sys_days{date}.time_since_epoch().count());
+}
+
 }  // namespace
 
 FrmBizDays::FrmBizDays(Settings& settings, const ScreenMetrics& metrics, HolidayCalendar& calendar,
@@ -60,14 +86,15 @@ FrmBizDays::FrmBizDays(Settings& settings, const ScreenMetrics& metrics, Holiday
   setObjectName("frmBizDays");
   setWindowTitle(tr("Business days"));
   setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-  chooseFile = [](QWidget& over) {
-    return QFileDialog::getOpenFileName(&over, tr("Add a holiday file"), QString(),
+  chooseFile = [](QWidget& over, const QString& folder) {
+    return QFileDialog::getOpenFileName(&over, tr("Add a holiday file"), folder,
                                         tr("Holiday files (*.txt *.ics);;All files (*)"));
   };
   CreateControls();
   Load(*picture1_, 2, kBevelRaised, 2);
   if (centreOver != nullptr) CenterForm(*this, *centreOver->window(), Metrics());
   FillControls();
+  ConnectControls();
   FitCaptions(*this);
 }
 
@@ -75,143 +102,214 @@ void FrmBizDays::CreateControls() {
   const ScreenMetrics& metrics = Metrics();
   picture1_ = new QWidget(this);
   picture1_->setObjectName("Picture1");
-  SetTwipsGeometry(*picture1_, 120, 120, 4560, 3120, metrics);
-
-  weekendLabel_ = AddLabel(*picture1_, "Label1(0)", tr("&Weekend"), {180, 120, 4200, 255}, metrics);
-  // Monday first, as the week is stored; the names in the user's language.
-  const QLocale locale;
-  for (int i = 0; i < 7; ++i) {
-    auto* box = new QCheckBox(locale.dayName(i + 1, QLocale::ShortFormat), picture1_);
-    box->setObjectName(QStringLiteral("chkWeekend(%1)").arg(i));
-    SetTwipsGeometry(*box, 180 + (i % 4) * 1080, 420 + (i / 4) * 300, 1020, 255, metrics);
-    weekend_[i] = box;
-  }
-  weekendLabel_->setBuddy(weekend_[0]);
-
-  filesLabel_ = AddLabel(*picture1_, "Label1(1)", tr("&Holiday files"), {180, 1080, 2880, 255}, metrics);
-  files_ = new QListWidget(picture1_);
-  files_->setObjectName("lstHolidays");
-  SetTwipsGeometry(*files_, 180, 1340, 2880, 840, metrics);
-  filesLabel_->setBuddy(files_);
-  add_ = AddButton(*picture1_, "cmdAdd", tr("&Add…"), {3180, 1340, 1200, 300}, metrics);
-  remove_ = AddButton(*picture1_, "cmdRemove", tr("&Remove"), {3180, 1700, 1200, 300}, metrics);
-
-  summary_ = AddLabel(*picture1_, "lblSummary", QString(), {180, 2260, 4200, 450}, metrics);
+  SetTwipsGeometry(*picture1_, 120, 120, 4560, kPictureHeight, metrics);
+  CreateWeekend();
+  CreateFiles();
+  summary_ = AddLabel(*picture1_, "lblSummary", QString(), {kLeft, kSummaryTop, kWidth, kSummaryHeight}, metrics);
+  summary_->setTextFormat(Qt::PlainText);
   summary_->setWordWrap(true);
-  summary_->setTextInteractionFlags(Qt::NoTextInteraction);
+  // Reached by Tab and read as shown: a screen reader names a label by its
+  // text when it is given no name of its own.
+  summary_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  summary_->setFocusPolicy(Qt::StrongFocus);
 
   endDate_ = new QCheckBox(tr("&Count business days in End Date mode"), picture1_);
   endDate_->setObjectName("chkEndDate");
-  SetTwipsGeometry(*endDate_, 180, 2780, 4200, 255, metrics);
+  SetTwipsGeometry(*endDate_, kLeft, kEndDateTop, kWidth, kLineHeight, metrics);
 
-  close_ = AddButton(*this, "cmdClose", tr("&OK"), {3940, 3360, 740, 300}, metrics);
+  close_ = AddButton(*this, "cmdClose", tr("&OK"), {3940, kCloseTop, 740, kButtonHeight}, metrics);
   connect(close_, &QPushButton::clicked, this, &QDialog::accept);
+  SetTabOrder();
+  NameControls();
+  weekend_[0]->setFocus();
+}
 
+// Monday first, as the week is stored; the names in the user's language.
+// The label's access key focuses the first box: a check box as buddy would
+// be ticked by it.
+void FrmBizDays::CreateWeekend() {
+  const ScreenMetrics& metrics = Metrics();
+  weekendLabel_ = AddLabel(*picture1_, "Label1(0)", tr("&Weekend"), {kLeft, kWeekendTop, kWidth, kLineHeight}, metrics);
+  const QLocale locale;
+  for (int i = 0; i < 7; ++i) {
+    const std::chrono::weekday day = kWeekMondayFirst[static_cast<std::size_t>(i)];
+    auto* box = new QCheckBox(locale.dayName(static_cast<int>(day.iso_encoding()), QLocale::ShortFormat), picture1_);
+    box->setObjectName(QStringLiteral("chkWeekend(%1)").arg(i));
+    SetTwipsGeometry(*box, kLeft + (i % 4) * 1080, kBoxesTop + (i / 4) * 300, 1020, kLineHeight, metrics);
+    weekend_[i] = box;
+  }
+  weekendFocus_ = new QWidget(picture1_);
+  weekendFocus_->setGeometry(0, 0, 0, 0);
+  weekendFocus_->setFocusPolicy(Qt::ClickFocus);  // not a stop of its own on the Tab path
+  weekendFocus_->setFocusProxy(weekend_[0]);
+  weekendLabel_->setBuddy(weekendFocus_);
+}
+
+void FrmBizDays::CreateFiles() {
+  const ScreenMetrics& metrics = Metrics();
+  filesLabel_ =
+      AddLabel(*picture1_, "Label1(1)", tr("&Holiday files"), {kLeft, kFilesTop, kWidth, kLineHeight}, metrics);
+  files_ = new QListWidget(picture1_);
+  files_->setObjectName("lstHolidays");
+  files_->setTextElideMode(Qt::ElideMiddle);
+  SetTwipsGeometry(*files_, kLeft, kListTop, kWidth, kListHeight, metrics);
+  filesLabel_->setBuddy(files_);
+  add_ = AddButton(*picture1_, "cmdAdd", tr("&Add…"), {kLeft, kButtonsTop, 1200, kButtonHeight}, metrics);
+  remove_ = AddButton(*picture1_, "cmdRemove", tr("&Remove"), {kLeft + 1320, kButtonsTop, 1200, kButtonHeight},
+                      metrics);
+  auto* deleteKey = new QShortcut(QKeySequence::Delete, files_, nullptr, nullptr, Qt::WidgetShortcut);
+  connect(deleteKey, &QShortcut::activated, this, &FrmBizDays::RemoveFile);
+}
+
+void FrmBizDays::SetTabOrder() {
   QWidget* previous = weekend_[0];
-  for (QWidget* next : std::initializer_list<QWidget*>{weekend_[1], weekend_[2], weekend_[3], weekend_[4], weekend_[5],
-                                                       weekend_[6], files_, add_, remove_, endDate_, close_}) {
+  for (QWidget* next : std::initializer_list<QWidget*>{weekend_[1], weekend_[2], weekend_[3], weekend_[4],
+                                                       weekend_[5], weekend_[6], files_, add_, remove_, summary_,
+                                                       endDate_, close_}) {
     setTabOrder(previous, next);
     previous = next;
   }
-  NameControls();
-  weekend_[0]->setFocus();
 }
 
 void FrmBizDays::NameControls() {
   picture1_->setAccessibleName(tr("Business days"));
   const QLocale locale;
   for (int i = 0; i < 7; ++i) {
-    weekend_[i]->setAccessibleName(tr("%1 is a weekend day").arg(locale.dayName(i + 1, QLocale::LongFormat)));
-    weekend_[i]->setAccessibleDescription(tr("Ticked days are no business days; one day at least stays a business day"));
+    const int isoDay = static_cast<int>(kWeekMondayFirst[static_cast<std::size_t>(i)].iso_encoding());
+    weekend_[i]->setAccessibleName(tr("%1 is a weekend day").arg(locale.dayName(isoDay, QLocale::LongFormat)));
+    weekend_[i]->setAccessibleDescription(
+        tr("Ticked days are no business days; one day at least stays a business day"));
   }
+  weekendFocus_->setAccessibleName(tr("Weekend"));
   files_->setAccessibleName(tr("Holiday files"));
   files_->viewport()->setAccessibleName(tr("Holiday files"));
   files_->setAccessibleDescription(tr("Lists of dates or iCalendar files whose days are no business days"));
   add_->setAccessibleName(tr("Add a holiday file"));
   add_->setAccessibleDescription(tr("Chooses a file of holidays; a file that cannot be read is refused"));
   remove_->setAccessibleName(tr("Remove the holiday file"));
-  remove_->setAccessibleDescription(tr("Takes the selected file off the list"));
-  summary_->setAccessibleName(tr("What the calendar gives"));
+  remove_->setAccessibleDescription(tr("Takes the selected file off the list; the file itself stays"));
   endDate_->setAccessibleName(tr("Count business days in End Date mode"));
   endDate_->setAccessibleDescription(tr("Adds a third result line with the business days from the start to the end"));
   close_->setAccessibleName(tr("OK"));
   close_->setAccessibleDescription(tr("Closes the business days; every change is already in effect"));
 }
 
-// The controls show the settings; the notifications are connected only
-// afterwards, so filling them writes nothing back.
+// The controls show the settings. The notifications are connected only
+// afterwards (ConnectControls), so filling them writes nothing back.
 void FrmBizDays::FillControls() {
-  const WeekendDays weekend = WeekendOfSetting(settings_.bizWeekend);
-  for (int i = 0; i < 7; ++i) weekend_[i]->setChecked(((weekend >> i) & 1u) != 0);
-  for (const std::string& file : HolidayFilesOf(settings_)) files_->addItem(NativePath(QString::fromStdString(file)));
-  if (files_->count() > 0) files_->setCurrentRow(0);
+  const WeekendSet weekend = WeekendInForce(settings_);
+  for (int i = 0; i < 7; ++i) weekend_[i]->setChecked(weekend.Contains(kWeekMondayFirst[static_cast<std::size_t>(i)]));
+  for (const std::string& file : HolidayFilesOf(settings_)) AddListEntry(QString::fromStdString(file));
   endDate_->setChecked(settings_.bizEndDate != 0);
-  WeekendSwitched();  // enables the boxes
+  EnableWeekendBoxes();
+  EnableRemove();
   ShowSummary();
-  for (QCheckBox* box : weekend_) connect(box, &QCheckBox::toggled, this, [this] {
-      WeekendSwitched();
-      Changed();
-    });
+}
+
+void FrmBizDays::ConnectControls() {
+  for (QCheckBox* box : weekend_) connect(box, &QCheckBox::toggled, this, &FrmBizDays::WeekendSwitched);
   connect(add_, &QPushButton::clicked, this, &FrmBizDays::AddFile);
   connect(remove_, &QPushButton::clicked, this, &FrmBizDays::RemoveFile);
+  connect(files_, &QListWidget::itemSelectionChanged, this, &FrmBizDays::EnableRemove);
   connect(endDate_, &QCheckBox::stateChanged, this, &FrmBizDays::EndDateSwitched);
 }
 
 // All seven days cannot be days off: with six ticked, the seventh box
-// cannot be ticked.
-void FrmBizDays::WeekendSwitched() {
-  WeekendDays bits = 0;
-  for (int i = 0; i < 7; ++i) {
-    if (weekend_[i]->isChecked()) bits |= static_cast<WeekendDays>(1u << i);
+// cannot be ticked, and says why where everyone sees it.
+void FrmBizDays::EnableWeekendBoxes() {
+  const auto ticked = [](QCheckBox* box) { return box->isChecked(); };
+  const bool full = std::count_if(std::begin(weekend_), std::end(weekend_), ticked) >= 6;
+  for (QCheckBox* box : weekend_) {
+    const bool enabled = !full || box->isChecked();
+    box->setEnabled(enabled);
+    box->setToolTip(enabled ? QString() : tr("One day of the week at least stays a business day."));
   }
-  const bool full = std::popcount(static_cast<unsigned>(bits)) >= 6;
-  for (QCheckBox* box : weekend_) box->setEnabled(!full || box->isChecked());
-  settings_.bizWeekend = bits == kSaturdaySunday ? std::string() : WeekendSetting(bits);
-  remove_->setEnabled(files_->count() > 0);
+}
+
+void FrmBizDays::WeekendSwitched() {
+  WeekendSet weekend;
+  for (int i = 0; i < 7; ++i) {
+    weekend = weekend.With(kWeekMondayFirst[static_cast<std::size_t>(i)], weekend_[i]->isChecked());
+  }
+  settings_.bizWeekend = BizWeekendOf(weekend);
+  EnableWeekendBoxes();
+  Changed();
 }
 
 void FrmBizDays::AddFile() {
-  const QString path = NativePath(chooseFile ? chooseFile(*this) : QString());
+  const QString path = NativePath(chooseFile ? chooseFile(*this, QString::fromStdString(settings_.bizFolder)) : QString());
   if (path.isEmpty()) return;
+  // The chooser opens where the user last found a file, added or not; a
+  // folder the stores cannot keep as it is is not kept.
+  if (const QString folder = NativePath(QFileInfo(path).absolutePath());
+      StoredTextFaultOf(folder.toStdString()) == StoredTextFault::None) {
+    settings_.bizFolder = folder.toStdString();
+    settings_.bizStored = true;
+  }
   const std::string file = path.toStdString();
   const std::vector<std::string> files = HolidayFilesOf(settings_);
-  if (std::find(files.begin(), files.end(), file) != files.end()) return;
-  if (files.size() >= kMaxHolidayFiles) {
-    messages_.Show(tr("At most %1 holiday files can be chosen.").arg(kMaxHolidayFiles).toStdString());
-    return;
-  }
-  if (const QString unkept = UnkeptPathMessage(path); !unkept.isEmpty()) {
-    messages_.Show(unkept.toStdString());
-    return;
-  }
-  HolidayDays days;
-  if (const std::optional<HolidayFileError> error = ReadHolidayFile(file, days)) {
-    messages_.Show(tr("This holiday file cannot be used:\n%1").arg(HolidayFileMessage(*error)).toStdString());
-    return;
-  }
-  if (days.Count() == 0) messages_.Show(NoHolidaysMessage(path).toStdString());
+  if (std::find(files.begin(), files.end(), file) != files.end() || Refused(path, file)) return;
   std::vector<std::string> kept = files;
   kept.push_back(file);
   settings_.bizHolidays = {};
   std::copy(kept.begin(), kept.end(), settings_.bizHolidays.begin());
-  files_->addItem(path);
-  files_->setCurrentRow(files_->count() - 1);
-  remove_->setEnabled(true);
+  AddListEntry(path);
   Changed();
+  // An empty file is no fault (next year's list, not filled in yet), but
+  // one that changes nothing is worth a word.
+  if (calendar_.DaysIn(file) == 0) messages_.Show(NoHolidaysMessage(path).toStdString());
+}
+
+// True, with a message, for a file that cannot be kept or read.
+bool FrmBizDays::Refused(const QString& path, const std::string& file) {
+  if (HolidayFilesOf(settings_).size() >= kMaxHolidayFiles) {
+    messages_.Show(tr("At most %1 holiday files can be chosen.").arg(kMaxHolidayFiles).toStdString());
+    return true;
+  }
+  if (const QString unkept = UnkeptPathMessage(path); !unkept.isEmpty()) {
+    messages_.Show(unkept.toStdString());
+    return true;
+  }
+  // Read through the calendar, which keeps it: the summary that follows
+  // does not read it again.
+  if (const std::optional<HolidayFileError> error = calendar_.Read(file)) {
+    messages_.Show(tr("This holiday file cannot be used:\n%1").arg(HolidayFileMessage(*error)).toStdString());
+    return true;
+  }
+  return false;
+}
+
+// The file's name first, its folder after (the list shortens that in the
+// middle); the whole path as tooltip and for screen readers.
+void FrmBizDays::AddListEntry(const QString& path) {
+  const QFileInfo info(path);
+  const QString full = QDir::toNativeSeparators(path);
+  const QString folder = QDir::toNativeSeparators(info.path());
+  auto* item = new QListWidgetItem(QStringLiteral("%1 — %2").arg(info.fileName(), folder));
+  item->setData(kPathRole, path);
+  item->setToolTip(full);
+  item->setData(Qt::AccessibleDescriptionRole, full);
+  files_->addItem(item);
 }
 
 void FrmBizDays::RemoveFile() {
-  const int row = files_->currentRow();
-  if (row < 0) return;
+  const QList<QListWidgetItem*> selected = files_->selectedItems();
+  if (selected.isEmpty()) return;
+  const std::string path = selected.front()->data(kPathRole).toString().toStdString();
   std::vector<std::string> kept = HolidayFilesOf(settings_);
-  if (static_cast<std::size_t>(row) < kept.size()) kept.erase(kept.begin() + row);
+  std::erase(kept, path);
   settings_.bizHolidays = {};
   std::copy(kept.begin(), kept.end(), settings_.bizHolidays.begin());
-  delete files_->takeItem(row);
-  remove_->setEnabled(files_->count() > 0);
+  delete files_->takeItem(files_->row(selected.front()));
+  files_->clearSelection();
   (files_->count() > 0 ? static_cast<QWidget*>(files_) : add_)->setFocus();
+  EnableRemove();
   Changed();
 }
+
+// Remove acts on a file the user selected, never on one the list happens
+// to point at.
+void FrmBizDays::EnableRemove() { remove_->setEnabled(!files_->selectedItems().isEmpty()); }
 
 void FrmBizDays::EndDateSwitched(int state) {
   settings_.bizEndDate = state == Qt::Checked ? 1 : 0;
@@ -224,28 +322,70 @@ void FrmBizDays::Changed() {
   emit settingsChanged();
 }
 
-// The number of holidays in the files and the next three from today, in
-// the result date format; or why the calendar cannot be had.
+// What the calendar gives, or why it cannot be had. The screen and screen
+// readers get the same text: a label without a name of its own is named
+// by its text, so nothing here can go stale.
 void FrmBizDays::ShowSummary() {
   if (HolidayFilesOf(settings_).empty()) {
-    summary_->setText(tr("No holiday files: every day but the weekend is a business day."));
+    ShowText(tr("No holiday files: every day but the weekend is a business day."));
     return;
   }
-  const HolidayCalendar::Outcome outcome = calendar_.Get(settings_);
+  const HolidayCalendar::Outcome outcome = calendar_.Get(WeekendInForce(settings_), HolidayFilesOf(settings_));
   if (!outcome.calendar) {
-    summary_->setText(outcome.error ? HolidayFileMessage(*outcome.error) : QString());
+    ShowText(ShortenedPaths(outcome.error ? HolidayFileMessage(*outcome.error) : QString()));
     return;
   }
-  const std::vector<std::int32_t>& days = calendar_.Days();
-  const auto today = static_cast<std::int32_t>(std::chrono::sys_days{today_()}.time_since_epoch().count());
+  ShowText(CalendarSummary(outcome));
+}
+
+void FrmBizDays::ShowText(const QString& text) {
+  summary_->setText(text);
+  summary_->setAccessibleName(QString());
+  summary_->setAccessibleDescription(QString());
+}
+
+// The holidays the files hold and the span they cover; the next three that
+// fall on business days from today, in the results' format; and a plain
+// warning when today lies outside the years the files cover, where the
+// calendar knows no holidays. The span and the warning take short dates,
+// so that the summary keeps its room in every language and format.
+QString FrmBizDays::CalendarSummary(const HolidayCalendar::Outcome& outcome) const {
+  const HolidayDays& days = calendar_.Days();
+  const std::optional<HolidayDays::Span> span = days.Held();
+  if (!span) return tr("The holiday files hold no dates: every day but the weekend is a business day.");
+  const QString count = QLocale().toString(static_cast<qulonglong>(days.Count()));
+  const QString first = DateText(span->first, DateStyle::Short);
+  const QString last = DateText(span->last, DateStyle::Short);
+  QStringList lines{tr("Holidays: %1, from %2 to %3.").arg(count, first, last)};
+  const std::int32_t today = DayNumber(today_());
   QStringList next;
-  for (auto it = std::lower_bound(days.begin(), days.end(), today); it != days.end() && next.size() < 3; ++it) {
-    next << QString::fromStdString(FormatDate(DateTime{*it, 0}, DateStyleOf(settings_.iDateFormat), regional_));
+  for (const std::int32_t day : days.DaysFrom(today, 3, outcome.calendar->Weekend())) {
+    next << DateText(day, DateStyleOf(settings_.iDateFormat));
   }
-  const QString count = QLocale().toString(static_cast<qlonglong>(days.size()));
-  summary_->setText(next.isEmpty() ? tr("Holidays: %1; none from today on.").arg(count)
-                                   : tr("Holidays: %1; next: %2").arg(count, next.join(QStringLiteral(", "))));
-  summary_->setAccessibleDescription(summary_->text());
+  lines << (next.isEmpty() ? tr("None of them falls on a business day from today on.")
+                           : tr("Next on a business day: %1").arg(next.join(tr("; ", "between dates in a list"))));
+  const auto yearOf = [](std::int32_t day) { return YearOf(DateTime{day, 0}); };
+  if (yearOf(today) > yearOf(span->last)) {
+    lines << tr("Warning: the files hold no holidays after %1; later days count as business days.").arg(last);
+  } else if (yearOf(today) < yearOf(span->first)) {
+    lines << tr("Warning: the files hold no holidays before %1; earlier days count as business days.").arg(first);
+  }
+  return lines.join(QLatin1Char('\n'));
+}
+
+QString FrmBizDays::DateText(std::int32_t day, DateStyle style) const {
+  return QString::fromStdString(FormatDate(DateTime{day, 0}, style, regional_));
+}
+
+// A path names a file by its end: one too long for a line is shortened in
+// the middle, never cut at the end as wrapping would cut it.
+QString FrmBizDays::ShortenedPaths(QString text) const {
+  const QFontMetrics metrics(summary_->font());
+  for (const std::string& file : HolidayFilesOf(settings_)) {
+    const QString path = QString::fromStdString(file);
+    if (text.contains(path)) text.replace(path, metrics.elidedText(path, Qt::ElideMiddle, summary_->width()));
+  }
+  return text;
 }
 
 }  // namespace tolvane

@@ -7,10 +7,12 @@
 
 #include <QString>
 
+#include "core/date_format.h"
 #include "core/regional.h"
 #include "platform/clock.h"
 #include "platform/holiday_calendar.h"
 #include "platform/messages.h"
+#include "platform/settings_codes.h"
 #include "platform/settings.h"
 #include "platform/screen_metrics.h"
 #include "ui/dialogs/base_dialog.h"
@@ -34,9 +36,10 @@ class FrmBizDays : public BaseDialog {
   FrmBizDays(Settings& settings, const ScreenMetrics& metrics, HolidayCalendar& calendar, MessageSink& messages,
              const Regional& regional, TodayFn today, QWidget* parent, QWidget* centreOver);
 
-  // Asks for a holiday file to add; the empty text when none was chosen.
-  // A file chooser unless replaced (tests replace it).
-  std::function<QString(QWidget& over)> chooseFile;
+  // Asks for a holiday file to add, starting in folder (empty: the
+  // working folder); the empty text when none was chosen. A file chooser
+  // unless replaced (tests replace it).
+  std::function<QString(QWidget& over, const QString& folder)> chooseFile;
 
  signals:
   // The weekend, the files or the End Date box changed in the settings.
@@ -44,14 +47,26 @@ class FrmBizDays : public BaseDialog {
 
  private:
   void CreateControls();
+  void CreateWeekend();
+  void CreateFiles();
+  void SetTabOrder();
   void NameControls();
   void FillControls();
+  void ConnectControls();
+  void EnableWeekendBoxes();
   void WeekendSwitched();
   void AddFile();
+  bool Refused(const QString& path, const std::string& file);
+  void AddListEntry(const QString& path);
   void RemoveFile();
+  void EnableRemove();
   void EndDateSwitched(int state);
   void Changed();
   void ShowSummary();
+  void ShowText(const QString& text);
+  QString CalendarSummary(const HolidayCalendar::Outcome& outcome) const;
+  QString DateText(std::int32_t day, DateStyle style) const;
+  QString ShortenedPaths(QString text) const;
 
   Settings& settings_;
   HolidayCalendar& calendar_;
@@ -61,6 +76,7 @@ class FrmBizDays : public BaseDialog {
   QWidget* picture1_ = nullptr;
   QCheckBox* weekend_[7] = {};
   QLabel* weekendLabel_ = nullptr;
+  QWidget* weekendFocus_ = nullptr;  // the label's buddy: focuses the first box, never ticks it
   QLabel* filesLabel_ = nullptr;
   QListWidget* files_ = nullptr;
   QPushButton* add_ = nullptr;

@@ -275,6 +275,7 @@ void FrmTime::ShowBusinessDays(QWidget& over) {
 void FrmTime::CalendarChanged() {
   label2_[2]->setVisible(Option1(Mode::Interval)->isChecked() || settings_.bizEndDate != 0);
   model_.ClearResults();
+  NameCalendar();
   repaint();
 }
 

@@ -108,6 +108,7 @@ class FrmTime : public QDialog {
   void TodayByKeyboard();
   void KeepTabOnSelectedOption();
   void NameResultLine(int index);
+  void NameCalendar();
 
   // frm_time.cpp
   void Load();

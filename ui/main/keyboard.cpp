@@ -10,17 +10,21 @@
 //
 // None of them is an access key of a button (Alt+C, O, A, X) or a key the
 // fields use themselves.
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QRadioButton>
 #include <QShortcut>
 #include <QTimer>
 #include <array>
 
+#include "platform/settings_codes.h"
 #include "ui/main/frm_time.h"
 
 namespace tolvane {
@@ -35,6 +39,9 @@ struct AccessibleText {
   const char* description;  // empty: none
 };
 
+constexpr const char* kUnitDescription =
+    QT_TRANSLATE_NOOP("tolvane::FrmTime", "Unit of the count: hours, days, weeks, weekdays, months, quarters or years");
+
 constexpr std::array<AccessibleText, 16> kAccessibleTexts{{
     {"Label1(0)", "", QT_TRANSLATE_NOOP("tolvane::FrmTime", "Opens the default start date menu")},
     {"Text1(0)", QT_TRANSLATE_NOOP("tolvane::FrmTime", "Start date"),
@@ -45,9 +52,7 @@ constexpr std::array<AccessibleText, 16> kAccessibleTexts{{
      QT_TRANSLATE_NOOP("tolvane::FrmTime", "Adds the count of units to the start date")},
     {"Text1(1)", QT_TRANSLATE_NOOP("tolvane::FrmTime", "Count"),
      QT_TRANSLATE_NOOP("tolvane::FrmTime", "How many units to add; a negative count goes back")},
-    {"Combo1", QT_TRANSLATE_NOOP("tolvane::FrmTime", "Unit"),
-     QT_TRANSLATE_NOOP("tolvane::FrmTime",
-                       "Unit of the count: hours, days, weeks, weekdays, months, quarters or years")},
+    {"Combo1", QT_TRANSLATE_NOOP("tolvane::FrmTime", "Unit"), kUnitDescription},
     {"Label1(1)", "", ""},
     {"Option1(1)", QT_TRANSLATE_NOOP("tolvane::FrmTime", "End Date"),
      QT_TRANSLATE_NOOP("tolvane::FrmTime", "Measures the time from the start date to the end date")},
@@ -80,6 +85,35 @@ void FrmTime::NameControls() {
     if (*entry.description != '\0') widget->setAccessibleDescription(Translated(entry.description));
   }
   for (int i = 0; i < 3; ++i) NameResultLine(i);
+  NameCalendar();
+}
+
+// A calendar other than Monday to Friday without holidays changes what
+// Weekdays give, so the unit list names it in its tooltip and after its
+// description; nothing on the window moves for it.
+void FrmTime::NameCalendar() {
+  QWidget* unit = combo1_;
+  if (unit == nullptr) return;
+  const QString plain = Translated(kUnitDescription);
+  if (IsPlainWeek(settings_)) {
+    unit->setToolTip(QString());
+    unit->setAccessibleDescription(plain);
+    return;
+  }
+  const QLocale locale;
+  QStringList daysOff;
+  const WeekendSet weekend = WeekendInForce(settings_);
+  for (const std::chrono::weekday day : kWeekMondayFirst) {
+    if (weekend.Contains(day)) daysOff << locale.dayName(static_cast<int>(day.iso_encoding()), QLocale::LongFormat);
+  }
+  QStringList files;
+  for (const std::string& file : HolidayFilesOf(settings_)) files << QFileInfo(QString::fromStdString(file)).fileName();
+  const QString off = daysOff.isEmpty() ? tr("no day") : locale.createSeparatedList(daysOff);
+  const QString calendar = files.isEmpty() ? tr("Business days: %1 off; no holiday files.").arg(off)
+                                           : tr("Business days: %1 off; holidays from %2.")
+                                                 .arg(off, locale.createSeparatedList(files));
+  unit->setToolTip(calendar);
+  unit->setAccessibleDescription(plain + QLatin1Char('\n') + calendar);
 }
 
 // A result line is named by its place and its text, so a screen reader

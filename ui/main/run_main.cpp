@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include "platform/registry_api.h"
+#include "platform/settings_codes.h"
 #include "platform/regional_locale.h"
 #include "ui/main/display_platform.h"
 #include "ui/main/file_messages.h"
@@ -40,6 +41,19 @@ std::string CommandLine(int argc, char** argv) {
   return words.join(QLatin1Char(' ')).toStdString();
 }
 
+// A stored weekend that names no weekend (hand-edited, or from another
+// program) is used as Saturday and Sunday, and said so once at start-up
+// rather than in silence.
+void ReportStoredWeekend(const Settings& settings, MessageSink& messages) {
+  if (WeekendOf(settings.bizWeekend)) return;
+  messages.Show(QCoreApplication::translate("RunMain",
+                                            "The weekend kept in the settings (%1) names no days off of a week. "
+                                            "Saturday and Sunday are used until a weekend is chosen under "
+                                            "Options, Business days.")
+                    .arg(QString::fromStdString(settings.bizWeekend))
+                    .toStdString());
+}
+
 }  // namespace
 
 void RunMainPhase(Settings& settings, SettingsEnv& env, const ScreenMetrics& metrics, const Regional& regional,
@@ -48,6 +62,7 @@ void RunMainPhase(Settings& settings, SettingsEnv& env, const ScreenMetrics& met
   if (const std::optional<std::string> damaged = env.registry.DamagedFile(); damaged && !settings.UseIni) {
     env.messages.Show(DamagedStoreMessage(*damaged).toStdString());
   }
+  ReportStoredWeekend(settings, env.messages);
   {
     FrmTime window(settings, metrics, regional, env.messages);
     if (beforeExec) beforeExec(window);

@@ -2,15 +2,18 @@
 // keyboard path through them, each choice written to the settings at once,
 // the refusal of a bad holiday file, and the summary line.
 #include <QCheckBox>
+#include <QDir>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QFontMetrics>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include "platform/holiday_files.h"
 #include "platform/messages.h"
+#include "platform/regional_locale.h"
 #include "tests/ui/accessible_names.h"
 #include "ui/dialogs/frm_biz_days.h"
 #include "ui/dialogs/holiday_messages.h"
@@ -45,13 +48,17 @@ struct Fixture {
   RecordingSink messages;
   QTemporaryDir dir;
   QStringList toChoose;
+  QStringList openedIn;  // the folder the chooser was opened in, each time
   std::unique_ptr<FrmBizDays> dialog;
 
   Fixture() { Open(); }
   void Open() {
     dialog = std::make_unique<FrmBizDays>(settings, ScreenMetrics{}, calendar, messages, regional, Today, nullptr,
                                           nullptr);
-    dialog->chooseFile = [this](QWidget&) { return toChoose.isEmpty() ? QString() : toChoose.takeFirst(); };
+    dialog->chooseFile = [this](QWidget&, const QString& folder) {
+      openedIn << folder;
+      return toChoose.isEmpty() ? QString() : toChoose.takeFirst();
+    };
   }
   QString Write(const QString& name, const QByteArray& text) {
     QFile file(dir.filePath(name));
@@ -60,6 +67,7 @@ struct Fixture {
   }
   QCheckBox* Day(int i) { return Find<QCheckBox>(*dialog, QStringLiteral("chkWeekend(%1)").arg(i)); }
   QString Summary() { return Find<QLabel>(*dialog, "lblSummary")->text(); }
+  QListWidget* List() { return Find<QListWidget>(*dialog, "lstHolidays"); }
   void Add(const QString& path) {
     toChoose << path;
     QTest::mouseClick(Find<QPushButton>(*dialog, "cmdAdd"), Qt::LeftButton);
@@ -85,6 +93,18 @@ class TstFrmBizDays : public QObject {
   void keyboardReachesEveryControl();
   void controlsNamed();
   void storedCalendarShown();
+  void weekendOfNoDaysStored();
+  void accessKeyFocusesFirstBox_data();
+  void accessKeyFocusesFirstBox();
+  void nothingPreselectedDeleteRemoves();
+  void listShowsNameThenFolder();
+  void chooserOpensInLastFolder();
+  void summaryReadAsShown_data();
+  void summaryReadAsShown();
+  void summaryFits_data();
+  void summaryFits();
+  void summarySaysWhatTheFilesCover_data();
+  void summarySaysWhatTheFilesCover();
 };
 
 void TstFrmBizDays::firstRunShowsThePlainWeek() {
@@ -96,7 +116,7 @@ void TstFrmBizDays::firstRunShowsThePlainWeek() {
   QCOMPARE(f.Summary(), QString("No holiday files: every day but the weekend is a business day."));
   // Opening and showing write nothing.
   QVERIFY(!f.settings.bizStored);
-  QCOMPARE(f.dialog->size(), QSize(320, 252));
+  QCOMPARE(f.dialog->size(), QSize(320, 356));
 }
 
 void TstFrmBizDays::weekendWrittenAtOnce() {
@@ -107,7 +127,7 @@ void TstFrmBizDays::weekendWrittenAtOnce() {
   QCOMPARE(f.settings.bizWeekend, std::string("48"));
   QVERIFY(f.settings.bizStored);
   QCOMPARE(changed.count(), 2);
-  QCOMPARE(WeekendOfSetting(f.settings.bizWeekend), WeekendDays{0x30});
+  QVERIFY(WeekendOf(f.settings.bizWeekend) == (WeekendSet{Friday, Saturday}));
   f.Day(4)->click();
   f.Day(6)->click();  // back to Saturday and Sunday: stored as the default
   QCOMPARE(f.settings.bizWeekend, std::string());
@@ -120,12 +140,15 @@ void TstFrmBizDays::allSevenDaysCannotBeTicked() {
   f.Day(3)->click();
   // Monday to Thursday, Saturday and Sunday: Friday is the last business day.
   QVERIFY(!f.Day(4)->isEnabled());
+  QCOMPARE(f.Day(4)->toolTip(), QString("One day of the week at least stays a business day."));
   QVERIFY(f.Day(3)->isEnabled());
+  QVERIFY(f.Day(3)->toolTip().isEmpty());
   f.Day(4)->click();
   QVERIFY(!f.Day(4)->isChecked());
-  QCOMPARE(WeekendOfSetting(f.settings.bizWeekend), WeekendDays{0x6f});
+  QCOMPARE(WeekendOf(f.settings.bizWeekend)->Bits(), 0x6fu);
   f.Day(0)->click();
   QVERIFY(f.Day(4)->isEnabled());
+  QVERIFY(f.Day(4)->toolTip().isEmpty());
 }
 
 void TstFrmBizDays::fileAddedShownAndRemoved() {
@@ -139,11 +162,14 @@ void TstFrmBizDays::fileAddedShownAndRemoved() {
                               "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//t//EN\r\nBEGIN:VEVENT\r\nUID:1@t\r\n"
                               "DTSTART;VALUE=DATE:20240305\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n");
   f.Add(list);
+  QCOMPARE(f.calendar.Reads(), 1);  // once to be checked and summed up
   QCOMPARE(f.settings.bizHolidays[0], list.toStdString());
-  QCOMPARE(f.Summary(), QString("Holidays: 5; next: 3/4/2024, 3/18/2024, 12/25/2024"));
+  QCOMPARE(f.Summary(), QString("Holidays: 5, from 2/29/2024 to 1/1/2025.\n"
+                                 "Next on a business day: 3/4/2024; 3/18/2024; 12/25/2024"));
   f.Add(ics);
   QCOMPARE(f.settings.bizHolidays[1], ics.toStdString());
-  QCOMPARE(f.Summary(), QString("Holidays: 6; next: 3/4/2024, 3/5/2024, 3/18/2024"));
+  QCOMPARE(f.Summary(), QString("Holidays: 6, from 2/29/2024 to 1/1/2025.\n"
+                                 "Next on a business day: 3/4/2024; 3/5/2024; 3/18/2024"));
   f.Add(list);  // already there: nothing changes
   QCOMPARE(Find<QListWidget>(*f.dialog, "lstHolidays")->count(), 2);
   QVERIFY(f.messages.shown.empty());
@@ -154,8 +180,8 @@ void TstFrmBizDays::fileAddedShownAndRemoved() {
   QCOMPARE(f.settings.bizHolidays[0], ics.toStdString());
   QCOMPARE(f.settings.bizHolidays[1], std::string());
   QCOMPARE(files->count(), 1);
-  QCOMPARE(files->item(0)->text(), ics);
-  QCOMPARE(f.Summary(), QString("Holidays: 1; next: 3/5/2024"));
+  QCOMPARE(files->item(0)->toolTip(), QDir::toNativeSeparators(ics));
+  QCOMPARE(f.Summary(), QString("Holidays: 1, from 3/5/2024 to 3/5/2024.\nNext on a business day: 3/5/2024"));
 }
 
 void TstFrmBizDays::badFileRefused_data() {
@@ -242,13 +268,16 @@ void TstFrmBizDays::keyboardReachesEveryControl() {
   f.dialog->activateWindow();
   QVERIFY(QTest::qWaitForWindowActive(f.dialog.get()));
   QStringList path;
-  for (int i = 0; i < 12; ++i) {
+  // Remove is passed over while no file is selected; then it is a stop.
+  f.List()->setCurrentRow(0);
+  f.Day(0)->setFocus();
+  for (int i = 0; i < 13; ++i) {
     path << QApplication::focusWidget()->objectName();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
   }
   QCOMPARE(path, (QStringList{"chkWeekend(0)", "chkWeekend(1)", "chkWeekend(2)", "chkWeekend(3)", "chkWeekend(4)",
-                              "chkWeekend(5)", "chkWeekend(6)", "lstHolidays", "cmdAdd", "cmdRemove", "chkEndDate",
-                              "cmdClose"}));
+                              "chkWeekend(5)", "chkWeekend(6)", "lstHolidays", "cmdAdd", "cmdRemove", "lblSummary",
+                              "chkEndDate", "cmdClose"}));
   QCOMPARE(QApplication::focusWidget()->objectName(), QString("chkWeekend(0)"));
   QTest::keyClick(f.dialog.get(), Qt::Key_H, Qt::AltModifier);
   QCOMPARE(QApplication::focusWidget()->objectName(), QString("lstHolidays"));
@@ -279,8 +308,222 @@ void TstFrmBizDays::storedCalendarShown() {
   for (int i = 0; i < 7; ++i) QCOMPARE(f.Day(i)->isChecked(), i == 4 || i == 5);
   QVERIFY(Find<QCheckBox>(*f.dialog, "chkEndDate")->isChecked());
   QCOMPARE(Find<QListWidget>(*f.dialog, "lstHolidays")->count(), 1);
-  QCOMPARE(f.Summary(), QString("Holidays: 1; next: 3/18/2024"));
+  QCOMPARE(f.Summary(), QString("Holidays: 1, from 3/18/2024 to 3/18/2024.\nNext on a business day: 3/18/2024"));
   QVERIFY(!f.settings.bizStored);
+}
+
+// Saturday and Sunday unticked: no day off, kept as such and shown so
+// when the dialog opens again.
+void TstFrmBizDays::weekendOfNoDaysStored() {
+  Fixture f;
+  f.Day(5)->click();
+  f.Day(6)->click();
+  QCOMPARE(f.settings.bizWeekend, std::string("0"));
+  QVERIFY(WeekendOf(f.settings.bizWeekend) == kNoWeekend);
+  f.Open();
+  for (int i = 0; i < 7; ++i) QVERIFY(!f.Day(i)->isChecked());
+}
+
+void TstFrmBizDays::accessKeyFocusesFirstBox_data() {
+  QTest::addColumn<QString>("weekend");
+  QTest::addColumn<bool>("mondayOff");
+  QTest::newRow("Monday a business day") << "" << false;
+  QTest::newRow("Monday off") << "97" << true;
+}
+
+// Alt+W goes to Monday's box, from anywhere, and changes nothing.
+void TstFrmBizDays::accessKeyFocusesFirstBox() {
+  QFETCH(QString, weekend);
+  QFETCH(bool, mondayOff);
+  Fixture f;
+  f.settings.bizWeekend = weekend.toStdString();
+  f.Open();
+  f.dialog->show();
+  QVERIFY(QTest::qWaitForWindowExposed(f.dialog.get()));
+  f.dialog->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(f.dialog.get()));
+  Find<QWidget>(*f.dialog, "cmdAdd")->setFocus();
+  QTest::keyClick(f.dialog.get(), Qt::Key_W, Qt::AltModifier);
+  QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f.Day(0)));
+  QCOMPARE(f.Day(0)->isChecked(), mondayOff);
+  QCOMPARE(f.settings.bizWeekend, weekend.toStdString());
+  QVERIFY(!f.settings.bizStored);
+}
+
+// Opening selects no file, so Alt+R cannot remove one unseen; Delete in
+// the list removes the selected one.
+void TstFrmBizDays::nothingPreselectedDeleteRemoves() {
+  Fixture f;
+  f.settings.bizHolidays[0] = f.Write("a.txt", "2024-03-18\n").toStdString();
+  f.settings.bizHolidays[1] = f.Write("b.txt", "2024-03-19\n").toStdString();
+  f.Open();
+  f.dialog->show();
+  QVERIFY(QTest::qWaitForWindowExposed(f.dialog.get()));
+  QVERIFY(f.List()->selectedItems().isEmpty());
+  QVERIFY(!Find<QPushButton>(*f.dialog, "cmdRemove")->isEnabled());
+  QTest::keyClick(f.dialog.get(), Qt::Key_R, Qt::AltModifier);
+  QCOMPARE(HolidayFilesOf(f.settings).size(), std::size_t{2});
+  f.List()->setFocus();
+  f.List()->setCurrentRow(1);
+  QVERIFY(Find<QPushButton>(*f.dialog, "cmdRemove")->isEnabled());
+  QTest::keyClick(f.List(), Qt::Key_Delete);
+  QCOMPARE(HolidayFilesOf(f.settings), (std::vector<std::string>{f.dir.filePath("a.txt").toStdString()}));
+  QCOMPARE(f.List()->count(), 1);
+  QVERIFY(f.List()->selectedItems().isEmpty());
+  QTest::keyClick(f.List(), Qt::Key_Delete);  // nothing selected: nothing goes
+  QCOMPARE(f.List()->count(), 1);
+}
+
+// Two files of one folder: each entry starts with its own name; the whole
+// path is its tooltip and what a screen reader adds to the name.
+void TstFrmBizDays::listShowsNameThenFolder() {
+  Fixture f;
+  QVERIFY(QDir(f.dir.path()).mkpath("Dokumente/Firmen/Sehr langer Ordnername für Feiertage"));
+  const QString folder = f.dir.filePath("Dokumente/Firmen/Sehr langer Ordnername für Feiertage");
+  f.Add(f.Write("Dokumente/Firmen/Sehr langer Ordnername für Feiertage/bayern.txt", "2024-03-18\n"));
+  f.Add(f.Write("Dokumente/Firmen/Sehr langer Ordnername für Feiertage/berlin.txt", "2024-03-19\n"));
+  QCOMPARE(f.List()->count(), 2);
+  for (const QString& name : {QString("bayern.txt"), QString("berlin.txt")}) {
+    const QListWidgetItem* item = f.List()->item(name == "bayern.txt" ? 0 : 1);
+    QVERIFY2(item->text().startsWith(name + " "), qPrintable(item->text()));
+    QVERIFY(item->text().contains(QDir::toNativeSeparators(folder)));
+    QCOMPARE(item->toolTip(), QDir::toNativeSeparators(folder + "/" + name));
+    QCOMPARE(item->data(Qt::AccessibleDescriptionRole).toString(), item->toolTip());
+  }
+  QCOMPARE(f.List()->textElideMode(), Qt::ElideMiddle);
+}
+
+// The chooser starts where the last file was chosen, this time and after
+// the settings were saved and the dialog opened again.
+void TstFrmBizDays::chooserOpensInLastFolder() {
+  Fixture f;
+  QVERIFY(QDir(f.dir.path()).mkpath("sub"));
+  f.Add(f.Write("sub/a.txt", "2024-03-18\n"));
+  f.Add(QString());  // cancelled
+  QCOMPARE(f.openedIn, (QStringList{QString(), f.dir.filePath("sub")}));
+  QCOMPARE(f.settings.bizFolder, f.dir.filePath("sub").toStdString());
+  f.Open();
+  f.Add(QString());
+  QCOMPARE(f.openedIn.last(), f.dir.filePath("sub"));
+}
+
+void TstFrmBizDays::summaryReadAsShown_data() {
+  QTest::addColumn<QString>("state");
+  QTest::newRow("no files") << "none";
+  QTest::newRow("a file") << "file";
+  QTest::newRow("an unreadable file") << "unreadable";
+  QTest::newRow("after removing the last file") << "removed";
+  QTest::newRow("after the file was deleted") << "deleted";
+}
+
+// A screen reader gets the summary's text as the screen shows it, in
+// every state and after every change, and a Tab stops on it.
+void TstFrmBizDays::summaryReadAsShown() {
+  QFETCH(QString, state);
+  Fixture f;
+  if (state != "none") f.Add(f.Write("a.txt", "2024-03-18\n"));
+  if (state == "unreadable") f.settings.bizHolidays[0] = f.Write("a.txt", "18.03.2024\n").toStdString();
+  if (state == "deleted") QVERIFY(QFile::remove(f.dir.filePath("a.txt")));
+  if (state == "unreadable" || state == "deleted") Find<QCheckBox>(*f.dialog, "chkEndDate")->click();
+  if (state == "removed") {
+    f.List()->setCurrentRow(0);
+    QTest::mouseClick(Find<QPushButton>(*f.dialog, "cmdRemove"), Qt::LeftButton);
+  }
+  auto* summary = Find<QLabel>(*f.dialog, "lblSummary");
+  const QString shown = summary->text();
+  QVERIFY(!shown.isEmpty());
+  QCOMPARE(test::AccessibleText(summary, QAccessible::Name), shown);
+  QVERIFY(test::AccessibleText(summary, QAccessible::Description).isEmpty());
+  QVERIFY(summary->focusPolicy() & Qt::TabFocus);
+  if (state == "removed" || state == "none") QVERIFY(shown.startsWith("No holiday files"));
+  if (state == "unreadable") QVERIFY(shown.contains("a.txt:1:"));
+  if (state == "deleted") QVERIFY(shown.startsWith("cannot read holiday file"));
+}
+
+void TstFrmBizDays::summaryFits_data() {
+  QTest::addColumn<QString>("locale");
+  QTest::addColumn<int>("pathLength");  // 0: a file that is read; else a missing file's path this long
+  QTest::newRow("English long dates") << "en_US" << 0;
+  QTest::newRow("German long dates") << "de_DE" << 0;
+  QTest::newRow("a 120-character path") << "en_US" << 120;
+  QTest::newRow("a 250-character path") << "de_DE" << 250;
+}
+
+// Whatever it says, the summary is wholly visible in its place: no line
+// wider than the label, no more lines than it holds; a long path is
+// shortened in the middle, so the file's name still shows.
+void TstFrmBizDays::summaryFits() {
+  QFETCH(QString, locale);
+  QFETCH(int, pathLength);
+  Fixture f;
+  f.regional = RegionalFromLocale(QLocale(locale));
+  f.settings.iDateFormat = 2;  // long dates
+  // The three next ones fall on Saturdays and Wednesdays, the longest
+  // weekday names in both languages, in September and December; the files
+  // start in a year after today's, so the warning shows too.
+  const QString file = pathLength == 0 ? f.Write("a.txt", "2025-09-17\n2025-09-20\n2025-12-24\n2025-12-27\n2025-12-31\n")
+                                       : f.dir.path() + "/" + QString(pathLength - f.dir.path().size() - 10, 'x') +
+                                             "/feier.txt";
+  f.settings.bizWeekend = "0";
+  f.settings.bizHolidays[0] = file.toStdString();
+  f.Open();
+  f.dialog->show();
+  QVERIFY(QTest::qWaitForWindowExposed(f.dialog.get()));
+  auto* summary = Find<QLabel>(*f.dialog, "lblSummary");
+  const QString text = summary->text();
+  if (pathLength > 0) {
+    QVERIFY2(text.contains("feier.txt"), qPrintable(text));
+    QVERIFY2(text.contains(QChar(0x2026)), qPrintable(text));
+  } else {
+    QVERIFY2(text.count('\n') == 2, qPrintable(text));
+    QVERIFY2(text.contains(locale == "de_DE" ? "Samstag, 20. September 2025" : "Saturday, September 20, 2025"),
+             qPrintable(text));
+  }
+  const QRect needed = QFontMetrics(summary->font())
+                           .boundingRect(QRect(0, 0, summary->width(), 10000), Qt::AlignLeft | Qt::TextWordWrap, text);
+  QVERIFY2(needed.width() <= summary->width(), qPrintable(QString("%1 > %2").arg(needed.width()).arg(summary->width())));
+  QVERIFY2(needed.height() <= summary->height(),
+           qPrintable(QString("%1 > %2: %3").arg(needed.height()).arg(summary->height()).arg(text)));
+}
+
+void TstFrmBizDays::summarySaysWhatTheFilesCover_data() {
+  QTest::addColumn<QByteArray>("contents");
+  QTest::addColumn<QString>("summary");
+  // Today is Friday 1 March 2024.
+  QTest::newRow("next only on business days")
+      << QByteArray("2024-03-02\n2024-03-03\n2024-03-04\n2024-03-09\n2024-03-11\n2024-03-12\n2024-03-13\n")
+      << "Holidays: 7, from 3/2/2024 to 3/13/2024.\nNext on a business day: 3/4/2024; 3/11/2024; 3/12/2024";
+  QTest::newRow("the files end before today")
+      << QByteArray("2023-12-25\n2023-12-26\n")
+      << "Holidays: 2, from 12/25/2023 to 12/26/2023.\nNone of them falls on a business day from today on.\n"
+         "Warning: the files hold no holidays after 12/26/2023; later days count as business days.";
+  QTest::newRow("the files start after today")
+      << QByteArray("2025-01-01\n")
+      << "Holidays: 1, from 1/1/2025 to 1/1/2025.\nNext on a business day: 1/1/2025\n"
+         "Warning: the files hold no holidays before 1/1/2025; earlier days count as business days.";
+  QTest::newRow("only weekend days ahead")
+      << QByteArray("2024-02-29\n2024-03-02\n2024-03-03\n")
+      << "Holidays: 3, from 2/29/2024 to 3/3/2024.\nNone of them falls on a business day from today on.";
+  QTest::newRow("a file without dates") << QByteArray("# none yet\n")
+                                        << "The holiday files hold no dates: every day but the weekend is a business day.";
+  QTest::newRow("an empty file") << QByteArray("")
+                                 << "The holiday files hold no dates: every day but the weekend is a business day.";
+}
+
+void TstFrmBizDays::summarySaysWhatTheFilesCover() {
+  QFETCH(QByteArray, contents);
+  QFETCH(QString, summary);
+  Fixture f;
+  const QString path = f.Write("days.txt", contents);
+  f.Add(path);
+  QCOMPARE(f.Summary(), summary);
+  // Added either way; a file without dates is said so at once.
+  QCOMPARE(HolidayFilesOf(f.settings).size(), std::size_t{1});
+  const bool empty = summary.startsWith("The holiday files hold no dates");
+  QCOMPARE(f.messages.shown.size(), std::size_t{empty ? 1u : 0u});
+  if (empty) {
+    QCOMPARE(QString::fromStdString(f.messages.shown[0]), NoHolidaysMessage(path));
+  }
 }
 
 QTEST_MAIN(TstFrmBizDays)

@@ -4,6 +4,7 @@
 // bevels still read as raised and sunken. The light scheme's own pixels
 // are checked by the layout, bevel and dialog tests.
 #include <QCheckBox>
+#include <QListWidget>
 #include <QMap>
 
 #include "gui_harness.h"
@@ -241,6 +242,8 @@ class TstColourSchemes : public QObject {
                     h.window.get());
     days.show();
     QVERIFY(QTest::qWaitForWindowExposed(&days));
+    // A file selected, as Remove is offered only then.
+    days.findChild<QListWidget*>("lstHolidays")->setCurrentRow(0);
     const QString faults = CheckTexts(days.grab().toImage(), days,
                                       {"Label1(0)", "chkWeekend(0)", "chkWeekend(6)", "Label1(1)", "lstHolidays",
                                        "cmdAdd", "cmdRemove", "lblSummary", "chkEndDate", "cmdClose"});

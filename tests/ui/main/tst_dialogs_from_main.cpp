@@ -184,6 +184,9 @@ class TstDialogsFromMain : public QObject {
     h.Find<QComboBox>("Combo1")->setCurrentIndex(3);
     h.Calculate();
     QCOMPARE(h.LineText(0), QString("3/27/2024"));
+    auto* unit = h.Find<QComboBox>("Combo1");
+    const QString plainDescription = unit->accessibleDescription();
+    QVERIFY(unit->toolTip().isEmpty());
     QString opened;
     QPoint centreOffset;
     OnNextModal([&](QWidget* options) {
@@ -200,6 +203,13 @@ class TstDialogsFromMain : public QObject {
     QVERIFY2(std::abs(centreOffset.x()) <= 3 && std::abs(centreOffset.y()) <= 3,
              qPrintable(QString("%1,%2").arg(centreOffset.x()).arg(centreOffset.y())));
     QCOMPARE(h.settings.bizWeekend, std::string("112"));
+    // The unit list names the calendar now in force, and says it to a
+    // screen reader after what it said before.
+    const QString calendar = unit->toolTip();
+    QVERIFY2(calendar.startsWith("Business days: Friday, Saturday") && calendar.contains("Sunday off") &&
+                 calendar.endsWith("no holiday files."),
+             qPrintable(calendar));
+    QCOMPARE(unit->accessibleDescription(), plainDescription + "\n" + calendar);
     QVERIFY(h.LineText(0).isEmpty());  // results of the calendar before are gone
     h.Calculate();
     QCOMPARE(h.LineText(0), QString("4/1/2024"));

@@ -2,7 +2,10 @@
 
 #include <QTemporaryDir>
 
+#include <atomic>
+#include <cstdio>
 #include <string>
+#include <thread>
 
 #include "ui/main/main_model.h"
 
@@ -63,6 +66,10 @@ class TstMainModel : public QObject {
   void endDateCountsBusinessDays();
   void holidayFileGoneBadGivesNoResult();
   void holidayFilesReadOnlyWhenNeeded();
+  void changedFileReadAgain_data();
+  void changedFileReadAgain();
+  void fileRewrittenWhileCalculating();
+  void weekendOfNoDays();
 };
 
 namespace {
@@ -195,6 +202,101 @@ void TstMainModel::holidayFilesReadOnlyWhenNeeded() {
   f.model.Calculate();
   f.model.Calculate();
   QCOMPARE(f.model.Calendar().Reads(), 1);
+}
+
+// A holiday list of `count` days in a row from `first` (YYYY-MM-DD of
+// 2024), one date a line.
+QByteArray DaysInARow(int firstDayOfMarch, int count) {
+  QByteArray text;
+  const QDate first(2024, 3, firstDayOfMarch);
+  for (int i = 0; i < count; ++i) text += first.addDays(i).toString(Qt::ISODate).toLatin1() + '\n';
+  return text;
+}
+
+void TstMainModel::changedFileReadAgain_data() {
+  QTest::addColumn<QString>("how");
+  QTest::newRow("written in place, size and time kept") << "in place";
+  QTest::newRow("replaced by renaming, size and time kept") << "renamed";
+}
+
+// A file changed in a way that keeps its size and time of change (cp -p,
+// a tool that sets the time back) is still read again.
+void TstMainModel::changedFileReadAgain() {
+  QFETCH(QString, how);
+  HolidayFolder folder;
+  Fixture f;
+  const std::string path = folder.Write("days.txt", "2024-03-18\n");
+  f.settings.bizHolidays[0] = path;
+  f.Enter("3/15/2024", "1", 3);
+  QVERIFY(f.model.Calculate().ok);
+  QCOMPARE(f.Line(0), QString("3/19/2024"));
+  const QString file = QString::fromStdString(path);
+  const QDateTime modified = QFileInfo(file).lastModified();
+  QTest::qWait(50);  // past the file system's clock tick, so the change time moves
+  const QString written = how == "renamed" ? file + ".new" : file;
+  {
+    QFile out(written);
+    QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(out.write("2024-03-19\n"), qint64(11));
+    out.close();
+    QVERIFY(out.open(QIODevice::Append));
+    QVERIFY(out.setFileTime(modified, QFileDevice::FileModificationTime));
+  }
+  if (how == "renamed") QVERIFY(std::rename(written.toLocal8Bit().constData(), file.toLocal8Bit().constData()) == 0);
+  QCOMPARE(QFileInfo(file).lastModified(), modified);
+  QVERIFY(f.model.Calculate().ok);
+  QCOMPARE(f.Line(0), QString("3/18/2024"));
+  QCOMPARE(f.model.Calendar().Reads(), 2);
+}
+
+// A file rewritten over and over while the window calculates: whatever a
+// calculation meets during a write, once the writer is done the window
+// gives what a calendar that never saw the file before gives. A list read
+// half-written and then kept under the finished file's size and time
+// would give another date for good.
+void TstMainModel::fileRewrittenWhileCalculating() {
+  HolidayFolder folder;
+  // Of one size: 3,000 days from 18 March (the walk from 15 March leaps
+  // them all) or from 25 March (the walk stops on 18 March).
+  const QByteArray contents[] = {DaysInARow(18, 3000), DaysInARow(25, 3000)};
+  const std::string path = folder.Write("days.txt", contents[1]);
+  Fixture f;
+  f.settings.bizHolidays[0] = path;
+  f.Enter("3/15/2024", "1", 3);
+  int stale = 0;
+  for (int round = 0; round < 100; ++round) {
+    std::atomic<bool> done = false;
+    std::thread writer([&] {
+      QFile out(QString::fromStdString(path));
+      if (out.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) {
+        const QByteArray& text = contents[round % 2];
+        for (qsizetype at = 0; at < text.size(); at += 1100) out.write(text.mid(at, 1100));
+      }
+      out.close();
+      done = true;
+    });
+    while (!done) f.model.Calculate();
+    writer.join();
+    f.model.Calculate();
+    Fixture fresh;
+    fresh.settings.bizHolidays[0] = path;
+    fresh.Enter("3/15/2024", "1", 3);
+    QVERIFY(fresh.model.Calculate().ok);
+    if (f.Line(0) != fresh.Line(0)) ++stale;
+  }
+  QCOMPARE(stale, 0);
+}
+
+// No day off at all: Friday 15 March 2024 plus one is the Saturday.
+void TstMainModel::weekendOfNoDays() {
+  Fixture f;
+  f.settings.bizWeekend = "0";
+  f.Enter("3/15/2024", "1", 3);
+  QVERIFY(f.model.Calculate().ok);
+  QCOMPARE(f.Line(0), QString("3/16/2024"));
+  f.Enter("3/17/2024", "-2", 3);
+  QVERIFY(f.model.Calculate().ok);
+  QCOMPARE(f.Line(0), QString("3/15/2024"));
 }
 
 void TstMainModel::textChangedCopiesAndClears_data() {

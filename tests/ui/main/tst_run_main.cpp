@@ -1,6 +1,7 @@
 // Main's life cycle: settings loaded before the window, saved once after
 // it has closed, in both stores; a second start while one runs ends at
 // once and changes nothing.
+#include <QCheckBox>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -193,6 +194,104 @@ class TstRunMain : public QObject {
     next.AppDir = settings.AppDir;
     RunMainPhase(next, env, ScreenMetrics(), Regional(), [](FrmTime& window) { DriveThenEsc(window, [](FrmTime&) {}); });
     QCOMPARE(messages.texts.size(), std::size_t{1});
+  }
+
+  void weekendOfNoDaysAfterRestart_data() {
+    QTest::addColumn<bool>("ini");
+    QTest::newRow("registry") << false;
+    QTest::newRow("ini") << true;
+  }
+
+  // Saturday and Sunday unticked in the dialog: Friday 15 March 2024 plus
+  // one weekday is the Saturday, as tolvane-calc --weekend none gives, and
+  // again after a restart, from the stored weekend.
+  void weekendOfNoDaysAfterRestart() {
+    QFETCH(bool, ini);
+    std::unique_ptr<RegistryApi> registry = MakePlatformRegistry();
+    RecordingSink messages;
+    SettingsEnv env{*registry, messages, FixedToday};
+    QTemporaryDir appDir;
+    const ScreenMetrics metrics;
+    const Regional regional;
+    const auto plusOneWeekday = [](FrmTime& w) {
+      TypeInto(w, "Text1(0)", "3/15/2024");
+      TypeInto(w, "Text1(1)", "1");
+      Child<QComboBox>(w, "Combo1")->setCurrentIndex(3);
+      QTest::mouseClick(Child<QPushButton>(w, "Command1(0)"), Qt::LeftButton);
+      return Child<QLabel>(w, "Label2(0)")->text();
+    };
+    QStringList results;
+    for (int start = 0; start < 2; ++start) {
+      Settings settings;
+      settings.UseIni = ini;
+      settings.AppDir = (appDir.path() + "/").toStdString();
+      RunMainPhase(settings, env, metrics, regional, [&](FrmTime& window) {
+        DriveThenEsc(window, [&](FrmTime& w) {
+          if (start == 0) {
+            OnNextModal([](QWidget* options) {
+              OnNextModal([](QWidget* days) {
+                days->findChild<QCheckBox*>("chkWeekend(5)")->click();
+                days->findChild<QCheckBox*>("chkWeekend(6)")->click();
+              });
+              QTest::mouseClick(options->findChild<QWidget*>("cmdBizDays"), Qt::LeftButton);
+            });
+            QTest::mouseClick(Child<QPushButton>(w, "Command1(3)"), Qt::LeftButton);
+          }
+          results << plusOneWeekday(w);
+        });
+      });
+      QCOMPARE(settings.bizWeekend, std::string("0"));
+    }
+    QCOMPARE(results, (QStringList{"3/16/2024", "3/16/2024"}));
+    const QString stored = ini ? ReadAll(appDir.filePath(kIniFileName)) : ReadAll(config_.path() + "/tolvane/user.reg");
+    QVERIFY2(stored.contains(ini ? "BizWeekend=0" : "\"BizWeekend\"=\"0\""), qPrintable(stored));
+    QVERIFY(messages.texts.empty());
+  }
+
+  // A stored weekend that names none is used as Saturday and Sunday and
+  // said once; the window starts all the same.
+  void storedWeekendThatIsNoneSaidOnce_data() {
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("every day") << "127";
+    QTest::newRow("negative") << "-1";
+    QTest::newRow("2^40") << "1099511627776";
+    QTest::newRow("letters") << "abc";
+  }
+
+  void storedWeekendThatIsNoneSaidOnce() {
+    QFETCH(QString, stored);
+    std::unique_ptr<RegistryApi> registry = MakePlatformRegistry();
+    RecordingSink messages;
+    SettingsEnv env{*registry, messages, FixedToday};
+    QTemporaryDir appDir;
+    {
+      QFile file(appDir.filePath(kIniFileName));
+      QVERIFY(file.open(QIODevice::WriteOnly));
+      file.write("[Tolvane]\nBizWeekend=" + stored.toUtf8() + "\n");
+    }
+    Settings settings;
+    settings.UseIni = true;
+    settings.AppDir = (appDir.path() + "/").toStdString();
+    QString result;
+    std::size_t messagesBeforeWindow = 99;
+    RunMainPhase(settings, env, ScreenMetrics{}, Regional{}, [&](FrmTime& window) {
+      messagesBeforeWindow = messages.texts.size();
+      DriveThenEsc(window, [&](FrmTime& w) {
+        TypeInto(w, "Text1(0)", "3/15/2024");
+        TypeInto(w, "Text1(1)", "1");
+        Child<QComboBox>(w, "Combo1")->setCurrentIndex(3);
+        QTest::mouseClick(Child<QPushButton>(w, "Command1(0)"), Qt::LeftButton);
+        QTest::mouseClick(Child<QPushButton>(w, "Command1(0)"), Qt::LeftButton);
+        result = Child<QLabel>(w, "Label2(0)")->text();
+      });
+    });
+    QCOMPARE(result, QString("3/18/2024"));
+    QCOMPARE(messagesBeforeWindow, std::size_t{1});
+    QCOMPARE(messages.texts.size(), std::size_t{1});
+    QCOMPARE(QString::fromStdString(messages.texts[0]),
+             "The weekend kept in the settings (" + stored +
+                 ") names no days off of a week. Saturday and Sunday are used until a weekend is chosen under "
+                 "Options, Business days.");
   }
 
   void iniStoreKeepsTheMenuChoices() {

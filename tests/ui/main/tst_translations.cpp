@@ -10,10 +10,12 @@
 #include <QStyleOptionComboBox>
 #include <QTextBoundaryFinder>
 #include <QTextLayout>
+#include <QTemporaryDir>
 #include <QTranslator>
 #include <algorithm>
 
 #include "gui_harness.h"
+#include "platform/regional_locale.h"
 #include "ui/dialogs/frm_biz_days.h"
 #include "ui/dialogs/frm_guilt.h"
 #include "ui/dialogs/frm_opts.h"
@@ -631,6 +633,41 @@ class TstTranslations : public QObject {
   // lines fit their controls (or need no more than the English text, which
   // in a font wider than the window was drawn for can overrun by a pixel),
   // and each message fits the screen.
+  // The business days summary at its longest (long dates in the
+  // language's own locale, a warning line) is wholly visible in its place:
+  // no wrapped line wider than it, no more lines than it holds.
+  void businessDaysSummaryFits_data() { languages_data(); }
+  void businessDaysSummaryFits() {
+    QFETCH(QString, language);
+    const Catalogue catalogue(language);
+    QVERIFY(catalogue.Loaded());
+    QTemporaryDir dir;
+    QFile file(dir.filePath("holidays.txt"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("2025-09-17\n2025-09-20\n2025-12-24\n2025-12-27\n2025-12-31\n");
+    file.close();
+    Harness h;
+    h.Create();
+    h.settings.iDateFormat = 2;
+    h.settings.bizWeekend.assign(1, '0');  // no day off: every next holiday counts
+    h.settings.bizHolidays[0] = file.fileName().toStdString();
+    const Regional regional = RegionalFromLocale(QLocale(language));
+    HolidayCalendar calendar;
+    FrmBizDays days(h.settings, h.metrics, calendar, h.messages, regional, FixedToday, h.window.get(), h.window.get());
+    const auto* summary = days.findChild<QLabel*>("lblSummary");
+    const QString text = summary->text();
+    QCOMPARE(text.count('\n'), 2);
+    const QRect needed = summary->fontMetrics().boundingRect(QRect(0, 0, summary->width(), 10000),
+                                                             Qt::AlignLeft | Qt::TextWordWrap, text);
+    QVERIFY2(needed.width() <= summary->width() && needed.height() <= summary->height(),
+             qPrintable(QString("%1x%2 of %3x%4: %5")
+                            .arg(needed.width())
+                            .arg(needed.height())
+                            .arg(summary->width())
+                            .arg(summary->height())
+                            .arg(text)));
+  }
+
   void everythingFits_data() { languages_data(); }
   void everythingFits() {
     QFETCH(QString, language);
