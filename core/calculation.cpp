@@ -167,11 +167,13 @@ std::optional<DateTime> AddCount(const CalcInput& in, std::int32_t count, DateTi
   return MoveByCount(*in.unit, count, start, in.calendar);
 }
 
-// Why a count of business days that left the range did: no business day
-// at all that way (one step already fails), or only too few of them.
+// Why a count of business days that left the range did: days are left
+// that way but no business day among them (one step already fails), or
+// no day is left at all, or too few business days.
 Message RangeMessageOf(const CalcInput& in, std::int32_t count, DateTime start) {
-  const bool businessWalk = in.unit == Unit::Weekdays && in.calendar != nullptr && count != 0;
-  if (businessWalk && !in.calendar->Walk(count > 0 ? 1 : -1, start)) return Message::NoBusinessDay;
+  if (in.unit != Unit::Weekdays || in.calendar == nullptr || count == 0) return Message::Range;
+  const bool daysLeft = count > 0 ? start.days < kLastDayNumber : start.days > kFirstDayNumber;
+  if (daysLeft && !in.calendar->Walk(count > 0 ? 1 : -1, start)) return Message::NoBusinessDay;
   return Message::Range;
 }
 

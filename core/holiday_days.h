@@ -106,8 +106,13 @@ struct HolidayTextError {
 template <typename Visit>
 void ForEachLine(std::string_view text, Visit visit) {
   std::size_t number = 0;
+  // The next CR and LF, each looked for again only once passed: two
+  // memchr-fast searches over the text in all.
+  std::size_t cr = text.find('\r'), lf = text.find('\n');
   for (std::size_t start = 0; start < text.size();) {
-    const std::size_t end = std::min(text.find_first_of("\r\n", start), text.size());
+    if (cr < start) cr = text.find('\r', start);
+    if (lf < start) lf = text.find('\n', start);
+    const std::size_t end = std::min({cr, lf, text.size()});
     if (!visit(text.substr(start, end - start), ++number)) return;
     start = end + 1;
     if (end < text.size() && text[end] == '\r' && start < text.size() && text[start] == '\n') ++start;

@@ -212,6 +212,13 @@ QString TstCliScripts::WriteFile(const QString& name, const QByteArray& text) {
 
 namespace {
 
+// The message of a walk of business days with none left that way.
+const QByteArray kNoBusinessDay = "There is no business day from this date within 0100\u20139999 on this calendar.";
+
+}  // namespace
+
+namespace {
+
 #ifdef _WIN32
 // tolvane-calc.exe reads iCalendar files where it finds libical.dll (the
 // tests put scripts/build-libical-windows' on the PATH); tst_win_calc
@@ -264,12 +271,19 @@ void TstCliScripts::businessCalendar_data() {
   QTest::newRow("a week without a business day")
       << QStringList{"--weekend", "mon,tue,thu,fri,sat,sun", "--holidays", "march"} << "2024-03-21" << "1"
       << QByteArray("2024-04-03");
+  // Days are left that way, but none is a business day.
   QTest::newRow("holiday on the last day") << QStringList{"--holidays", "ends"} << "9999-12-30" << "1"
-                                           << QByteArray();
+                                           << kNoBusinessDay;
   QTest::newRow("holiday on the first day") << QStringList{"--holidays", "ends"} << "0100-01-04" << "-1"
-                                            << QByteArray();
+                                            << kNoBusinessDay;
   QTest::newRow("Friday off at the last day") << QStringList{"--weekend", "fri"} << "9999-12-30" << "1"
-                                              << QByteArray();
+                                              << kNoBusinessDay;
+  // No day at all is left that way.
+  QTest::newRow("past the last day") << QStringList{"--weekend", "fri"} << "9999-12-31" << "1" << QByteArray();
+  QTest::newRow("before the first day") << QStringList{"--holidays", "ends"} << "0100-01-01" << "-1"
+                                        << QByteArray();
+  QTest::newRow("business days left, too few") << QStringList{"--holidays", "ends"} << "9999-12-01" << "30"
+                                               << QByteArray();
   QTest::newRow("last day of the range") << QStringList{"--weekend", "sat"} << "9999-12-30" << "1"
                                          << QByteArray("9999-12-31");
   QTest::newRow("9999 steps") << QStringList{"--weekend", "fri,sat", "--holidays", "march"} << "2024-03-14"
@@ -290,8 +304,8 @@ void TstCliScripts::businessCalendar() {
   options.replaceInStrings(QRegularExpression("^april$"), april);
   options.replaceInStrings(QRegularExpression("^ends$"), ends);
   const Result r = RunCalc(options + QStringList{"--format", "iso", start, count, "Weekdays"});
-  if (date.isEmpty()) {
-    QCOMPARE(r.err, kRangeMessage + '\n');
+  if (date.isEmpty() || date == kNoBusinessDay) {
+    QCOMPARE(r.err, (date.isEmpty() ? kRangeMessage : date) + '\n');
     QCOMPARE(r.exitCode, 3);
   } else {
     QCOMPARE(r.err, QByteArray());

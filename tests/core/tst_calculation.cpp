@@ -634,6 +634,8 @@ void TstCalculation::noBusinessDayLeft_data() {
   QTest::newRow("some after, too few") << "12/1/9989" << "100" << int(Message::Range);
   QTest::newRow("some before, too few") << "1/31/111" << "-100" << int(Message::Range);
   QTest::newRow("backwards from the closed years") << "6/15/9995" << "-1" << int(Message::None);
+  QTest::newRow("no day left after the last") << "12/31/9999" << "1" << int(Message::Range);
+  QTest::newRow("no day left before the first") << "1/1/100" << "-1" << int(Message::Range);
 }
 
 void TstCalculation::noBusinessDayLeft() {
