@@ -12,12 +12,15 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
 #include <QVariant>
+#include <algorithm>
 #include <array>
 
 namespace tolvane {
 
 namespace {
 
+// A push button's two-pixel bevel and a pixel of air each side.
+constexpr int kMinButtonEdges = 6;
 // The air between a label's text and a control laid over its end.
 constexpr int kAirBeforeSibling = 3;
 // A caption may reach a pixel beyond its room before it is narrowed, as a
@@ -78,7 +81,11 @@ int ButtonRoom(const QAbstractButton& button) {
   if (qobject_cast<const QPushButton*>(&button) != nullptr) element = QStyle::SE_PushButtonContents;
   if (qobject_cast<const QRadioButton*>(&button) != nullptr) element = QStyle::SE_RadioButtonContents;
   const QStyleOptionButton option = ButtonOption(button);
-  return button.style()->subElementRect(element, &option, &button).width();
+  const int room = button.style()->subElementRect(element, &option, &button).width();
+  // A push button's caption keeps at least a pixel of air inside a bevel
+  // of two, however little a style draws: the look the window's
+  // translations were fitted to.
+  return element == QStyle::SE_PushButtonContents ? std::min(room, button.width() - kMinButtonEdges) : room;
 }
 
 QString Caption(const QWidget& control) {

@@ -15,7 +15,8 @@ class QWidget;
 namespace tolvane {
 
 // The room, in pixels, a control leaves its caption, as the control's own
-// style lays it out: a push button's contents rectangle inside its bevel;
+// style lays it out: a push button's contents rectangle inside its bevel,
+// leaving at least a pixel of air inside a two-pixel bevel;
 // an option button's or check box's contents right of the indicator; a
 // label's contents less its margin, or up to a sibling laid over its
 // right-hand part less a gap of air; the text field of a drop-down list.

@@ -44,11 +44,22 @@ std::int16_t ToTwips(int pixels, std::int16_t twipsPerPixel) {
   return static_cast<std::int16_t>(std::clamp(twips, -32768L, 32767L));
 }
 
+// Qt's Windows plug-in probes the graphics card through Direct3D 9 when it
+// makes the first window of type Qt::Window, to pick a screen for OpenGL,
+// which this program never uses: under Wine that probe was most of the
+// start-up time beyond a bare dialog's. A dialog-type window with the same
+// hints gets the same frame, minimise box included, without the probe.
+#ifdef Q_OS_WIN
+constexpr Qt::WindowType kMainWindowType = Qt::Dialog;
+#else
+constexpr Qt::WindowType kMainWindowType = Qt::Window;
+#endif
+
 }  // namespace
 
 FrmTime::FrmTime(Settings& settings, const ScreenMetrics& metrics, const Regional& regional, MessageSink& messages,
                  TodayFn today, QWidget* parent)
-    : QDialog(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+    : QDialog(parent, kMainWindowType | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       settings_(settings),
       metrics_(metrics),
