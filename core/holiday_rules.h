@@ -33,6 +33,7 @@ enum class Weekend : std::uint8_t {
   Kept,             // nothing: the day stays where it is
   FridayOrMonday,   // an observed day more: Saturday's on the Friday before, Sunday's on the Monday after
   NextWeekday,      // a substitute day more: the next Monday to Friday that is no holiday yet
+  NextMonday,       // a substitute day more: the Monday after, holiday or not
   SundayToMonday,   // the holiday itself moves from a Sunday to the Monday
   SundayToSaturday, // the holiday itself moves from a Sunday to the Saturday before
 };

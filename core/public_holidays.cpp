@@ -128,6 +128,9 @@ void AddWeekendDays(std::vector<Dated>& list) {
     if (h.weekend == Weekend::FridayOrMonday) {
       const std::int32_t day = h.holiday.day + (IsoWeekday(h.holiday.day) == Sat ? -1 : 1);
       list.push_back({{day, h.holiday.name, HolidayKind::Observed}, Weekend::Kept});
+    } else if (h.weekend == Weekend::NextMonday) {
+      const std::int32_t day = h.holiday.day + (IsoWeekday(h.holiday.day) == Sat ? 2 : 1);
+      list.push_back({{day, h.holiday.name, HolidayKind::Substitute}, Weekend::Kept});
     } else if (h.weekend == Weekend::NextWeekday) {
       std::int32_t day = h.holiday.day + 1;
       while (OnWeekend(day) || Taken(list, day)) ++day;
