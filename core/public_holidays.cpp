@@ -139,8 +139,15 @@ void AddWeekendDays(std::vector<Dated>& list) {
   }
 }
 
+// A year holds a few dozen holidays at most, mostly in order already: an
+// insertion sort, stable and without the buffer std::stable_sort takes.
 void SortByDay(std::vector<Dated>& list) {
-  std::stable_sort(list.begin(), list.end(), [](const Dated& a, const Dated& b) { return a.holiday.day < b.holiday.day; });
+  for (std::size_t i = 1; i < list.size(); ++i) {
+    const Dated moving = list[i];
+    std::size_t j = i;
+    for (; j > 0 && list[j - 1].holiday.day > moving.holiday.day; --j) list[j] = list[j - 1];
+    list[j] = moving;
+  }
 }
 
 // The rules that look at the year's other holidays: a Sunday holiday's
@@ -173,10 +180,11 @@ void ExpandRuleYear(const CalendarRows& calendar, int y, std::vector<Dated>& lis
   AddDatedRows(calendar.national, y, list);
   AddDatedRows(calendar.regional, y, list);
   SortByDay(list);
+  const std::size_t dated = list.size();
   AddWeekendDays(list);
   AddLookingRows(calendar.national, y, list);
   AddLookingRows(calendar.regional, y, list);
-  SortByDay(list);
+  if (list.size() != dated) SortByDay(list);
 }
 
 const CalendarRows& RowsOf(const PublicCalendarInfo& info) {
@@ -282,14 +290,18 @@ std::vector<std::int32_t> PublicHolidays::Days() const {
   const CalendarRows& rows = RowsOf(*info_);
   std::vector<std::int32_t> days;
   std::vector<Dated> list;
+  days.reserve(static_cast<std::size_t>(kLastYear - kFirstYear + 1) * (rows.national.size() + rows.regional.size()));
   for (int y = kFirstYear; y <= kLastYear; ++y) {
     ExpandRuleYear(rows, y, list);
     for (const Dated& d : list) {
-      if (d.holiday.day >= kFirstDayNumber && d.holiday.day <= kLastDayNumber) days.push_back(d.holiday.day);
+      if (d.holiday.day < kFirstDayNumber || d.holiday.day > kLastDayNumber) continue;
+      // Each year comes in order; only a day observed in the year before
+      // (a Saturday 1 January's Friday) goes back, and only a few places.
+      auto at = days.end();
+      while (at != days.begin() && *(at - 1) > d.holiday.day) --at;
+      if (at == days.begin() || *(at - 1) != d.holiday.day) days.insert(at, d.holiday.day);
     }
   }
-  std::sort(days.begin(), days.end());
-  days.erase(std::unique(days.begin(), days.end()), days.end());
   return days;
 }
 
