@@ -34,6 +34,7 @@ struct Parser {
   bool end = false;
   bool batch = false;
   bool formatGiven = false;
+  bool holidaysOf = false;
 };
 
 // "-5", "-.5" and "-1e3" are counts; every other argument starting with '-'
@@ -99,7 +100,9 @@ std::string ReadWeekend(Parser& p, std::string_view list) {
   return {};
 }
 
-enum class OptionId { Locale, Format, End, Batch, Help, Version, Weekend, Holidays, Week, Weekdays, Ymd };
+enum class OptionId {
+  Locale, Format, End, Batch, Help, Version, Weekend, Holidays, Calendar, HolidaysOf, Week, Weekdays, Ymd
+};
 
 struct OptionSpec {
   std::string_view name;  // the long form, without "--"
@@ -117,6 +120,8 @@ constexpr auto kOptions = std::to_array<OptionSpec>({
     {"version", 'V', false, OptionId::Version},
     {"weekend", '\0', true, OptionId::Weekend},
     {"holidays", '\0', true, OptionId::Holidays},
+    {"calendar", '\0', true, OptionId::Calendar},
+    {"holidays-of", '\0', true, OptionId::HolidaysOf},
     {"week", '\0', true, OptionId::Week},
     {"weekdays", '\0', false, OptionId::Weekdays},
     {"ymd", '\0', false, OptionId::Ymd},
@@ -161,6 +166,15 @@ std::string Apply(Parser& p, OptionId id, std::string_view value) {
       return ReadWeekend(p, value);
     case OptionId::Holidays:
       p.result.holidayFiles.push_back(value);
+      break;
+    case OptionId::Calendar:
+      if (p.result.calendar) return "--calendar and --holidays-of name one calendar";
+      p.result.calendar = value;
+      break;
+    case OptionId::HolidaysOf:
+      if (p.result.calendar) return "--calendar and --holidays-of name one calendar";
+      p.result.calendar = value;
+      p.holidaysOf = true;
       break;
     case OptionId::Week:
       if (value != "iso") return "unknown week numbering: " + std::string(value) + " (use iso)";
@@ -245,11 +259,26 @@ std::string CheckCalculation(Parser& p) {
   return {};
 }
 
+// --calendar list and --holidays-of CODE YEAR print calendars, not dates.
+std::string CheckListing(Parser& p) {
+  if (p.end || p.batch || p.formatGiven) return "--calendar list and --holidays-of take no other calculation";
+  if (p.holidaysOf) {
+    if (p.positional.size() != 1) return "--holidays-of needs CODE and YEAR";
+    p.result.mode = RunMode::HolidaysOf;
+    p.result.year = p.positional[0];
+    return {};
+  }
+  if (!p.positional.empty()) return "--calendar list takes no other argument";
+  p.result.mode = RunMode::ListCalendars;
+  return {};
+}
+
 std::string CheckCombination(Parser& p) {
   if (p.help || p.version) {
     p.result.mode = p.help ? RunMode::Help : RunMode::Version;
     return {};
   }
+  if (p.holidaysOf || (p.result.calendar && EqualsNoCase(*p.result.calendar, "list"))) return CheckListing(p);
   if (p.batch) {
     if (!p.positional.empty()) return "--batch reads its calculations from standard input";
     if (p.end) {
@@ -298,9 +327,10 @@ std::string_view HelpText() {
   static constexpr std::string_view kHelp =
       "\n"
       "The options below come with an example each; besides those above, they\n"
-      "are --format iso and isotime, --week, --weekend, --holidays, --weekdays\n"
-      "and --ymd. --name=value works as well as --name value, short forms go\n"
-      "with a value attached (-lde_DE) or following, and -- ends the options.\n"
+      "are --format iso and isotime, --week, --weekend, --holidays, --calendar,\n"
+      "--holidays-of, --weekdays and --ymd. --name=value works as well as\n"
+      "--name value, short forms go with a value attached (-lde_DE) or\n"
+      "following, and -- ends the options.\n"
       "\n"
       "Adds COUNT hours, days, weeks, weekdays, months, quarters or years to the\n"
       "date START and prints the result date, its week and its day within the\n"
@@ -351,6 +381,15 @@ std::string_view HelpText() {
       "                  ones included; a file of at most 64 MiB (67108864\n"
       "                  bytes), a larger or endless one is refused (65)\n"
       "                    tolvane-calc --holidays 2024.txt 2024-03-15 10 w\n"
+      "  --calendar CODE the public holidays of a country or region, by its\n"
+      "                  ISO 3166 code (US, GB-SCT, DE-BY, JP, ...), as more\n"
+      "                  days off; with --weekend and --holidays as well\n"
+      "                    tolvane-calc --calendar DE-BY 2024-12-19 10 w\n"
+      "  --calendar list the codes of the built-in calendars and their names\n"
+      "  --holidays-of CODE YEAR\n"
+      "                  the public holidays of calendar CODE in YEAR (100 to\n"
+      "                  9999), one a line: the ISO date, TAB, the name\n"
+      "                    tolvane-calc --holidays-of GB-SCT 2025\n"
       "  -b, --batch     one calculation per line of standard input, fields\n"
       "                  separated by TAB: START<TAB>COUNT<TAB>UNIT or\n"
       "                  START<TAB>END; every option above applies to each line.\n"
@@ -372,7 +411,8 @@ std::string_view HelpText() {
       "  -V, --version   the program's version\n"
       "\n"
       "Exit status: 0 done (and at the end of --batch input), 2 the date or the\n"
-      "count was rejected, 3 the result is out of range, 64 usage error, 65 a\n"
+      "count was rejected, 3 the result is out of range, 64 usage error (an\n"
+      "unknown calendar code among them, with the closest known codes), 65 a\n"
       "holiday file holds something that is no date (its name and line are\n"
       "given) or is larger than 64 MiB, 66 a holiday file cannot be read, 74\n"
       "standard input or output failed.\n";

@@ -44,7 +44,7 @@ static_assert(kMaxLineBytes == 65536, "the long line message names the bound");
 inline constexpr std::string_view kBatchLongLineMessage = "line too long: a line holds at most 65536 bytes";
 
 // What the command line asks for; core's Mode is the calculation's.
-enum class RunMode { Interval, EndDate, Batch, Help, Version };
+enum class RunMode { Interval, EndDate, Batch, Help, Version, ListCalendars, HolidaysOf };
 
 struct Arguments {
   RunMode mode = RunMode::Interval;
@@ -53,6 +53,8 @@ struct Arguments {
   IsoDate isoDate = IsoDate::Off;          // --format iso or isotime
   WeekendSet weekend = kSaturdaySunday;    // --weekend
   std::vector<std::string_view> holidayFiles;  // --holidays, in the order given
+  std::optional<std::string_view> calendar;    // --calendar CODE, or --holidays-of CODE
+  std::string_view year;                       // HolidaysOf: the YEAR after --holidays-of CODE
   WeekLine weekLine = WeekLine::Calendar;  // --week
   bool weekdaysLine = false;               // --weekdays
   bool ymdLine = false;                    // --ymd

@@ -12,7 +12,9 @@
 #include <shellapi.h>
 #endif
 
+#include <charconv>
 #include <chrono>
+#include <cstdio>
 #include <optional>
 #include <span>
 #include <string>
@@ -25,6 +27,9 @@
 #include "cli/calculator.h"
 #include "cli/locale_table.h"
 #include "core/business_calendar.h"
+#include "core/civil.h"
+#include "core/conversions.h"
+#include "core/public_holidays.h"
 #include "platform/clock.h"
 #include "platform/holiday_calendar.h"
 
@@ -46,6 +51,46 @@ int IoError() {
 int HolidayFileFailed(const HolidayFileError& error) {
   WriteAll(STDERR_FILENO, "tolvane-calc: " + error.message + "\n");
   return error.fault == HolidayFault::Unreadable ? kExitNoInput : kExitDataError;
+}
+
+// The calendar a code names, or a usage error naming the closest codes.
+const PublicCalendarInfo* CalendarOrNull(std::string_view code, int& exitCode) {
+  if (const PublicCalendarInfo* info = FindPublicCalendar(code)) return info;
+  std::string reason = "unknown calendar: " + std::string(code) + " (closest:";
+  for (const std::string_view known : ClosestCalendarCodes(code)) reason.append(" ").append(known);
+  exitCode = UsageError(reason + "; --calendar list shows them all)");
+  return nullptr;
+}
+
+int ListCalendars() {
+  std::string text;
+  for (const PublicCalendarInfo& info : PublicCalendars()) {
+    text.append(info.code).append("\t").append(info.country);
+    if (!info.region.empty()) text.append(", ").append(info.region);
+    text.append("\n");
+  }
+  return WriteAll(STDOUT_FILENO, text) ? kExitOk : IoError();
+}
+
+// YYYY-MM-DD and the name of each holiday, one a line.
+int ListHolidays(const Arguments& args) {
+  int exitCode = kExitUsage;
+  const PublicCalendarInfo* info = CalendarOrNull(*args.calendar, exitCode);
+  if (info == nullptr) return exitCode;
+  int year = 0;
+  const auto [end, fault] = std::from_chars(args.year.data(), args.year.data() + args.year.size(), year);
+  if (fault != std::errc{} || end != args.year.data() + args.year.size() || year < 100 || year > 9999) {
+    return UsageError("unknown year: " + std::string(args.year) + " (use 100 to 9999)");
+  }
+  PublicHolidays holidays(*info);
+  std::string text;
+  for (const PublicHoliday& h : holidays.OfYear(year)) {
+    const CivilDay d = CivilFromDays(h.day);
+    char date[16];
+    std::snprintf(date, sizeof date, "%04d-%02u-%02u\t", d.year, d.month, d.day);
+    text.append(date).append(EnglishName(h)).append("\n");
+  }
+  return WriteAll(STDOUT_FILENO, text) ? kExitOk : IoError();
 }
 
 // YYYY-MM-DD: a date that names its year and is no word for a day.
@@ -87,6 +132,13 @@ int Run(std::span<const char* const> argList) {
   if (args.mode == RunMode::Version) {
     return WriteAll(STDOUT_FILENO, "tolvane-calc " TOLVANE_VERSION "\n") ? kExitOk : IoError();
   }
+  if (args.mode == RunMode::ListCalendars) return ListCalendars();
+  if (args.mode == RunMode::HolidaysOf) return ListHolidays(args);
+  const PublicCalendarInfo* publicCalendar = nullptr;
+  if (args.calendar) {
+    int exitCode = kExitUsage;
+    if ((publicCalendar = CalendarOrNull(*args.calendar, exitCode)) == nullptr) return exitCode;
+  }
   const std::optional<Regional> regional = args.localeName ? RegionalForName(*args.localeName) : EnvironmentRegional();
   if (!regional) return UsageError("unknown locale: " + std::string(*args.localeName));
   CalcOptions options;
@@ -102,13 +154,13 @@ int Run(std::span<const char* const> argList) {
     options.currentYear = static_cast<int>(today.year());
     options.today = DateFromDays(std::chrono::sys_days{today}.time_since_epoch().count());
   }
-  // The window's way from a weekend and files to a calendar, so that both
-  // programs give the same days. Made only when asked for: its day set
-  // would cost every plain call.
+  // The window's way from a weekend, a public calendar and files to a
+  // calendar, so that both programs give the same days. Made only when
+  // asked for: its day set would cost every plain call.
   std::optional<HolidayCalendar> calendar;
-  if (args.weekend != kSaturdaySunday || !args.holidayFiles.empty()) {
+  if (args.weekend != kSaturdaySunday || !args.holidayFiles.empty() || publicCalendar != nullptr) {
     const std::vector<std::string> files(args.holidayFiles.begin(), args.holidayFiles.end());
-    const HolidayCalendar::Outcome outcome = calendar.emplace(HolidaySources::PipesToo).Get(args.weekend, files);
+    const HolidayCalendar::Outcome outcome = calendar.emplace(HolidaySources::PipesToo).Get(args.weekend, publicCalendar, files);
     if (!outcome.calendar) return HolidayFileFailed(*outcome.error);  // the arguments refuse all seven days
     options.calendar = outcome.calendar;
   }

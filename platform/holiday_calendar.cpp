@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <iterator>
 #include <system_error>
 
 #ifndef _WIN32
@@ -71,24 +72,50 @@ std::size_t HolidayCalendar::DaysIn(const std::string& path) const {
   return file == files_.end() ? 0 : file->days.size();
 }
 
-bool HolidayCalendar::Unchanged(const std::vector<std::string>& files, WeekendSet weekend) const {
-  return calendar_ && !rebuild_ && weekend == builtWeekend_ && files == builtFiles_;
+bool HolidayCalendar::Unchanged(const std::vector<std::string>& files, WeekendSet weekend,
+                                const PublicCalendarInfo* info) const {
+  const PublicCalendarInfo* built = public_ ? &public_->Info() : nullptr;
+  return calendar_ && !rebuild_ && weekend == builtWeekend_ && files == builtFiles_ && info == built;
+}
+
+// Works out the whole range of a newly chosen public calendar once; the
+// same code again keeps what was worked out.
+void HolidayCalendar::ChoosePublic(const PublicCalendarInfo* info) {
+  if (info == (public_ ? &public_->Info() : nullptr)) return;
+  public_.reset();
+  publicDays_.clear();
+  if (info == nullptr) return;
+  public_.emplace(*info);
+  publicDays_ = public_->Days();
+}
+
+// Both lists come ascending and distinct, so the union needs no sorting,
+// and BusinessCalendar::Make takes it as it is.
+std::vector<std::int32_t> HolidayCalendar::AllHolidays() const {
+  if (files_.empty()) return publicDays_;
+  std::vector<std::int32_t> fileDays = days_.Days();
+  if (publicDays_.empty()) return fileDays;
+  std::vector<std::int32_t> all;
+  all.reserve(publicDays_.size() + fileDays.size());
+  std::set_union(publicDays_.begin(), publicDays_.end(), fileDays.begin(), fileDays.end(), std::back_inserter(all));
+  return all;
 }
 
 // The files' days in one set, whose list comes out ascending and distinct
-// with no sorting, and the calendar over it.
+// with no sorting, and the calendar over it and the public holidays.
 void HolidayCalendar::Assemble(WeekendSet weekend, const std::vector<std::string>& files) {
   days_ = HolidayDays();
   for (const File& file : files_) {
     for (const std::int32_t day : file.days) days_.Add(day);
   }
-  calendar_ = BusinessCalendar::Make(weekend, days_.Days());
+  calendar_ = BusinessCalendar::Make(weekend, AllHolidays());
   builtWeekend_ = weekend;
   builtFiles_ = files;
   rebuild_ = false;
 }
 
-HolidayCalendar::Outcome HolidayCalendar::Get(WeekendSet weekend, const std::vector<std::string>& files) {
+HolidayCalendar::Outcome HolidayCalendar::Get(WeekendSet weekend, const PublicCalendarInfo* publicCalendar,
+                                              const std::vector<std::string>& files) {
   // Files no longer chosen are forgotten.
   std::erase_if(files_, [&](const File& f) { return std::find(files.begin(), files.end(), f.path) == files.end(); });
   for (const std::string& path : files) {
@@ -97,7 +124,10 @@ HolidayCalendar::Outcome HolidayCalendar::Get(WeekendSet weekend, const std::vec
       return {nullptr, std::move(error)};
     }
   }
-  if (!Unchanged(files, weekend)) Assemble(weekend, files);
+  if (!Unchanged(files, weekend, publicCalendar)) {
+    ChoosePublic(publicCalendar);
+    Assemble(weekend, files);
+  }
   if (!calendar_) return {nullptr, HolidayFileError{HolidayFault::NotHolidays, "a weekend of all seven days"}};
   return {&*calendar_, std::nullopt};
 }

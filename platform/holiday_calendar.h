@@ -1,7 +1,8 @@
-// The one way from a weekend and holiday files to a BusinessCalendar, for
-// the window (the settings' calendar) and tolvane-calc (its options) alike.
-// Files are read when a calendar first needs them, and again whenever the
-// file differs from when it was read; never before.
+// The one way from a weekend, a built-in public calendar and holiday files
+// to a BusinessCalendar, for the window (the settings' calendar) and
+// tolvane-calc (its options) alike. Files are read when a calendar first
+// needs them, and again whenever the file differs from when it was read;
+// never before. A public calendar's days are worked out once per code.
 #pragma once
 
 #include <cstdint>
@@ -11,6 +12,7 @@
 
 #include "core/business_calendar.h"
 #include "core/holiday_days.h"
+#include "core/public_holidays.h"
 #include "platform/holiday_files.h"
 
 namespace tolvane {
@@ -21,13 +23,15 @@ class HolidayCalendar {
   // tolvane-calc pipes and standard input too.
   explicit HolidayCalendar(HolidaySources sources = HolidaySources::RegularFiles) : sources_(sources) {}
 
-  // The calendar of the weekend and the files; the first file that cannot
-  // be read (with the message naming it) instead.
+  // The calendar of the weekend, the public holidays (nullptr: none; else
+  // one of PublicCalendars()) and the files; the first file that cannot be
+  // read (with the message naming it) instead.
   struct Outcome {
     const BusinessCalendar* calendar = nullptr;
     std::optional<HolidayFileError> error;
   };
-  Outcome Get(WeekendSet weekend, const std::vector<std::string>& files);
+  Outcome Get(WeekendSet weekend, const PublicCalendarInfo* publicCalendar, const std::vector<std::string>& files);
+  Outcome Get(WeekendSet weekend, const std::vector<std::string>& files) { return Get(weekend, nullptr, files); }
   // Reads one file ahead of Get, as a file about to be chosen is: nullopt
   // when it can be read, and Get then takes it as read. Read again only
   // when it differs from when it was last read.
@@ -37,6 +41,8 @@ class HolidayCalendar {
 
   // Every day of the files last made into a calendar, weekend days too.
   const HolidayDays& Days() const { return days_; }
+  // The public holidays last made into a calendar; nullptr for none.
+  PublicHolidays* Public() { return public_ ? &*public_ : nullptr; }
 
   // How many times a file was read: for tests of when reading happens.
   int Reads() const { return reads_; }
@@ -62,12 +68,16 @@ class HolidayCalendar {
     std::vector<std::int32_t> days;
   };
   std::optional<HolidayFileError> Refresh(const std::string& path);
-  bool Unchanged(const std::vector<std::string>& files, WeekendSet weekend) const;
+  bool Unchanged(const std::vector<std::string>& files, WeekendSet weekend, const PublicCalendarInfo* info) const;
+  void ChoosePublic(const PublicCalendarInfo* info);
+  std::vector<std::int32_t> AllHolidays() const;
   void Assemble(WeekendSet weekend, const std::vector<std::string>& files);
 
   HolidaySources sources_;
   std::vector<File> files_;  // the files of the calendar, in the order given
   HolidayDays days_;
+  std::optional<PublicHolidays> public_;
+  std::vector<std::int32_t> publicDays_;  // ascending, distinct: public_'s whole range
   std::optional<BusinessCalendar> calendar_;
   WeekendSet builtWeekend_ = kSaturdaySunday;
   std::vector<std::string> builtFiles_;

@@ -28,11 +28,12 @@ struct Settings {
 
   // The business calendar of the "Business days" dialog, saved under keys
   // of their own ("BizWeekend", "BizEndDate", "BizHolidays1".."8",
-  // "BizFolder") only
+  // "BizFolder", "BizCalendar") only
   // once one was loaded or the dialog changed it (bizStored), so a store
   // without them stays as it was and loads as the Monday-to-Friday week.
   std::string bizWeekend;  // days off as decimal bits, bit 0 Monday .. bit 6 Sunday, "0" none; "" Saturday and Sunday
   std::array<std::string, kMaxHolidayFiles> bizHolidays;  // holiday file paths in the order added; "" unused
+  std::string bizCalendar;  // the built-in public holidays' code ("DE-BY"); "" none
   std::string bizFolder;  // the folder a holiday file was last chosen in; "" the working folder
   std::int16_t bizEndDate = 0;  // other than 0: End Date mode also counts business days (result line 3)
   bool bizStored = false;

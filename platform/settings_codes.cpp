@@ -52,6 +52,14 @@ WeekendSet WeekendInForce(const Settings& settings) {
   return WeekendOf(settings.bizWeekend).value_or(kSaturdaySunday);
 }
 
+bool NamesPublicCalendar(std::string_view bizCalendar) {
+  return bizCalendar.empty() || FindPublicCalendar(bizCalendar) != nullptr;
+}
+
+const PublicCalendarInfo* PublicCalendarInForce(const Settings& settings) {
+  return settings.bizCalendar.empty() ? nullptr : FindPublicCalendar(settings.bizCalendar);
+}
+
 std::vector<std::string> HolidayFilesOf(const Settings& settings) {
   std::vector<std::string> files;
   for (const std::string& file : settings.bizHolidays) {
@@ -61,7 +69,8 @@ std::vector<std::string> HolidayFilesOf(const Settings& settings) {
 }
 
 bool IsPlainWeek(const Settings& settings) {
-  return WeekendInForce(settings) == kSaturdaySunday && HolidayFilesOf(settings).empty();
+  return WeekendInForce(settings) == kSaturdaySunday && HolidayFilesOf(settings).empty() &&
+         PublicCalendarInForce(settings) == nullptr;
 }
 
 }  // namespace tolvane

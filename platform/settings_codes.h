@@ -13,6 +13,7 @@
 #include "core/calculation.h"
 #include "core/calendar.h"
 #include "core/date_format.h"
+#include "core/public_holidays.h"
 #include "core/weekend_set.h"
 #include "platform/settings.h"
 
@@ -44,10 +45,17 @@ std::string BizWeekendOf(WeekendSet weekend);
 // stored text that names no weekend (start-up says so once).
 WeekendSet WeekendInForce(const Settings& settings);
 
+// bizCalendar: "" (no key stored) is no public holidays; a built-in
+// calendar's code in any letter case is that calendar. False for any other
+// text, which is used as none (start-up says so once).
+bool NamesPublicCalendar(std::string_view bizCalendar);
+// The public holidays the settings put in force; nullptr for none.
+const PublicCalendarInfo* PublicCalendarInForce(const Settings& settings);
+
 // The holiday files named in the settings, in order, without empty slots.
 std::vector<std::string> HolidayFilesOf(const Settings& settings);
 // True when the settings' calendar is the Monday-to-Friday week without
-// holidays, which needs no file and no calendar of its own.
+// public holidays or holiday files, which needs no file and no calendar of its own.
 bool IsPlainWeek(const Settings& settings);
 
 }  // namespace tolvane

@@ -47,6 +47,7 @@ constexpr const char* kAbsent = "-";
 constexpr const char* kBizWeekendKey = "BizWeekend";
 constexpr const char* kBizEndDateKey = "BizEndDate";
 constexpr const char* kBizFolderKey = "BizFolder";
+constexpr const char* kBizCalendarKey = "BizCalendar";
 constexpr std::array<const char*, kMaxHolidayFiles> kBizHolidayKeys{
     "BizHolidays1", "BizHolidays2", "BizHolidays3", "BizHolidays4",
     "BizHolidays5", "BizHolidays6", "BizHolidays7", "BizHolidays8"};
@@ -98,6 +99,7 @@ void LoadCalendar(Settings& settings, SettingsEnv& outer) {
   if (const std::optional<std::int16_t> number = WholeNumber(endDate)) settings.bizEndDate = *number;
   for (std::size_t i = 0; i < kMaxHolidayFiles; ++i) read(kBizHolidayKeys[i], settings.bizHolidays[i]);
   read(kBizFolderKey, settings.bizFolder);
+  read(kBizCalendarKey, settings.bizCalendar);
 }
 
 // The calendar's keys and texts, in the order they are written.
@@ -107,6 +109,7 @@ ProfileTexts CalendarTexts(const Settings& settings) {
   texts.emplace_back(kBizEndDateKey, DecimalText(settings.bizEndDate));
   for (std::size_t i = 0; i < kMaxHolidayFiles; ++i) texts.emplace_back(kBizHolidayKeys[i], settings.bizHolidays[i]);
   texts.emplace_back(kBizFolderKey, settings.bizFolder);
+  texts.emplace_back(kBizCalendarKey, settings.bizCalendar);
   return texts;
 }
 

@@ -1,10 +1,11 @@
 # bash completion for tolvane-calc                        -*- shell-script -*-
 # Options, the values of --format, --week and --weekend, --locale names
-# from `locale -a`, files for --holidays, and the unit names and codes as
-# the third argument of a calculation.
+# from `locale -a`, files for --holidays, calendar codes for --calendar and
+# --holidays-of from the program's own list, and the unit names and codes
+# as the third argument of a calculation.
 
 _tolvane_calc_units='Hours Days Weeks Weekdays Months Quarters Years h d ww w m q yyyy'
-_tolvane_calc_options='--locale --format --end --batch --help --version --week --weekend --holidays --weekdays --ymd'
+_tolvane_calc_options='--locale --format --end --batch --help --version --week --weekend --holidays --calendar --holidays-of --weekdays --ymd'
 
 _tolvane_calc()
 {
@@ -33,6 +34,12 @@ _tolvane_calc()
             [[ -z $typed && none == "$cur"* ]] && COMPREPLY+=(none)
             return
             ;;
+        --calendar | --holidays-of)
+            # Codes are read in any letter case and offered in capitals.
+            COMPREPLY=($(compgen -W "$("${COMP_WORDS[0]}" --calendar list 2>/dev/null | cut -f1)" -- "${cur^^}"))
+            [[ $prev == --calendar ]] && COMPREPLY+=($(compgen -W list -- "$cur"))
+            return
+            ;;
         --holidays)
             compopt -o filenames 2>/dev/null
             COMPREPLY=($(compgen -f -- "$cur"))
@@ -49,7 +56,8 @@ _tolvane_calc()
     for ((i = 1; i < COMP_CWORD; i++)); do
         word=${COMP_WORDS[i]}
         case $word in
-            --locale | --format | --week | --weekend | --holidays | -l | -f) ((i++)) ;;
+            --locale | --format | --week | --weekend | --holidays | --calendar | -l | -f) ((i++)) ;;
+            --holidays-of) return ;;
             --end | --batch | --help | --version | -e | -b | -h | -V) return ;;
             -[0-9.]* | [!-]*) ((positional++)) ;;
         esac

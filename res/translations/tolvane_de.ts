@@ -66,6 +66,10 @@ Die Einstellungen dieser Sitzung gehen verloren.</translation>
         <source>The weekend kept in the settings (%1) names no days off of a week. Saturday and Sunday are used until a weekend is chosen under Options, Business days.</source>
         <translation>Das in den Einstellungen gespeicherte Wochenende (%1) nennt keine freien Tage einer Woche. Samstag und Sonntag gelten, bis unter Optionen, Arbeitstage ein Wochenende gewählt wird.</translation>
     </message>
+    <message>
+        <source>The public holidays kept in the settings (%1) name no calendar this version knows. No public holidays are used until a calendar is chosen under Options, Business days.</source>
+        <translation>Die in den Einstellungen gespeicherten gesetzlichen Feiertage (%1) nennen keinen Kalender, den diese Version kennt. Bis unter Optionen, Arbeitstage ein Kalender gewählt wird, gelten keine gesetzlichen Feiertage.</translation>
+    </message>
 </context>
 <context>
     <name>FrmTime</name>
@@ -353,6 +357,47 @@ Die Einstellungen dieser Sitzung gehen verloren.</translation>
         <translation>Diese Feiertagsdatei enthält keine Daten und ändert daher keinen Arbeitstag, bis Daten hinzugefügt werden:
 %1</translation>
     </message>
+    <message>
+        <source>&amp;Public holidays</source>
+        <translation>&amp;Gesetzliche Feiertage</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>Public holidays</source>
+        <translation>Gesetzliche Feiertage</translation>
+    </message>
+    <message>
+        <source>The public holidays of a country or region, which are no business days</source>
+        <translation>Die gesetzlichen Feiertage eines Landes oder einer Region, die keine Arbeitstage sind</translation>
+    </message>
+    <message>
+        <source>Public holidays: %1.</source>
+        <translation>Gesetzliche Feiertage: %1.</translation>
+    </message>
+    <message>
+        <source>Dates in the holiday files: %1, from %2 to %3.</source>
+        <translation>Daten in den Feiertagsdateien: %1, vom %2 bis %3.</translation>
+    </message>
+    <message>
+        <source>Dates in the holiday files: none.</source>
+        <translation>Daten in den Feiertagsdateien: keine.</translation>
+    </message>
+    <message>
+        <source>No day off falls on a business day from today on.</source>
+        <translation>Ab heute fällt kein freier Tag auf einen Arbeitstag.</translation>
+    </message>
+    <message>
+        <source>from a holiday file</source>
+        <translation>aus einer Feiertagsdatei</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a holiday's name and its date</comment>
+        <translation>%1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>tolvane::FrmGuilt</name>
@@ -611,6 +656,198 @@ Die Einstellungen dieser Sitzung gehen verloren.</translation>
     <message>
         <source>Business days: %1 off; holidays from %2.</source>
         <translation>Arbeitstage: %1 frei; Feiertage aus %2.</translation>
+    </message>
+    <message>
+        <source>Business days: %1 off; public holidays of %2; no holiday files.</source>
+        <translation>Arbeitstage: %1 frei; gesetzliche Feiertage: %2; keine Feiertagsdateien.</translation>
+    </message>
+    <message>
+        <source>Business days: %1 off; public holidays of %2; holidays from %3.</source>
+        <translation>Arbeitstage: %1 frei; gesetzliche Feiertage: %2; Feiertage aus %3.</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarNames</name>
+    <message>
+        <source>Australia</source>
+        <translation>Australien</translation>
+    </message>
+    <message>
+        <source>Austria</source>
+        <translation>Österreich</translation>
+    </message>
+    <message>
+        <source>Belgium</source>
+        <translation>Belgien</translation>
+    </message>
+    <message>
+        <source>Brazil</source>
+        <translation>Brasilien</translation>
+    </message>
+    <message>
+        <source>Canada</source>
+        <translation>Kanada</translation>
+    </message>
+    <message>
+        <source>Czechia</source>
+        <translation>Tschechien</translation>
+    </message>
+    <message>
+        <source>Denmark</source>
+        <translation>Dänemark</translation>
+    </message>
+    <message>
+        <source>Finland</source>
+        <translation>Finnland</translation>
+    </message>
+    <message>
+        <source>France</source>
+        <translation>Frankreich</translation>
+    </message>
+    <message>
+        <source>Germany</source>
+        <translation>Deutschland</translation>
+    </message>
+    <message>
+        <source>Ireland</source>
+        <translation>Irland</translation>
+    </message>
+    <message>
+        <source>Italy</source>
+        <translation>Italien</translation>
+    </message>
+    <message>
+        <source>Japan</source>
+        <translation>Japan</translation>
+    </message>
+    <message>
+        <source>Luxembourg</source>
+        <translation>Luxemburg</translation>
+    </message>
+    <message>
+        <source>Mexico</source>
+        <translation>Mexiko</translation>
+    </message>
+    <message>
+        <source>Netherlands</source>
+        <translation>Niederlande</translation>
+    </message>
+    <message>
+        <source>New Zealand</source>
+        <translation>Neuseeland</translation>
+    </message>
+    <message>
+        <source>Norway</source>
+        <translation>Norwegen</translation>
+    </message>
+    <message>
+        <source>Poland</source>
+        <translation>Polen</translation>
+    </message>
+    <message>
+        <source>Portugal</source>
+        <translation>Portugal</translation>
+    </message>
+    <message>
+        <source>Spain</source>
+        <translation>Spanien</translation>
+    </message>
+    <message>
+        <source>Sweden</source>
+        <translation>Schweden</translation>
+    </message>
+    <message>
+        <source>United Kingdom</source>
+        <translation>Vereinigtes Königreich</translation>
+    </message>
+    <message>
+        <source>United States</source>
+        <translation>Vereinigte Staaten</translation>
+    </message>
+    <message>
+        <source>Baden-Württemberg</source>
+        <translation>Baden-Württemberg</translation>
+    </message>
+    <message>
+        <source>Bavaria</source>
+        <translation>Bayern</translation>
+    </message>
+    <message>
+        <source>Berlin</source>
+        <translation>Berlin</translation>
+    </message>
+    <message>
+        <source>Brandenburg</source>
+        <translation>Brandenburg</translation>
+    </message>
+    <message>
+        <source>Bremen</source>
+        <translation>Bremen</translation>
+    </message>
+    <message>
+        <source>Hamburg</source>
+        <translation>Hamburg</translation>
+    </message>
+    <message>
+        <source>Hesse</source>
+        <translation>Hessen</translation>
+    </message>
+    <message>
+        <source>Lower Saxony</source>
+        <translation>Niedersachsen</translation>
+    </message>
+    <message>
+        <source>Mecklenburg-Vorpommern</source>
+        <translation>Mecklenburg-Vorpommern</translation>
+    </message>
+    <message>
+        <source>North Rhine-Westphalia</source>
+        <translation>Nordrhein-Westfalen</translation>
+    </message>
+    <message>
+        <source>Rhineland-Palatinate</source>
+        <translation>Rheinland-Pfalz</translation>
+    </message>
+    <message>
+        <source>Saarland</source>
+        <translation>Saarland</translation>
+    </message>
+    <message>
+        <source>Saxony</source>
+        <translation>Sachsen</translation>
+    </message>
+    <message>
+        <source>Saxony-Anhalt</source>
+        <translation>Sachsen-Anhalt</translation>
+    </message>
+    <message>
+        <source>Schleswig-Holstein</source>
+        <translation>Schleswig-Holstein</translation>
+    </message>
+    <message>
+        <source>Thuringia</source>
+        <translation>Thüringen</translation>
+    </message>
+    <message>
+        <source>Alsace-Moselle</source>
+        <translation>Elsass-Mosel</translation>
+    </message>
+    <message>
+        <source>England and Wales</source>
+        <translation>England und Wales</translation>
+    </message>
+    <message>
+        <source>Northern Ireland</source>
+        <translation>Nordirland</translation>
+    </message>
+    <message>
+        <source>Scotland</source>
+        <translation>Schottland</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <comment>a country and one of its regions</comment>
+        <translation>%1 — %2</translation>
     </message>
 </context>
 <context>

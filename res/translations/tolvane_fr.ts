@@ -66,6 +66,10 @@ Les paramètres de cette session sont perdus.</translation>
         <source>The weekend kept in the settings (%1) names no days off of a week. Saturday and Sunday are used until a weekend is chosen under Options, Business days.</source>
         <translation>Le week-end enregistré dans les réglages (%1) ne désigne aucun jour de repos de la semaine. Le samedi et le dimanche s’appliquent jusqu’au choix d’un week-end sous Options, Jours ouvrés.</translation>
     </message>
+    <message>
+        <source>The public holidays kept in the settings (%1) name no calendar this version knows. No public holidays are used until a calendar is chosen under Options, Business days.</source>
+        <translation>Les jours fériés officiels enregistrés dans les réglages (%1) ne désignent aucun calendrier connu de cette version. Aucun jour férié officiel n’est appliqué tant qu’un calendrier n’est pas choisi sous Options, Jours ouvrés.</translation>
+    </message>
 </context>
 <context>
     <name>FrmTime</name>
@@ -353,6 +357,47 @@ Les paramètres de cette session sont perdus.</translation>
         <translation>Ce fichier de jours fériés ne contient aucune date : il ne change aucun jour ouvré tant qu’on n’y en ajoute pas :
 %1</translation>
     </message>
+    <message>
+        <source>&amp;Public holidays</source>
+        <translation>&amp;Jours fériés officiels</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>Public holidays</source>
+        <translation>Jours fériés officiels</translation>
+    </message>
+    <message>
+        <source>The public holidays of a country or region, which are no business days</source>
+        <translation>Les jours fériés officiels d’un pays ou d’une région, qui ne sont pas des jours ouvrés</translation>
+    </message>
+    <message>
+        <source>Public holidays: %1.</source>
+        <translation>Jours fériés officiels : %1.</translation>
+    </message>
+    <message>
+        <source>Dates in the holiday files: %1, from %2 to %3.</source>
+        <translation>Dates des fichiers de jours fériés : %1, du %2 au %3.</translation>
+    </message>
+    <message>
+        <source>Dates in the holiday files: none.</source>
+        <translation>Dates des fichiers de jours fériés : aucune.</translation>
+    </message>
+    <message>
+        <source>No day off falls on a business day from today on.</source>
+        <translation>À partir d’aujourd’hui, aucun jour de repos ne tombe un jour ouvré.</translation>
+    </message>
+    <message>
+        <source>from a holiday file</source>
+        <translation>d’un fichier de jours fériés</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a holiday's name and its date</comment>
+        <translation>%1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>tolvane::FrmGuilt</name>
@@ -611,6 +656,198 @@ Les paramètres de cette session sont perdus.</translation>
     <message>
         <source>Business days: %1 off; holidays from %2.</source>
         <translation>Jours ouvrés : jours de repos : %1 ; jours fériés de %2.</translation>
+    </message>
+    <message>
+        <source>Business days: %1 off; public holidays of %2; no holiday files.</source>
+        <translation>Jours ouvrés : jours de repos : %1 ; jours fériés officiels : %2 ; aucun fichier de jours fériés.</translation>
+    </message>
+    <message>
+        <source>Business days: %1 off; public holidays of %2; holidays from %3.</source>
+        <translation>Jours ouvrés : jours de repos : %1 ; jours fériés officiels : %2 ; jours fériés de %3.</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarNames</name>
+    <message>
+        <source>Australia</source>
+        <translation>Australie</translation>
+    </message>
+    <message>
+        <source>Austria</source>
+        <translation>Autriche</translation>
+    </message>
+    <message>
+        <source>Belgium</source>
+        <translation>Belgique</translation>
+    </message>
+    <message>
+        <source>Brazil</source>
+        <translation>Brésil</translation>
+    </message>
+    <message>
+        <source>Canada</source>
+        <translation>Canada</translation>
+    </message>
+    <message>
+        <source>Czechia</source>
+        <translation>Tchéquie</translation>
+    </message>
+    <message>
+        <source>Denmark</source>
+        <translation>Danemark</translation>
+    </message>
+    <message>
+        <source>Finland</source>
+        <translation>Finlande</translation>
+    </message>
+    <message>
+        <source>France</source>
+        <translation>France</translation>
+    </message>
+    <message>
+        <source>Germany</source>
+        <translation>Allemagne</translation>
+    </message>
+    <message>
+        <source>Ireland</source>
+        <translation>Irlande</translation>
+    </message>
+    <message>
+        <source>Italy</source>
+        <translation>Italie</translation>
+    </message>
+    <message>
+        <source>Japan</source>
+        <translation>Japon</translation>
+    </message>
+    <message>
+        <source>Luxembourg</source>
+        <translation>Luxembourg</translation>
+    </message>
+    <message>
+        <source>Mexico</source>
+        <translation>Mexique</translation>
+    </message>
+    <message>
+        <source>Netherlands</source>
+        <translation>Pays-Bas</translation>
+    </message>
+    <message>
+        <source>New Zealand</source>
+        <translation>Nouvelle-Zélande</translation>
+    </message>
+    <message>
+        <source>Norway</source>
+        <translation>Norvège</translation>
+    </message>
+    <message>
+        <source>Poland</source>
+        <translation>Pologne</translation>
+    </message>
+    <message>
+        <source>Portugal</source>
+        <translation>Portugal</translation>
+    </message>
+    <message>
+        <source>Spain</source>
+        <translation>Espagne</translation>
+    </message>
+    <message>
+        <source>Sweden</source>
+        <translation>Suède</translation>
+    </message>
+    <message>
+        <source>United Kingdom</source>
+        <translation>Royaume-Uni</translation>
+    </message>
+    <message>
+        <source>United States</source>
+        <translation>États-Unis</translation>
+    </message>
+    <message>
+        <source>Baden-Württemberg</source>
+        <translation>Bade-Wurtemberg</translation>
+    </message>
+    <message>
+        <source>Bavaria</source>
+        <translation>Bavière</translation>
+    </message>
+    <message>
+        <source>Berlin</source>
+        <translation>Berlin</translation>
+    </message>
+    <message>
+        <source>Brandenburg</source>
+        <translation>Brandebourg</translation>
+    </message>
+    <message>
+        <source>Bremen</source>
+        <translation>Brême</translation>
+    </message>
+    <message>
+        <source>Hamburg</source>
+        <translation>Hambourg</translation>
+    </message>
+    <message>
+        <source>Hesse</source>
+        <translation>Hesse</translation>
+    </message>
+    <message>
+        <source>Lower Saxony</source>
+        <translation>Basse-Saxe</translation>
+    </message>
+    <message>
+        <source>Mecklenburg-Vorpommern</source>
+        <translation>Mecklembourg-Poméranie-Occidentale</translation>
+    </message>
+    <message>
+        <source>North Rhine-Westphalia</source>
+        <translation>Rhénanie-du-Nord-Westphalie</translation>
+    </message>
+    <message>
+        <source>Rhineland-Palatinate</source>
+        <translation>Rhénanie-Palatinat</translation>
+    </message>
+    <message>
+        <source>Saarland</source>
+        <translation>Sarre</translation>
+    </message>
+    <message>
+        <source>Saxony</source>
+        <translation>Saxe</translation>
+    </message>
+    <message>
+        <source>Saxony-Anhalt</source>
+        <translation>Saxe-Anhalt</translation>
+    </message>
+    <message>
+        <source>Schleswig-Holstein</source>
+        <translation>Schleswig-Holstein</translation>
+    </message>
+    <message>
+        <source>Thuringia</source>
+        <translation>Thuringe</translation>
+    </message>
+    <message>
+        <source>Alsace-Moselle</source>
+        <translation>Alsace-Moselle</translation>
+    </message>
+    <message>
+        <source>England and Wales</source>
+        <translation>Angleterre et pays de Galles</translation>
+    </message>
+    <message>
+        <source>Northern Ireland</source>
+        <translation>Irlande du Nord</translation>
+    </message>
+    <message>
+        <source>Scotland</source>
+        <translation>Écosse</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <comment>a country and one of its regions</comment>
+        <translation>%1 — %2</translation>
     </message>
 </context>
 <context>

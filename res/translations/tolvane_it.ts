@@ -66,6 +66,10 @@ Le impostazioni di questa sessione andranno perse.</translation>
         <source>The weekend kept in the settings (%1) names no days off of a week. Saturday and Sunday are used until a weekend is chosen under Options, Business days.</source>
         <translation>Il fine settimana salvato nelle impostazioni (%1) non indica giorni liberi della settimana. Valgono sabato e domenica finché non si sceglie un fine settimana in Opzioni, Giorni lavorativi.</translation>
     </message>
+    <message>
+        <source>The public holidays kept in the settings (%1) name no calendar this version knows. No public holidays are used until a calendar is chosen under Options, Business days.</source>
+        <translation>I giorni festivi ufficiali salvati nelle impostazioni (%1) non indicano alcun calendario noto a questa versione. Nessun giorno festivo ufficiale viene usato finché non si sceglie un calendario in Opzioni, Giorni lavorativi.</translation>
+    </message>
 </context>
 <context>
     <name>FrmTime</name>
@@ -353,6 +357,47 @@ Le impostazioni di questa sessione andranno perse.</translation>
         <translation>Questo file di festività non contiene date, quindi non cambia alcun giorno lavorativo finché non se ne aggiungono:
 %1</translation>
     </message>
+    <message>
+        <source>&amp;Public holidays</source>
+        <translation>&amp;Giorni festivi ufficiali</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Nessuno</translation>
+    </message>
+    <message>
+        <source>Public holidays</source>
+        <translation>Giorni festivi ufficiali</translation>
+    </message>
+    <message>
+        <source>The public holidays of a country or region, which are no business days</source>
+        <translation>I giorni festivi ufficiali di un paese o di una regione, che non sono lavorativi</translation>
+    </message>
+    <message>
+        <source>Public holidays: %1.</source>
+        <translation>Giorni festivi ufficiali: %1.</translation>
+    </message>
+    <message>
+        <source>Dates in the holiday files: %1, from %2 to %3.</source>
+        <translation>Date nei file di festività: %1, dal %2 al %3.</translation>
+    </message>
+    <message>
+        <source>Dates in the holiday files: none.</source>
+        <translation>Date nei file di festività: nessuna.</translation>
+    </message>
+    <message>
+        <source>No day off falls on a business day from today on.</source>
+        <translation>Da oggi in poi nessun giorno libero cade in un giorno lavorativo.</translation>
+    </message>
+    <message>
+        <source>from a holiday file</source>
+        <translation>da un file di festività</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a holiday's name and its date</comment>
+        <translation>%1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>tolvane::FrmGuilt</name>
@@ -611,6 +656,198 @@ Le impostazioni di questa sessione andranno perse.</translation>
     <message>
         <source>Business days: %1 off; holidays from %2.</source>
         <translation>Giorni lavorativi: giorni liberi: %1; festività da %2.</translation>
+    </message>
+    <message>
+        <source>Business days: %1 off; public holidays of %2; no holiday files.</source>
+        <translation>Giorni lavorativi: giorni liberi: %1; giorni festivi ufficiali: %2; nessun file di festività.</translation>
+    </message>
+    <message>
+        <source>Business days: %1 off; public holidays of %2; holidays from %3.</source>
+        <translation>Giorni lavorativi: giorni liberi: %1; giorni festivi ufficiali: %2; festività da %3.</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarNames</name>
+    <message>
+        <source>Australia</source>
+        <translation>Australia</translation>
+    </message>
+    <message>
+        <source>Austria</source>
+        <translation>Austria</translation>
+    </message>
+    <message>
+        <source>Belgium</source>
+        <translation>Belgio</translation>
+    </message>
+    <message>
+        <source>Brazil</source>
+        <translation>Brasile</translation>
+    </message>
+    <message>
+        <source>Canada</source>
+        <translation>Canada</translation>
+    </message>
+    <message>
+        <source>Czechia</source>
+        <translation>Cechia</translation>
+    </message>
+    <message>
+        <source>Denmark</source>
+        <translation>Danimarca</translation>
+    </message>
+    <message>
+        <source>Finland</source>
+        <translation>Finlandia</translation>
+    </message>
+    <message>
+        <source>France</source>
+        <translation>Francia</translation>
+    </message>
+    <message>
+        <source>Germany</source>
+        <translation>Germania</translation>
+    </message>
+    <message>
+        <source>Ireland</source>
+        <translation>Irlanda</translation>
+    </message>
+    <message>
+        <source>Italy</source>
+        <translation>Italia</translation>
+    </message>
+    <message>
+        <source>Japan</source>
+        <translation>Giappone</translation>
+    </message>
+    <message>
+        <source>Luxembourg</source>
+        <translation>Lussemburgo</translation>
+    </message>
+    <message>
+        <source>Mexico</source>
+        <translation>Messico</translation>
+    </message>
+    <message>
+        <source>Netherlands</source>
+        <translation>Paesi Bassi</translation>
+    </message>
+    <message>
+        <source>New Zealand</source>
+        <translation>Nuova Zelanda</translation>
+    </message>
+    <message>
+        <source>Norway</source>
+        <translation>Norvegia</translation>
+    </message>
+    <message>
+        <source>Poland</source>
+        <translation>Polonia</translation>
+    </message>
+    <message>
+        <source>Portugal</source>
+        <translation>Portogallo</translation>
+    </message>
+    <message>
+        <source>Spain</source>
+        <translation>Spagna</translation>
+    </message>
+    <message>
+        <source>Sweden</source>
+        <translation>Svezia</translation>
+    </message>
+    <message>
+        <source>United Kingdom</source>
+        <translation>Regno Unito</translation>
+    </message>
+    <message>
+        <source>United States</source>
+        <translation>Stati Uniti</translation>
+    </message>
+    <message>
+        <source>Baden-Württemberg</source>
+        <translation>Baden-Württemberg</translation>
+    </message>
+    <message>
+        <source>Bavaria</source>
+        <translation>Baviera</translation>
+    </message>
+    <message>
+        <source>Berlin</source>
+        <translation>Berlino</translation>
+    </message>
+    <message>
+        <source>Brandenburg</source>
+        <translation>Brandeburgo</translation>
+    </message>
+    <message>
+        <source>Bremen</source>
+        <translation>Brema</translation>
+    </message>
+    <message>
+        <source>Hamburg</source>
+        <translation>Amburgo</translation>
+    </message>
+    <message>
+        <source>Hesse</source>
+        <translation>Assia</translation>
+    </message>
+    <message>
+        <source>Lower Saxony</source>
+        <translation>Bassa Sassonia</translation>
+    </message>
+    <message>
+        <source>Mecklenburg-Vorpommern</source>
+        <translation>Meclemburgo-Pomerania Anteriore</translation>
+    </message>
+    <message>
+        <source>North Rhine-Westphalia</source>
+        <translation>Renania Settentrionale-Vestfalia</translation>
+    </message>
+    <message>
+        <source>Rhineland-Palatinate</source>
+        <translation>Renania-Palatinato</translation>
+    </message>
+    <message>
+        <source>Saarland</source>
+        <translation>Saarland</translation>
+    </message>
+    <message>
+        <source>Saxony</source>
+        <translation>Sassonia</translation>
+    </message>
+    <message>
+        <source>Saxony-Anhalt</source>
+        <translation>Sassonia-Anhalt</translation>
+    </message>
+    <message>
+        <source>Schleswig-Holstein</source>
+        <translation>Schleswig-Holstein</translation>
+    </message>
+    <message>
+        <source>Thuringia</source>
+        <translation>Turingia</translation>
+    </message>
+    <message>
+        <source>Alsace-Moselle</source>
+        <translation>Alsazia-Mosella</translation>
+    </message>
+    <message>
+        <source>England and Wales</source>
+        <translation>Inghilterra e Galles</translation>
+    </message>
+    <message>
+        <source>Northern Ireland</source>
+        <translation>Irlanda del Nord</translation>
+    </message>
+    <message>
+        <source>Scotland</source>
+        <translation>Scozia</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <comment>a country and one of its regions</comment>
+        <translation>%1 — %2</translation>
     </message>
 </context>
 <context>

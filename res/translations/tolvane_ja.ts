@@ -66,6 +66,10 @@ The settings of this session are lost.</source>
         <source>The weekend kept in the settings (%1) names no days off of a week. Saturday and Sunday are used until a weekend is chosen under Options, Business days.</source>
         <translation>設定に保存された週末 (%1) は有効な週末ではありません。設定の「営業日」で週末を選ぶまで、土曜日と日曜日を週末とします。</translation>
     </message>
+    <message>
+        <source>The public holidays kept in the settings (%1) name no calendar this version knows. No public holidays are used until a calendar is chosen under Options, Business days.</source>
+        <translation>設定に保存されている祝日カレンダー (%1) は、このバージョンが知らないカレンダーです。[オプション] の [営業日] でカレンダーを選ぶまで、祝日カレンダーは使われません。</translation>
+    </message>
 </context>
 <context>
     <name>FrmTime</name>
@@ -353,6 +357,47 @@ The settings of this session are lost.</source>
         <translation>この祝日ファイルには日付がないため、日付を追加するまで営業日は変わりません:
 %1</translation>
     </message>
+    <message>
+        <source>&amp;Public holidays</source>
+        <translation>祝日カレンダー(&amp;P)</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>Public holidays</source>
+        <translation>祝日カレンダー</translation>
+    </message>
+    <message>
+        <source>The public holidays of a country or region, which are no business days</source>
+        <translation>営業日にしない国または地域の祝日</translation>
+    </message>
+    <message>
+        <source>Public holidays: %1.</source>
+        <translation>祝日カレンダー: %1。</translation>
+    </message>
+    <message>
+        <source>Dates in the holiday files: %1, from %2 to %3.</source>
+        <translation>祝日ファイルの日付: %1 日 (%2 ～ %3)。</translation>
+    </message>
+    <message>
+        <source>Dates in the holiday files: none.</source>
+        <translation>祝日ファイルの日付: なし。</translation>
+    </message>
+    <message>
+        <source>No day off falls on a business day from today on.</source>
+        <translation>今日以降、営業日に当たる休日はありません。</translation>
+    </message>
+    <message>
+        <source>from a holiday file</source>
+        <translation>祝日ファイルから</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a holiday's name and its date</comment>
+        <translation>%1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>tolvane::FrmGuilt</name>
@@ -611,6 +656,198 @@ The settings of this session are lost.</source>
     <message>
         <source>Business days: %1 off; holidays from %2.</source>
         <translation>営業日: 休日 %1、祝日は %2 から。</translation>
+    </message>
+    <message>
+        <source>Business days: %1 off; public holidays of %2; no holiday files.</source>
+        <translation>営業日: 休日 %1、祝日カレンダー %2、祝日ファイルなし。</translation>
+    </message>
+    <message>
+        <source>Business days: %1 off; public holidays of %2; holidays from %3.</source>
+        <translation>営業日: 休日 %1、祝日カレンダー %2、祝日は %3 から。</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarNames</name>
+    <message>
+        <source>Australia</source>
+        <translation>オーストラリア</translation>
+    </message>
+    <message>
+        <source>Austria</source>
+        <translation>オーストリア</translation>
+    </message>
+    <message>
+        <source>Belgium</source>
+        <translation>ベルギー</translation>
+    </message>
+    <message>
+        <source>Brazil</source>
+        <translation>ブラジル</translation>
+    </message>
+    <message>
+        <source>Canada</source>
+        <translation>カナダ</translation>
+    </message>
+    <message>
+        <source>Czechia</source>
+        <translation>チェコ</translation>
+    </message>
+    <message>
+        <source>Denmark</source>
+        <translation>デンマーク</translation>
+    </message>
+    <message>
+        <source>Finland</source>
+        <translation>フィンランド</translation>
+    </message>
+    <message>
+        <source>France</source>
+        <translation>フランス</translation>
+    </message>
+    <message>
+        <source>Germany</source>
+        <translation>ドイツ</translation>
+    </message>
+    <message>
+        <source>Ireland</source>
+        <translation>アイルランド</translation>
+    </message>
+    <message>
+        <source>Italy</source>
+        <translation>イタリア</translation>
+    </message>
+    <message>
+        <source>Japan</source>
+        <translation>日本</translation>
+    </message>
+    <message>
+        <source>Luxembourg</source>
+        <translation>ルクセンブルク</translation>
+    </message>
+    <message>
+        <source>Mexico</source>
+        <translation>メキシコ</translation>
+    </message>
+    <message>
+        <source>Netherlands</source>
+        <translation>オランダ</translation>
+    </message>
+    <message>
+        <source>New Zealand</source>
+        <translation>ニュージーランド</translation>
+    </message>
+    <message>
+        <source>Norway</source>
+        <translation>ノルウェー</translation>
+    </message>
+    <message>
+        <source>Poland</source>
+        <translation>ポーランド</translation>
+    </message>
+    <message>
+        <source>Portugal</source>
+        <translation>ポルトガル</translation>
+    </message>
+    <message>
+        <source>Spain</source>
+        <translation>スペイン</translation>
+    </message>
+    <message>
+        <source>Sweden</source>
+        <translation>スウェーデン</translation>
+    </message>
+    <message>
+        <source>United Kingdom</source>
+        <translation>イギリス</translation>
+    </message>
+    <message>
+        <source>United States</source>
+        <translation>アメリカ合衆国</translation>
+    </message>
+    <message>
+        <source>Baden-Württemberg</source>
+        <translation>バーデン＝ヴュルテンベルク州</translation>
+    </message>
+    <message>
+        <source>Bavaria</source>
+        <translation>バイエルン州</translation>
+    </message>
+    <message>
+        <source>Berlin</source>
+        <translation>ベルリン州</translation>
+    </message>
+    <message>
+        <source>Brandenburg</source>
+        <translation>ブランデンブルク州</translation>
+    </message>
+    <message>
+        <source>Bremen</source>
+        <translation>ブレーメン州</translation>
+    </message>
+    <message>
+        <source>Hamburg</source>
+        <translation>ハンブルク州</translation>
+    </message>
+    <message>
+        <source>Hesse</source>
+        <translation>ヘッセン州</translation>
+    </message>
+    <message>
+        <source>Lower Saxony</source>
+        <translation>ニーダーザクセン州</translation>
+    </message>
+    <message>
+        <source>Mecklenburg-Vorpommern</source>
+        <translation>メクレンブルク＝フォアポンメルン州</translation>
+    </message>
+    <message>
+        <source>North Rhine-Westphalia</source>
+        <translation>ノルトライン＝ヴェストファーレン州</translation>
+    </message>
+    <message>
+        <source>Rhineland-Palatinate</source>
+        <translation>ラインラント＝プファルツ州</translation>
+    </message>
+    <message>
+        <source>Saarland</source>
+        <translation>ザールラント州</translation>
+    </message>
+    <message>
+        <source>Saxony</source>
+        <translation>ザクセン州</translation>
+    </message>
+    <message>
+        <source>Saxony-Anhalt</source>
+        <translation>ザクセン＝アンハルト州</translation>
+    </message>
+    <message>
+        <source>Schleswig-Holstein</source>
+        <translation>シュレースヴィヒ＝ホルシュタイン州</translation>
+    </message>
+    <message>
+        <source>Thuringia</source>
+        <translation>テューリンゲン州</translation>
+    </message>
+    <message>
+        <source>Alsace-Moselle</source>
+        <translation>アルザス＝モゼル</translation>
+    </message>
+    <message>
+        <source>England and Wales</source>
+        <translation>イングランドおよびウェールズ</translation>
+    </message>
+    <message>
+        <source>Northern Ireland</source>
+        <translation>北アイルランド</translation>
+    </message>
+    <message>
+        <source>Scotland</source>
+        <translation>スコットランド</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <comment>a country and one of its regions</comment>
+        <translation>%1・%2</translation>
     </message>
 </context>
 <context>

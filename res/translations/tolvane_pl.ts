@@ -66,6 +66,10 @@ Ustawienia z tej sesji zostaną utracone.</translation>
         <source>The weekend kept in the settings (%1) names no days off of a week. Saturday and Sunday are used until a weekend is chosen under Options, Business days.</source>
         <translation>Weekend zapisany w ustawieniach (%1) nie wskazuje dni wolnych tygodnia. Obowiązują sobota i niedziela, dopóki weekend nie zostanie wybrany w Opcje, Dni robocze.</translation>
     </message>
+    <message>
+        <source>The public holidays kept in the settings (%1) name no calendar this version knows. No public holidays are used until a calendar is chosen under Options, Business days.</source>
+        <translation>Święta ustawowe zapisane w ustawieniach (%1) nie wskazują żadnego kalendarza znanego tej wersji. Do czasu wybrania kalendarza w Opcje, Dni robocze święta ustawowe nie są uwzględniane.</translation>
+    </message>
 </context>
 <context>
     <name>FrmTime</name>
@@ -353,6 +357,47 @@ Ustawienia z tej sesji zostaną utracone.</translation>
         <translation>Ten plik świąt nie zawiera dat, więc nie zmienia żadnego dnia roboczego, dopóki nie zostaną do niego dodane:
 %1</translation>
     </message>
+    <message>
+        <source>&amp;Public holidays</source>
+        <translation>Świę&amp;ta ustawowe</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Brak</translation>
+    </message>
+    <message>
+        <source>Public holidays</source>
+        <translation>Święta ustawowe</translation>
+    </message>
+    <message>
+        <source>The public holidays of a country or region, which are no business days</source>
+        <translation>Święta ustawowe kraju lub regionu, które nie są dniami roboczymi</translation>
+    </message>
+    <message>
+        <source>Public holidays: %1.</source>
+        <translation>Święta ustawowe: %1.</translation>
+    </message>
+    <message>
+        <source>Dates in the holiday files: %1, from %2 to %3.</source>
+        <translation>Daty w plikach świąt: %1, od %2 do %3.</translation>
+    </message>
+    <message>
+        <source>Dates in the holiday files: none.</source>
+        <translation>Daty w plikach świąt: brak.</translation>
+    </message>
+    <message>
+        <source>No day off falls on a business day from today on.</source>
+        <translation>Od dziś żaden dzień wolny nie wypada w dzień roboczy.</translation>
+    </message>
+    <message>
+        <source>from a holiday file</source>
+        <translation>z pliku świąt</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a holiday's name and its date</comment>
+        <translation>%1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>tolvane::FrmGuilt</name>
@@ -611,6 +656,198 @@ Ustawienia z tej sesji zostaną utracone.</translation>
     <message>
         <source>Business days: %1 off; holidays from %2.</source>
         <translation>Dni robocze: dni wolne: %1; święta z %2.</translation>
+    </message>
+    <message>
+        <source>Business days: %1 off; public holidays of %2; no holiday files.</source>
+        <translation>Dni robocze: dni wolne: %1; święta ustawowe: %2; brak plików świąt.</translation>
+    </message>
+    <message>
+        <source>Business days: %1 off; public holidays of %2; holidays from %3.</source>
+        <translation>Dni robocze: dni wolne: %1; święta ustawowe: %2; święta z %3.</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarNames</name>
+    <message>
+        <source>Australia</source>
+        <translation>Australia</translation>
+    </message>
+    <message>
+        <source>Austria</source>
+        <translation>Austria</translation>
+    </message>
+    <message>
+        <source>Belgium</source>
+        <translation>Belgia</translation>
+    </message>
+    <message>
+        <source>Brazil</source>
+        <translation>Brazylia</translation>
+    </message>
+    <message>
+        <source>Canada</source>
+        <translation>Kanada</translation>
+    </message>
+    <message>
+        <source>Czechia</source>
+        <translation>Czechy</translation>
+    </message>
+    <message>
+        <source>Denmark</source>
+        <translation>Dania</translation>
+    </message>
+    <message>
+        <source>Finland</source>
+        <translation>Finlandia</translation>
+    </message>
+    <message>
+        <source>France</source>
+        <translation>Francja</translation>
+    </message>
+    <message>
+        <source>Germany</source>
+        <translation>Niemcy</translation>
+    </message>
+    <message>
+        <source>Ireland</source>
+        <translation>Irlandia</translation>
+    </message>
+    <message>
+        <source>Italy</source>
+        <translation>Włochy</translation>
+    </message>
+    <message>
+        <source>Japan</source>
+        <translation>Japonia</translation>
+    </message>
+    <message>
+        <source>Luxembourg</source>
+        <translation>Luksemburg</translation>
+    </message>
+    <message>
+        <source>Mexico</source>
+        <translation>Meksyk</translation>
+    </message>
+    <message>
+        <source>Netherlands</source>
+        <translation>Holandia</translation>
+    </message>
+    <message>
+        <source>New Zealand</source>
+        <translation>Nowa Zelandia</translation>
+    </message>
+    <message>
+        <source>Norway</source>
+        <translation>Norwegia</translation>
+    </message>
+    <message>
+        <source>Poland</source>
+        <translation>Polska</translation>
+    </message>
+    <message>
+        <source>Portugal</source>
+        <translation>Portugalia</translation>
+    </message>
+    <message>
+        <source>Spain</source>
+        <translation>Hiszpania</translation>
+    </message>
+    <message>
+        <source>Sweden</source>
+        <translation>Szwecja</translation>
+    </message>
+    <message>
+        <source>United Kingdom</source>
+        <translation>Wielka Brytania</translation>
+    </message>
+    <message>
+        <source>United States</source>
+        <translation>Stany Zjednoczone</translation>
+    </message>
+    <message>
+        <source>Baden-Württemberg</source>
+        <translation>Badenia-Wirtembergia</translation>
+    </message>
+    <message>
+        <source>Bavaria</source>
+        <translation>Bawaria</translation>
+    </message>
+    <message>
+        <source>Berlin</source>
+        <translation>Berlin</translation>
+    </message>
+    <message>
+        <source>Brandenburg</source>
+        <translation>Brandenburgia</translation>
+    </message>
+    <message>
+        <source>Bremen</source>
+        <translation>Brema</translation>
+    </message>
+    <message>
+        <source>Hamburg</source>
+        <translation>Hamburg</translation>
+    </message>
+    <message>
+        <source>Hesse</source>
+        <translation>Hesja</translation>
+    </message>
+    <message>
+        <source>Lower Saxony</source>
+        <translation>Dolna Saksonia</translation>
+    </message>
+    <message>
+        <source>Mecklenburg-Vorpommern</source>
+        <translation>Meklemburgia-Pomorze Przednie</translation>
+    </message>
+    <message>
+        <source>North Rhine-Westphalia</source>
+        <translation>Nadrenia Północna-Westfalia</translation>
+    </message>
+    <message>
+        <source>Rhineland-Palatinate</source>
+        <translation>Nadrenia-Palatynat</translation>
+    </message>
+    <message>
+        <source>Saarland</source>
+        <translation>Saara</translation>
+    </message>
+    <message>
+        <source>Saxony</source>
+        <translation>Saksonia</translation>
+    </message>
+    <message>
+        <source>Saxony-Anhalt</source>
+        <translation>Saksonia-Anhalt</translation>
+    </message>
+    <message>
+        <source>Schleswig-Holstein</source>
+        <translation>Szlezwik-Holsztyn</translation>
+    </message>
+    <message>
+        <source>Thuringia</source>
+        <translation>Turyngia</translation>
+    </message>
+    <message>
+        <source>Alsace-Moselle</source>
+        <translation>Alzacja-Mozela</translation>
+    </message>
+    <message>
+        <source>England and Wales</source>
+        <translation>Anglia i Walia</translation>
+    </message>
+    <message>
+        <source>Northern Ireland</source>
+        <translation>Irlandia Północna</translation>
+    </message>
+    <message>
+        <source>Scotland</source>
+        <translation>Szkocja</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <comment>a country and one of its regions</comment>
+        <translation>%1 — %2</translation>
     </message>
 </context>
 <context>

@@ -66,6 +66,10 @@ As configurações desta sessão serão perdidas.</translation>
         <source>The weekend kept in the settings (%1) names no days off of a week. Saturday and Sunday are used until a weekend is chosen under Options, Business days.</source>
         <translation>O fim de semana guardado nas configurações (%1) não indica dias de folga da semana. Valem sábado e domingo até que se escolha um fim de semana em Opções, Dias úteis.</translation>
     </message>
+    <message>
+        <source>The public holidays kept in the settings (%1) name no calendar this version knows. No public holidays are used until a calendar is chosen under Options, Business days.</source>
+        <translation>Os feriados oficiais guardados nas configurações (%1) não correspondem a nenhum calendário conhecido por esta versão. Nenhum feriado oficial é usado até que se escolha um calendário em Opções, Dias úteis.</translation>
+    </message>
 </context>
 <context>
     <name>FrmTime</name>
@@ -353,6 +357,47 @@ As configurações desta sessão serão perdidas.</translation>
         <translation>Este arquivo de feriados não tem datas, então não muda nenhum dia útil até que datas sejam acrescentadas:
 %1</translation>
     </message>
+    <message>
+        <source>&amp;Public holidays</source>
+        <translation>Feria&amp;dos oficiais</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Nenhum</translation>
+    </message>
+    <message>
+        <source>Public holidays</source>
+        <translation>Feriados oficiais</translation>
+    </message>
+    <message>
+        <source>The public holidays of a country or region, which are no business days</source>
+        <translation>Os feriados oficiais de um país ou região, que não são dias úteis</translation>
+    </message>
+    <message>
+        <source>Public holidays: %1.</source>
+        <translation>Feriados oficiais: %1.</translation>
+    </message>
+    <message>
+        <source>Dates in the holiday files: %1, from %2 to %3.</source>
+        <translation>Datas nos arquivos de feriados: %1, de %2 a %3.</translation>
+    </message>
+    <message>
+        <source>Dates in the holiday files: none.</source>
+        <translation>Datas nos arquivos de feriados: nenhuma.</translation>
+    </message>
+    <message>
+        <source>No day off falls on a business day from today on.</source>
+        <translation>De hoje em diante, nenhum dia de folga cai em dia útil.</translation>
+    </message>
+    <message>
+        <source>from a holiday file</source>
+        <translation>de um arquivo de feriados</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a holiday's name and its date</comment>
+        <translation>%1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>tolvane::FrmGuilt</name>
@@ -611,6 +656,198 @@ As configurações desta sessão serão perdidas.</translation>
     <message>
         <source>Business days: %1 off; holidays from %2.</source>
         <translation>Dias úteis: dias de folga: %1; feriados de %2.</translation>
+    </message>
+    <message>
+        <source>Business days: %1 off; public holidays of %2; no holiday files.</source>
+        <translation>Dias úteis: dias de folga: %1; feriados oficiais de %2; sem arquivos de feriados.</translation>
+    </message>
+    <message>
+        <source>Business days: %1 off; public holidays of %2; holidays from %3.</source>
+        <translation>Dias úteis: dias de folga: %1; feriados oficiais de %2; feriados de %3.</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarNames</name>
+    <message>
+        <source>Australia</source>
+        <translation>Austrália</translation>
+    </message>
+    <message>
+        <source>Austria</source>
+        <translation>Áustria</translation>
+    </message>
+    <message>
+        <source>Belgium</source>
+        <translation>Bélgica</translation>
+    </message>
+    <message>
+        <source>Brazil</source>
+        <translation>Brasil</translation>
+    </message>
+    <message>
+        <source>Canada</source>
+        <translation>Canadá</translation>
+    </message>
+    <message>
+        <source>Czechia</source>
+        <translation>Tchéquia</translation>
+    </message>
+    <message>
+        <source>Denmark</source>
+        <translation>Dinamarca</translation>
+    </message>
+    <message>
+        <source>Finland</source>
+        <translation>Finlândia</translation>
+    </message>
+    <message>
+        <source>France</source>
+        <translation>França</translation>
+    </message>
+    <message>
+        <source>Germany</source>
+        <translation>Alemanha</translation>
+    </message>
+    <message>
+        <source>Ireland</source>
+        <translation>Irlanda</translation>
+    </message>
+    <message>
+        <source>Italy</source>
+        <translation>Itália</translation>
+    </message>
+    <message>
+        <source>Japan</source>
+        <translation>Japão</translation>
+    </message>
+    <message>
+        <source>Luxembourg</source>
+        <translation>Luxemburgo</translation>
+    </message>
+    <message>
+        <source>Mexico</source>
+        <translation>México</translation>
+    </message>
+    <message>
+        <source>Netherlands</source>
+        <translation>Países Baixos</translation>
+    </message>
+    <message>
+        <source>New Zealand</source>
+        <translation>Nova Zelândia</translation>
+    </message>
+    <message>
+        <source>Norway</source>
+        <translation>Noruega</translation>
+    </message>
+    <message>
+        <source>Poland</source>
+        <translation>Polônia</translation>
+    </message>
+    <message>
+        <source>Portugal</source>
+        <translation>Portugal</translation>
+    </message>
+    <message>
+        <source>Spain</source>
+        <translation>Espanha</translation>
+    </message>
+    <message>
+        <source>Sweden</source>
+        <translation>Suécia</translation>
+    </message>
+    <message>
+        <source>United Kingdom</source>
+        <translation>Reino Unido</translation>
+    </message>
+    <message>
+        <source>United States</source>
+        <translation>Estados Unidos</translation>
+    </message>
+    <message>
+        <source>Baden-Württemberg</source>
+        <translation>Baden-Württemberg</translation>
+    </message>
+    <message>
+        <source>Bavaria</source>
+        <translation>Baviera</translation>
+    </message>
+    <message>
+        <source>Berlin</source>
+        <translation>Berlim</translation>
+    </message>
+    <message>
+        <source>Brandenburg</source>
+        <translation>Brandemburgo</translation>
+    </message>
+    <message>
+        <source>Bremen</source>
+        <translation>Bremen</translation>
+    </message>
+    <message>
+        <source>Hamburg</source>
+        <translation>Hamburgo</translation>
+    </message>
+    <message>
+        <source>Hesse</source>
+        <translation>Hesse</translation>
+    </message>
+    <message>
+        <source>Lower Saxony</source>
+        <translation>Baixa Saxônia</translation>
+    </message>
+    <message>
+        <source>Mecklenburg-Vorpommern</source>
+        <translation>Meclemburgo-Pomerânia Ocidental</translation>
+    </message>
+    <message>
+        <source>North Rhine-Westphalia</source>
+        <translation>Renânia do Norte-Vestfália</translation>
+    </message>
+    <message>
+        <source>Rhineland-Palatinate</source>
+        <translation>Renânia-Palatinado</translation>
+    </message>
+    <message>
+        <source>Saarland</source>
+        <translation>Sarre</translation>
+    </message>
+    <message>
+        <source>Saxony</source>
+        <translation>Saxônia</translation>
+    </message>
+    <message>
+        <source>Saxony-Anhalt</source>
+        <translation>Saxônia-Anhalt</translation>
+    </message>
+    <message>
+        <source>Schleswig-Holstein</source>
+        <translation>Schleswig-Holstein</translation>
+    </message>
+    <message>
+        <source>Thuringia</source>
+        <translation>Turíngia</translation>
+    </message>
+    <message>
+        <source>Alsace-Moselle</source>
+        <translation>Alsácia-Mosela</translation>
+    </message>
+    <message>
+        <source>England and Wales</source>
+        <translation>Inglaterra e País de Gales</translation>
+    </message>
+    <message>
+        <source>Northern Ireland</source>
+        <translation>Irlanda do Norte</translation>
+    </message>
+    <message>
+        <source>Scotland</source>
+        <translation>Escócia</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <comment>a country and one of its regions</comment>
+        <translation>%1 — %2</translation>
     </message>
 </context>
 <context>

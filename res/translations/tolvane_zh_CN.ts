@@ -66,6 +66,10 @@ The settings of this session are lost.</source>
         <source>The weekend kept in the settings (%1) names no days off of a week. Saturday and Sunday are used until a weekend is chosen under Options, Business days.</source>
         <translation>设置中保存的周末（%1）没有指明一周中的休息日。在“选项”的“工作日”中选择周末之前，以周六和周日为周末。</translation>
     </message>
+    <message>
+        <source>The public holidays kept in the settings (%1) name no calendar this version knows. No public holidays are used until a calendar is chosen under Options, Business days.</source>
+        <translation>设置中保存的法定节假日（%1）不是此版本已知的日历。在“选项”的“工作日”中选择日历之前，不使用法定节假日。</translation>
+    </message>
 </context>
 <context>
     <name>FrmTime</name>
@@ -353,6 +357,47 @@ The settings of this session are lost.</source>
         <translation>此节假日文件中没有日期，在添加日期之前不会改变任何工作日：
 %1</translation>
     </message>
+    <message>
+        <source>&amp;Public holidays</source>
+        <translation>法定节假日(&amp;P)</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>Public holidays</source>
+        <translation>法定节假日</translation>
+    </message>
+    <message>
+        <source>The public holidays of a country or region, which are no business days</source>
+        <translation>某个国家或地区的法定节假日，这些日子不算工作日</translation>
+    </message>
+    <message>
+        <source>Public holidays: %1.</source>
+        <translation>法定节假日：%1。</translation>
+    </message>
+    <message>
+        <source>Dates in the holiday files: %1, from %2 to %3.</source>
+        <translation>节假日文件中的日期：%1 天，从 %2 到 %3。</translation>
+    </message>
+    <message>
+        <source>Dates in the holiday files: none.</source>
+        <translation>节假日文件中的日期：无。</translation>
+    </message>
+    <message>
+        <source>No day off falls on a business day from today on.</source>
+        <translation>从今天起，没有休息日落在工作日。</translation>
+    </message>
+    <message>
+        <source>from a holiday file</source>
+        <translation>来自节假日文件</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a holiday's name and its date</comment>
+        <translation>%1（%2）</translation>
+    </message>
 </context>
 <context>
     <name>tolvane::FrmGuilt</name>
@@ -611,6 +656,198 @@ The settings of this session are lost.</source>
     <message>
         <source>Business days: %1 off; holidays from %2.</source>
         <translation>工作日：休息日 %1；节假日来自 %2。</translation>
+    </message>
+    <message>
+        <source>Business days: %1 off; public holidays of %2; no holiday files.</source>
+        <translation>工作日：休息日 %1；法定节假日 %2；无节假日文件。</translation>
+    </message>
+    <message>
+        <source>Business days: %1 off; public holidays of %2; holidays from %3.</source>
+        <translation>工作日：休息日 %1；法定节假日 %2；节假日来自 %3。</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarNames</name>
+    <message>
+        <source>Australia</source>
+        <translation>澳大利亚</translation>
+    </message>
+    <message>
+        <source>Austria</source>
+        <translation>奥地利</translation>
+    </message>
+    <message>
+        <source>Belgium</source>
+        <translation>比利时</translation>
+    </message>
+    <message>
+        <source>Brazil</source>
+        <translation>巴西</translation>
+    </message>
+    <message>
+        <source>Canada</source>
+        <translation>加拿大</translation>
+    </message>
+    <message>
+        <source>Czechia</source>
+        <translation>捷克</translation>
+    </message>
+    <message>
+        <source>Denmark</source>
+        <translation>丹麦</translation>
+    </message>
+    <message>
+        <source>Finland</source>
+        <translation>芬兰</translation>
+    </message>
+    <message>
+        <source>France</source>
+        <translation>法国</translation>
+    </message>
+    <message>
+        <source>Germany</source>
+        <translation>德国</translation>
+    </message>
+    <message>
+        <source>Ireland</source>
+        <translation>爱尔兰</translation>
+    </message>
+    <message>
+        <source>Italy</source>
+        <translation>意大利</translation>
+    </message>
+    <message>
+        <source>Japan</source>
+        <translation>日本</translation>
+    </message>
+    <message>
+        <source>Luxembourg</source>
+        <translation>卢森堡</translation>
+    </message>
+    <message>
+        <source>Mexico</source>
+        <translation>墨西哥</translation>
+    </message>
+    <message>
+        <source>Netherlands</source>
+        <translation>荷兰</translation>
+    </message>
+    <message>
+        <source>New Zealand</source>
+        <translation>新西兰</translation>
+    </message>
+    <message>
+        <source>Norway</source>
+        <translation>挪威</translation>
+    </message>
+    <message>
+        <source>Poland</source>
+        <translation>波兰</translation>
+    </message>
+    <message>
+        <source>Portugal</source>
+        <translation>葡萄牙</translation>
+    </message>
+    <message>
+        <source>Spain</source>
+        <translation>西班牙</translation>
+    </message>
+    <message>
+        <source>Sweden</source>
+        <translation>瑞典</translation>
+    </message>
+    <message>
+        <source>United Kingdom</source>
+        <translation>英国</translation>
+    </message>
+    <message>
+        <source>United States</source>
+        <translation>美国</translation>
+    </message>
+    <message>
+        <source>Baden-Württemberg</source>
+        <translation>巴登-符腾堡州</translation>
+    </message>
+    <message>
+        <source>Bavaria</source>
+        <translation>巴伐利亚州</translation>
+    </message>
+    <message>
+        <source>Berlin</source>
+        <translation>柏林州</translation>
+    </message>
+    <message>
+        <source>Brandenburg</source>
+        <translation>勃兰登堡州</translation>
+    </message>
+    <message>
+        <source>Bremen</source>
+        <translation>不来梅州</translation>
+    </message>
+    <message>
+        <source>Hamburg</source>
+        <translation>汉堡州</translation>
+    </message>
+    <message>
+        <source>Hesse</source>
+        <translation>黑森州</translation>
+    </message>
+    <message>
+        <source>Lower Saxony</source>
+        <translation>下萨克森州</translation>
+    </message>
+    <message>
+        <source>Mecklenburg-Vorpommern</source>
+        <translation>梅克伦堡-前波莫瑞州</translation>
+    </message>
+    <message>
+        <source>North Rhine-Westphalia</source>
+        <translation>北莱茵-威斯特法伦州</translation>
+    </message>
+    <message>
+        <source>Rhineland-Palatinate</source>
+        <translation>莱茵兰-普法尔茨州</translation>
+    </message>
+    <message>
+        <source>Saarland</source>
+        <translation>萨尔州</translation>
+    </message>
+    <message>
+        <source>Saxony</source>
+        <translation>萨克森州</translation>
+    </message>
+    <message>
+        <source>Saxony-Anhalt</source>
+        <translation>萨克森-安哈尔特州</translation>
+    </message>
+    <message>
+        <source>Schleswig-Holstein</source>
+        <translation>石勒苏益格-荷尔斯泰因州</translation>
+    </message>
+    <message>
+        <source>Thuringia</source>
+        <translation>图林根州</translation>
+    </message>
+    <message>
+        <source>Alsace-Moselle</source>
+        <translation>阿尔萨斯-摩泽尔</translation>
+    </message>
+    <message>
+        <source>England and Wales</source>
+        <translation>英格兰和威尔士</translation>
+    </message>
+    <message>
+        <source>Northern Ireland</source>
+        <translation>北爱尔兰</translation>
+    </message>
+    <message>
+        <source>Scotland</source>
+        <translation>苏格兰</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <comment>a country and one of its regions</comment>
+        <translation>%1 — %2</translation>
     </message>
 </context>
 <context>

@@ -298,7 +298,7 @@ cmd_completions() {
   }
   local locales
   locales=$(locale -a 2>/dev/null | LC_ALL=C sort | tr '\n' ' ')
-  expect_equal "bash --" "--batch --end --format --help --holidays --locale --version --week --weekdays --weekend --ymd " "$(complete_bash --)"
+  expect_equal "bash --" "--batch --calendar --end --format --help --holidays --holidays-of --locale --version --week --weekdays --weekend --ymd " "$(complete_bash --)"
   expect_equal "bash --format" "iso isotime long medium short " "$(complete_bash --format '')"
   expect_equal "bash --locale" "$locales" "$(complete_bash --locale '')"
   expect_equal "bash unit" "Days Hours Months Quarters Weekdays Weeks Years d h m q w ww yyyy " \
@@ -306,23 +306,32 @@ cmd_completions() {
   expect_equal "bash unit in any case" "Weekdays Weeks w ww " "$(complete_bash --locale de_DE 13.3.2024 -5 W)"
   expect_equal "bash no unit after --end" "" "$(complete_bash --end 1/1/2024 2/1/2024 '')"
   expect_equal "bash no unit as count" "" "$(complete_bash 3/13/2024 '')"
+  # Calendar codes come from the installed program's own list.
+  expect_equal "bash --calendar" "DE-BB DE-BE DE-BW DE-BY " "$(PATH=$usr/bin:$PATH complete_bash --calendar de-b)"
+  expect_equal "bash --calendar list" "LU list " "$(PATH=$usr/bin:$PATH complete_bash --calendar l)"
+  expect_equal "bash --holidays-of" "JP " "$(PATH=$usr/bin:$PATH complete_bash --holidays-of j)"
   local zsh_lines
-  mapfile -t zsh_lines < <(LC_ALL=C timeout 60 zsh "$(dirname "$0")/zsh_complete.zsh" "$(dirname "$zsh_file")" \
+  mapfile -t zsh_lines < <(PATH=$usr/bin:$PATH LC_ALL=C timeout 60 zsh "$(dirname "$0")/zsh_complete.zsh" "$(dirname "$zsh_file")" \
     'tolvane-calc --' 'tolvane-calc --format ' 'tolvane-calc --locale ' 'tolvane-calc 3/13/2024 10 ' \
-    'tolvane-calc 13.3.2024 -5 we' 'tolvane-calc --end 1/1/2024 2/1/2024 ')
-  expect_equal "zsh --" "--batch --end --format --help --holidays --locale --version --week --weekdays --weekend --ymd" "${zsh_lines[0]-}"
+    'tolvane-calc 13.3.2024 -5 we' 'tolvane-calc --end 1/1/2024 2/1/2024 ' 'tolvane-calc --calendar=l' \
+    'tolvane-calc --holidays-of DE-B')
+  expect_equal "zsh --" "--batch --calendar --end --format --help --holidays --holidays-of --locale --version --week --weekdays --weekend --ymd" "${zsh_lines[0]-}"
   expect_equal "zsh --format" "iso isotime long medium short" "${zsh_lines[1]-}"
   expect_equal "zsh --locale" "${locales% }" "${zsh_lines[2]-}"
   expect_equal "zsh unit" "Days Hours Months Quarters Weekdays Weeks Years d h m q w ww yyyy" "${zsh_lines[3]-}"
   expect_equal "zsh unit in any case" "Weekdays Weeks" "${zsh_lines[4]-}"
-  expect_equal "zsh no unit after --end" "--help --holidays --locale --version --weekdays --weekend --ymd -V -h -l" \
+  expect_equal "zsh no unit after --end" \
+    "--calendar --help --holidays --holidays-of --locale --version --weekdays --weekend --ymd -V -h -l" \
     "${zsh_lines[5]-}"
-  expect_equal "fish --" "--batch --end --format --help --holidays --locale --version --week --weekdays --weekend --ymd " "$(complete_fish --)"
+  expect_equal "zsh --calendar" "LU list" "${zsh_lines[6]-}"
+  expect_equal "zsh --holidays-of" "DE-BB DE-BE DE-BW DE-BY" "${zsh_lines[7]-}"
+  expect_equal "fish --" "--batch --calendar --end --format --help --holidays --holidays-of --locale --version --week --weekdays --weekend --ymd " "$(complete_fish --)"
   expect_equal "fish --format" "iso isotime long medium short " "$(complete_fish '--format ')"
   expect_equal "fish --locale" "$locales" "$(complete_fish '--locale ')"
   expect_equal "fish unit" "Days Hours Months Quarters Weekdays Weeks Years d h m q w ww yyyy " \
     "$(complete_fish '3/13/2024 -.5 ')"
   expect_equal "fish no unit after --end" "" "$(complete_fish '--end 1/1/2024 2/1/2024 ')"
+  expect_equal "fish --calendar" "DE-BB DE-BE DE-BW DE-BY " "$(PATH=$usr/bin:$PATH complete_fish '--calendar DE-B')"
 }
 
 # The Debian package, made by cpack from this build folder into a

@@ -31,6 +31,8 @@ class TstSettingsCodes : public QObject {
   void weekendOf_data();
   void weekendOf();
   void everyWeekendStoredAndReadBack();
+  void publicCalendarOf_data();
+  void publicCalendarOf();
 };
 
 void TstSettingsCodes::modeOf_data() {
@@ -166,6 +168,34 @@ void TstSettingsCodes::everyWeekendStoredAndReadBack() {
       QCOMPARE(weekend.Contains(day), ((bits >> (day.iso_encoding() - 1)) & 1) != 0);
     }
   }
+}
+
+void TstSettingsCodes::publicCalendarOf_data() {
+  QTest::addColumn<QString>("stored");
+  QTest::addColumn<bool>("names");     // taken as a stored code
+  QTest::addColumn<QString>("inForce");  // the calendar's code, "" none
+  QTest::newRow("no key") << "" << true << "";
+  QTest::newRow("a country") << "US" << true << "US";
+  QTest::newRow("a region") << "DE-BY" << true << "DE-BY";
+  QTest::newRow("small letters") << "gb-sct" << true << "GB-SCT";
+  QTest::newRow("a region the country lacks") << "DE-XX" << false << "";
+  QTest::newRow("a region without its country") << "BY" << false << "";
+  QTest::newRow("blank after the code") << "DE-BY " << false << "";
+  QTest::newRow("a name, not a code") << "Germany" << false << "";
+}
+
+// Only a built-in calendar's code puts public holidays in force, and only
+// then is the week other than the plain one.
+void TstSettingsCodes::publicCalendarOf() {
+  QFETCH(QString, stored);
+  QFETCH(bool, names);
+  QFETCH(QString, inForce);
+  Settings settings;
+  settings.bizCalendar = stored.toStdString();
+  QCOMPARE(NamesPublicCalendar(settings.bizCalendar), names);
+  const PublicCalendarInfo* info = PublicCalendarInForce(settings);
+  QCOMPARE(info == nullptr ? QString() : QString::fromUtf8(info->code.data(), qsizetype(info->code.size())), inForce);
+  QCOMPARE(IsPlainWeek(settings), inForce.isEmpty());
 }
 
 QTEST_APPLESS_MAIN(TstSettingsCodes)

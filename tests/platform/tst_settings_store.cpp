@@ -518,6 +518,7 @@ void TstSettingsStore::calendarRoundTrip() {
   saved.bizHolidays[0] = "/home/me/holidays 2024.ics";
   saved.bizHolidays[1] = "C:\\Users\\me\\fêtes.txt";
   saved.bizFolder = "/home/me/Données";
+  saved.bizCalendar = "DE-BY";
   SaveSettings(saved, fixture.env);
   Settings loaded = fixture.Loaded();
   QVERIFY(loaded.bizStored);
@@ -525,9 +526,11 @@ void TstSettingsStore::calendarRoundTrip() {
   QCOMPARE(loaded.bizEndDate, saved.bizEndDate);
   QVERIFY(loaded.bizHolidays == saved.bizHolidays);
   QCOMPARE(loaded.bizFolder, saved.bizFolder);
+  QCOMPARE(loaded.bizCalendar, saved.bizCalendar);
   QVERIFY(fixture.sink.shown.empty());
 
   loaded.bizWeekend.clear();
+  loaded.bizCalendar.clear();
   loaded.bizEndDate = 0;
   loaded.bizHolidays = {};
   SaveSettings(loaded, fixture.env);
@@ -536,6 +539,7 @@ void TstSettingsStore::calendarRoundTrip() {
   QCOMPARE(again.bizWeekend, std::string());
   QCOMPARE(again.bizEndDate, std::int16_t{0});
   QVERIFY(again.bizHolidays == (std::array<std::string, kMaxHolidayFiles>{}));
+  QCOMPARE(again.bizCalendar, std::string());
 }
 
 void TstSettingsStore::olderStoreLoadsPlainWeek_data() { calendarRoundTrip_data(); }
@@ -553,6 +557,7 @@ void TstSettingsStore::olderStoreLoadsPlainWeek() {
   QCOMPARE(loaded.bizWeekend, std::string());
   QCOMPARE(loaded.bizEndDate, std::int16_t{0});
   QVERIFY(loaded.bizHolidays == (std::array<std::string, kMaxHolidayFiles>{}));
+  QCOMPARE(loaded.bizCalendar, std::string());
   SaveSettings(loaded, fixture.env);
   QVERIFY(!ReadAll(store == Store::Ini ? fixture.IniPath() : fixture.HivePath()).contains("Biz"));
 }

@@ -1,6 +1,7 @@
 #include "ui/dialogs/frm_biz_days.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -18,6 +19,7 @@
 #include "platform/holiday_files.h"
 #include "platform/stored_text.h"
 #include "ui/dialogs/holiday_messages.h"
+#include "ui/dialogs/calendar_names.h"
 #include "ui/helpers/bevel.h"
 #include "ui/helpers/center_form.h"
 #include "ui/helpers/fit_caption.h"
@@ -35,21 +37,27 @@ constexpr int kWidth = 4200;
 constexpr int kLineHeight = 255;
 constexpr int kWeekendTop = 120;  // Label1(0), then the boxes in two rows of four
 constexpr int kBoxesTop = kWeekendTop + 300;
-constexpr int kFilesTop = kBoxesTop + 660;  // Label1(1), the list, the buttons under it
+constexpr int kPublicTop = kBoxesTop + 660;  // Label1(2), the public holidays' list under it
+constexpr int kPublicListTop = kPublicTop + 260;
+constexpr int kPublicListHeight = 315;
+constexpr int kFilesTop = kPublicListTop + kPublicListHeight + 85;  // Label1(1), the list, the buttons under it
 constexpr int kListTop = kFilesTop + 260;
 constexpr int kListHeight = 840;
 constexpr int kButtonsTop = kListTop + kListHeight + 80;
 constexpr int kButtonHeight = 300;
 constexpr int kSummaryTop = kButtonsTop + kButtonHeight + 100;
-// Eight lines of the dialog font: the count and span, three long dates in
-// German wrapped over three lines, and a warning over three.
-constexpr int kSummaryHeight = 1565;
+// Ten lines of the dialog font: the count and span, three long dates in
+// German wrapped over three lines, and a warning over three; or with public
+// holidays, their calendar, the files' span, three named days over up to
+// three lines, and the warning.
+constexpr int kSummaryHeight = 1565 + 390;
 constexpr int kEndDateTop = kSummaryTop + kSummaryHeight + 80;
 constexpr int kPictureHeight = kEndDateTop + kLineHeight + 120;
 constexpr int kClientWidth = 4800;
 constexpr int kCloseTop = 120 + kPictureHeight + 120;
 constexpr int kClientHeight = kCloseTop + kButtonHeight + 120;
 constexpr int kPathRole = Qt::UserRole;
+constexpr int kCodeRole = Qt::UserRole;
 
 QLabel* AddLabel(QWidget& parent, const char* name, const QString& caption, QRect twips,
                  const ScreenMetrics& metrics) {
@@ -66,10 +74,6 @@ QPushButton* AddButton(QWidget& parent, const char* name, const QString& caption
   button->setObjectName(name);
   SetTwipsGeometry(*button, twips.x(), twips.y(), twips.width(), twips.height(), metrics);
   return button;
-}
-
-std::int32_t DayNumber(std::chrono::year_month_day date) {
-  return static_cast<std::int32_t>(std::chrono::sys_days{date}.time_since_epoch().count());
 }
 
 }  // namespace
@@ -104,6 +108,7 @@ void FrmBizDays::CreateControls() {
   picture1_->setObjectName("Picture1");
   SetTwipsGeometry(*picture1_, 120, 120, 4560, kPictureHeight, metrics);
   CreateWeekend();
+  CreatePublic();
   CreateFiles();
   summary_ = AddLabel(*picture1_, "lblSummary", QString(), {kLeft, kSummaryTop, kWidth, kSummaryHeight}, metrics);
   summary_->setTextFormat(Qt::PlainText);
@@ -145,6 +150,21 @@ void FrmBizDays::CreateWeekend() {
   weekendLabel_->setBuddy(weekendFocus_);
 }
 
+// None first, then every built-in calendar by the user's name for it.
+void FrmBizDays::CreatePublic() {
+  const ScreenMetrics& metrics = Metrics();
+  publicLabel_ =
+      AddLabel(*picture1_, "Label1(2)", tr("&Public holidays"), {kLeft, kPublicTop, kWidth, kLineHeight}, metrics);
+  publicList_ = new QComboBox(picture1_);
+  publicList_->setObjectName("cboCalendar");
+  publicList_->addItem(tr("None"), QString());
+  for (const PublicCalendarInfo* info : CalendarsByName()) {
+    publicList_->addItem(CalendarName(*info), QString::fromUtf8(info->code.data(), qsizetype(info->code.size())));
+  }
+  SetTwipsGeometry(*publicList_, kLeft, kPublicListTop, kWidth, kPublicListHeight, metrics);
+  publicLabel_->setBuddy(publicList_);
+}
+
 void FrmBizDays::CreateFiles() {
   const ScreenMetrics& metrics = Metrics();
   filesLabel_ =
@@ -164,7 +184,7 @@ void FrmBizDays::CreateFiles() {
 void FrmBizDays::SetTabOrder() {
   QWidget* previous = weekend_[0];
   for (QWidget* next : std::initializer_list<QWidget*>{weekend_[1], weekend_[2], weekend_[3], weekend_[4],
-                                                       weekend_[5], weekend_[6], files_, add_, remove_, summary_,
+                                                       weekend_[5], weekend_[6], publicList_, files_, add_, remove_, summary_,
                                                        endDate_, close_}) {
     setTabOrder(previous, next);
     previous = next;
@@ -181,6 +201,8 @@ void FrmBizDays::NameControls() {
         tr("Ticked days are no business days; one day at least stays a business day"));
   }
   weekendFocus_->setAccessibleName(tr("Weekend"));
+  publicList_->setAccessibleName(tr("Public holidays"));
+  publicList_->setAccessibleDescription(tr("The public holidays of a country or region, which are no business days"));
   files_->setAccessibleName(tr("Holiday files"));
   files_->viewport()->setAccessibleName(tr("Holiday files"));
   files_->setAccessibleDescription(tr("Lists of dates or iCalendar files whose days are no business days"));
@@ -199,6 +221,9 @@ void FrmBizDays::NameControls() {
 void FrmBizDays::FillControls() {
   const WeekendSet weekend = WeekendInForce(settings_);
   for (int i = 0; i < 7; ++i) weekend_[i]->setChecked(weekend.Contains(kWeekMondayFirst[static_cast<std::size_t>(i)]));
+  if (const PublicCalendarInfo* info = PublicCalendarInForce(settings_)) {
+    publicList_->setCurrentIndex(publicList_->findData(QString::fromUtf8(info->code.data(), qsizetype(info->code.size()))));
+  }
   for (const std::string& file : HolidayFilesOf(settings_)) AddListEntry(QString::fromStdString(file));
   endDate_->setChecked(settings_.bizEndDate != 0);
   EnableWeekendBoxes();
@@ -208,6 +233,7 @@ void FrmBizDays::FillControls() {
 
 void FrmBizDays::ConnectControls() {
   for (QCheckBox* box : weekend_) connect(box, &QCheckBox::toggled, this, &FrmBizDays::WeekendSwitched);
+  connect(publicList_, &QComboBox::currentIndexChanged, this, &FrmBizDays::PublicSwitched);
   connect(add_, &QPushButton::clicked, this, &FrmBizDays::AddFile);
   connect(remove_, &QPushButton::clicked, this, &FrmBizDays::RemoveFile);
   connect(files_, &QListWidget::itemSelectionChanged, this, &FrmBizDays::EnableRemove);
@@ -233,6 +259,11 @@ void FrmBizDays::WeekendSwitched() {
   }
   settings_.bizWeekend = BizWeekendOf(weekend);
   EnableWeekendBoxes();
+  Changed();
+}
+
+void FrmBizDays::PublicSwitched() {
+  settings_.bizCalendar = publicList_->currentData(kCodeRole).toString().toStdString();
   Changed();
 }
 
@@ -320,72 +351,6 @@ void FrmBizDays::Changed() {
   settings_.bizStored = true;
   ShowSummary();
   emit settingsChanged();
-}
-
-// What the calendar gives, or why it cannot be had. The screen and screen
-// readers get the same text: a label without a name of its own is named
-// by its text, so nothing here can go stale.
-void FrmBizDays::ShowSummary() {
-  if (HolidayFilesOf(settings_).empty()) {
-    ShowText(tr("No holiday files: every day but the weekend is a business day."));
-    return;
-  }
-  const HolidayCalendar::Outcome outcome = calendar_.Get(WeekendInForce(settings_), HolidayFilesOf(settings_));
-  if (!outcome.calendar) {
-    ShowText(ShortenedPaths(outcome.error ? HolidayFileMessage(*outcome.error) : QString()));
-    return;
-  }
-  ShowText(CalendarSummary(outcome));
-}
-
-void FrmBizDays::ShowText(const QString& text) {
-  summary_->setText(text);
-  summary_->setAccessibleName(QString());
-  summary_->setAccessibleDescription(QString());
-}
-
-// The holidays the files hold and the span they cover; the next three that
-// fall on business days from today, in the results' format; and a plain
-// warning when today lies outside the years the files cover, where the
-// calendar knows no holidays. The span and the warning take short dates,
-// so that the summary keeps its room in every language and format.
-QString FrmBizDays::CalendarSummary(const HolidayCalendar::Outcome& outcome) const {
-  const HolidayDays& days = calendar_.Days();
-  const std::optional<HolidayDays::Span> span = days.Held();
-  if (!span) return tr("The holiday files hold no dates: every day but the weekend is a business day.");
-  const QString count = QLocale().toString(static_cast<qulonglong>(days.Count()));
-  const QString first = DateText(span->first, DateStyle::Short);
-  const QString last = DateText(span->last, DateStyle::Short);
-  QStringList lines{tr("Holidays: %1, from %2 to %3.").arg(count, first, last)};
-  const std::int32_t today = DayNumber(today_());
-  QStringList next;
-  for (const std::int32_t day : days.DaysFrom(today, 3, outcome.calendar->Weekend())) {
-    next << DateText(day, DateStyleOf(settings_.iDateFormat));
-  }
-  lines << (next.isEmpty() ? tr("None of them falls on a business day from today on.")
-                           : tr("Next on a business day: %1").arg(next.join(tr("; ", "between dates in a list"))));
-  const auto yearOf = [](std::int32_t day) { return YearOf(DateTime{day, 0}); };
-  if (yearOf(today) > yearOf(span->last)) {
-    lines << tr("Warning: the files hold no holidays after %1; later days count as business days.").arg(last);
-  } else if (yearOf(today) < yearOf(span->first)) {
-    lines << tr("Warning: the files hold no holidays before %1; earlier days count as business days.").arg(first);
-  }
-  return lines.join(QLatin1Char('\n'));
-}
-
-QString FrmBizDays::DateText(std::int32_t day, DateStyle style) const {
-  return QString::fromStdString(FormatDate(DateTime{day, 0}, style, regional_));
-}
-
-// A path names a file by its end: one too long for a line is shortened in
-// the middle, never cut at the end as wrapping would cut it.
-QString FrmBizDays::ShortenedPaths(QString text) const {
-  const QFontMetrics metrics(summary_->font());
-  for (const std::string& file : HolidayFilesOf(settings_)) {
-    const QString path = QString::fromStdString(file);
-    if (text.contains(path)) text.replace(path, metrics.elidedText(path, Qt::ElideMiddle, summary_->width()));
-  }
-  return text;
 }
 
 }  // namespace tolvane

@@ -1,4 +1,5 @@
-// The "Business days" dialog: the weekend, the holiday files and whether
+// The "Business days" dialog: the weekend, the public holidays of a
+// country or region, the holiday files and whether
 // End Date mode counts business days. Reached from the options dialog;
 // every change is written to the settings at once, as there.
 #pragma once
@@ -6,6 +7,7 @@
 #include <functional>
 
 #include <QString>
+#include <QStringList>
 
 #include "core/date_format.h"
 #include "core/regional.h"
@@ -18,6 +20,7 @@
 #include "ui/dialogs/base_dialog.h"
 
 class QCheckBox;
+class QComboBox;
 class QLabel;
 class QListWidget;
 class QPushButton;
@@ -48,6 +51,7 @@ class FrmBizDays : public BaseDialog {
  private:
   void CreateControls();
   void CreateWeekend();
+  void CreatePublic();
   void CreateFiles();
   void SetTabOrder();
   void NameControls();
@@ -55,6 +59,7 @@ class FrmBizDays : public BaseDialog {
   void ConnectControls();
   void EnableWeekendBoxes();
   void WeekendSwitched();
+  void PublicSwitched();
   void AddFile();
   bool Refused(const QString& path, const std::string& file);
   void AddListEntry(const QString& path);
@@ -65,6 +70,9 @@ class FrmBizDays : public BaseDialog {
   void ShowSummary();
   void ShowText(const QString& text);
   QString CalendarSummary(const HolidayCalendar::Outcome& outcome) const;
+  QStringList SpanWarning(const HolidayDays::Span& span, std::int32_t today) const;
+  QString PublicSummary(const BusinessCalendar& calendar, const PublicCalendarInfo& info) const;
+  QStringList NextDaysOff(const BusinessCalendar& calendar, std::int32_t today) const;
   QString DateText(std::int32_t day, DateStyle style) const;
   QString ShortenedPaths(QString text) const;
 
@@ -77,6 +85,8 @@ class FrmBizDays : public BaseDialog {
   QCheckBox* weekend_[7] = {};
   QLabel* weekendLabel_ = nullptr;
   QWidget* weekendFocus_ = nullptr;  // the label's buddy: focuses the first box, never ticks it
+  QLabel* publicLabel_ = nullptr;
+  QComboBox* publicList_ = nullptr;
   QLabel* filesLabel_ = nullptr;
   QListWidget* files_ = nullptr;
   QPushButton* add_ = nullptr;

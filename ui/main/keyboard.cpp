@@ -25,6 +25,7 @@
 #include <array>
 
 #include "platform/settings_codes.h"
+#include "ui/dialogs/calendar_names.h"
 #include "ui/main/frm_time.h"
 
 namespace tolvane {
@@ -109,9 +110,17 @@ void FrmTime::NameCalendar() {
   QStringList files;
   for (const std::string& file : HolidayFilesOf(settings_)) files << QFileInfo(QString::fromStdString(file)).fileName();
   const QString off = daysOff.isEmpty() ? tr("no day") : locale.createSeparatedList(daysOff);
-  const QString calendar = files.isEmpty() ? tr("Business days: %1 off; no holiday files.").arg(off)
-                                           : tr("Business days: %1 off; holidays from %2.")
-                                                 .arg(off, locale.createSeparatedList(files));
+  const QString list = locale.createSeparatedList(files);
+  QString calendar;
+  if (const PublicCalendarInfo* info = PublicCalendarInForce(settings_)) {
+    const QString name = CalendarName(*info);
+    calendar = files.isEmpty() ? tr("Business days: %1 off; public holidays of %2; no holiday files.").arg(off, name)
+                               : tr("Business days: %1 off; public holidays of %2; holidays from %3.")
+                                     .arg(off, name, list);
+  } else {
+    calendar = files.isEmpty() ? tr("Business days: %1 off; no holiday files.").arg(off)
+                               : tr("Business days: %1 off; holidays from %2.").arg(off, list);
+  }
   unit->setToolTip(calendar);
   unit->setAccessibleDescription(plain + QLatin1Char('\n') + calendar);
 }

@@ -54,6 +54,18 @@ void ReportStoredWeekend(const Settings& settings, MessageSink& messages) {
                     .toStdString());
 }
 
+// A stored public calendar code that names none of the built-in ones is
+// used as none, and said so once, as the weekend is.
+void ReportStoredPublicCalendar(const Settings& settings, MessageSink& messages) {
+  if (NamesPublicCalendar(settings.bizCalendar)) return;
+  messages.Show(QCoreApplication::translate("RunMain",
+                                            "The public holidays kept in the settings (%1) name no calendar this "
+                                            "version knows. No public holidays are used until a calendar is chosen "
+                                            "under Options, Business days.")
+                    .arg(QString::fromStdString(settings.bizCalendar))
+                    .toStdString());
+}
+
 }  // namespace
 
 void RunMainPhase(Settings& settings, SettingsEnv& env, const ScreenMetrics& metrics, const Regional& regional,
@@ -63,6 +75,7 @@ void RunMainPhase(Settings& settings, SettingsEnv& env, const ScreenMetrics& met
     env.messages.Show(DamagedStoreMessage(*damaged).toStdString());
   }
   ReportStoredWeekend(settings, env.messages);
+  ReportStoredPublicCalendar(settings, env.messages);
   {
     FrmTime window(settings, metrics, regional, env.messages);
     if (beforeExec) beforeExec(window);

@@ -2,10 +2,12 @@
 // keyboard path through them, each choice written to the settings at once,
 // the refusal of a bad holiday file, and the summary line.
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSet>
 #include <QFontMetrics>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -105,6 +107,13 @@ class TstFrmBizDays : public QObject {
   void summaryFits();
   void summarySaysWhatTheFilesCover_data();
   void summarySaysWhatTheFilesCover();
+  void publicCalendarChosenAndKept_data();
+  void publicCalendarChosenAndKept();
+  void publicCalendarsAllListed();
+  void publicSummaryNamesTheNextDaysOff_data();
+  void publicSummaryNamesTheNextDaysOff();
+  void publicSummaryFits_data();
+  void publicSummaryFits();
 };
 
 void TstFrmBizDays::firstRunShowsThePlainWeek() {
@@ -116,7 +125,8 @@ void TstFrmBizDays::firstRunShowsThePlainWeek() {
   QCOMPARE(f.Summary(), QString("No holiday files: every day but the weekend is a business day."));
   // Opening and showing write nothing.
   QVERIFY(!f.settings.bizStored);
-  QCOMPARE(f.dialog->size(), QSize(320, 356));
+  QCOMPARE(f.dialog->size(), QSize(320, 426));
+  QCOMPARE(Find<QComboBox>(*f.dialog, "cboCalendar")->currentIndex(), 0);
 }
 
 void TstFrmBizDays::weekendWrittenAtOnce() {
@@ -271,14 +281,16 @@ void TstFrmBizDays::keyboardReachesEveryControl() {
   // Remove is passed over while no file is selected; then it is a stop.
   f.List()->setCurrentRow(0);
   f.Day(0)->setFocus();
-  for (int i = 0; i < 13; ++i) {
+  for (int i = 0; i < 14; ++i) {
     path << QApplication::focusWidget()->objectName();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
   }
   QCOMPARE(path, (QStringList{"chkWeekend(0)", "chkWeekend(1)", "chkWeekend(2)", "chkWeekend(3)", "chkWeekend(4)",
-                              "chkWeekend(5)", "chkWeekend(6)", "lstHolidays", "cmdAdd", "cmdRemove", "lblSummary",
-                              "chkEndDate", "cmdClose"}));
+                              "chkWeekend(5)", "chkWeekend(6)", "cboCalendar", "lstHolidays", "cmdAdd", "cmdRemove",
+                              "lblSummary", "chkEndDate", "cmdClose"}));
   QCOMPARE(QApplication::focusWidget()->objectName(), QString("chkWeekend(0)"));
+  QTest::keyClick(f.dialog.get(), Qt::Key_P, Qt::AltModifier);
+  QCOMPARE(QApplication::focusWidget()->objectName(), QString("cboCalendar"));
   QTest::keyClick(f.dialog.get(), Qt::Key_H, Qt::AltModifier);
   QCOMPARE(QApplication::focusWidget()->objectName(), QString("lstHolidays"));
   QTest::keyClick(f.dialog.get(), Qt::Key_C, Qt::AltModifier);
@@ -524,6 +536,126 @@ void TstFrmBizDays::summarySaysWhatTheFilesCover() {
   if (empty) {
     QCOMPARE(QString::fromStdString(f.messages.shown[0]), NoHolidaysMessage(path));
   }
+}
+
+void TstFrmBizDays::publicCalendarChosenAndKept_data() {
+  QTest::addColumn<QString>("entry");
+  QTest::addColumn<QString>("code");
+  QTest::newRow("a whole country") << "United States" << "US";
+  QTest::newRow("a German state") << "Germany — Bavaria" << "DE-BY";
+  QTest::newRow("a British nation") << "United Kingdom — Scotland" << "GB-SCT";
+  QTest::newRow("a French region") << "France — Alsace-Moselle" << "FR-AM";
+}
+
+// The entry a user picks is stored as its code at once, said in the
+// summary, shown again when the dialog opens next; None takes it back.
+void TstFrmBizDays::publicCalendarChosenAndKept() {
+  QFETCH(QString, entry);
+  QFETCH(QString, code);
+  Fixture f;
+  QSignalSpy changed(f.dialog.get(), &FrmBizDays::settingsChanged);
+  auto* list = Find<QComboBox>(*f.dialog, "cboCalendar");
+  const int index = list->findText(entry);
+  QVERIFY2(index > 0, qPrintable(entry));
+  list->setCurrentIndex(index);
+  QCOMPARE(QString::fromStdString(f.settings.bizCalendar), code);
+  QVERIFY(f.settings.bizStored);
+  QCOMPARE(changed.count(), 1);
+  QVERIFY2(f.Summary().startsWith("Public holidays: " + entry + ".\n"), qPrintable(f.Summary()));
+
+  f.Open();
+  list = Find<QComboBox>(*f.dialog, "cboCalendar");
+  QCOMPARE(list->currentText(), entry);
+  list->setCurrentIndex(0);
+  QCOMPARE(f.settings.bizCalendar, std::string());
+  QCOMPARE(f.Summary(), QString("No holiday files: every day but the weekend is a business day."));
+}
+
+// None first, then each built-in calendar once, countries before their
+// regions, in the order of their names.
+void TstFrmBizDays::publicCalendarsAllListed() {
+  Fixture f;
+  auto* list = Find<QComboBox>(*f.dialog, "cboCalendar");
+  QCOMPARE(list->itemText(0), QString("None"));
+  QCOMPARE(list->count(), qsizetype(PublicCalendars().size()) + 1);
+  QSet<QString> codes;
+  for (int i = 1; i < list->count(); ++i) codes << list->itemData(i).toString();
+  QCOMPARE(codes.size(), list->count() - 1);
+  const int germany = list->findText("Germany");
+  QVERIFY(germany > list->findText("France — Alsace-Moselle"));
+  QCOMPARE(list->itemText(germany + 1), QString("Germany — Baden-Württemberg"));
+  QCOMPARE(list->itemText(germany + 16), QString("Germany — Thuringia"));
+  QCOMPARE(list->itemText(list->count() - 1), QString("United States"));
+}
+
+void TstFrmBizDays::publicSummaryNamesTheNextDaysOff_data() {
+  QTest::addColumn<QString>("code");
+  QTest::addColumn<QString>("weekend");
+  QTest::addColumn<QByteArray>("contents");  // empty: no file
+  QTest::addColumn<QString>("summary");
+  // Today is Friday 1 March 2024; Easter Sunday is 31 March.
+  QTest::newRow("Bavaria alone")
+      << "DE-BY" << "" << QByteArray()
+      << "Public holidays: Germany — Bavaria.\n"
+         "Next on a business day: Good Friday (3/29/2024); Easter Monday (4/1/2024); Labour Day (5/1/2024)";
+  QTest::newRow("Bavaria and a file, one day in both")
+      << "DE-BY" << "" << QByteArray("2024-03-04\n2024-03-29\n")
+      << "Public holidays: Germany — Bavaria.\nDates in the holiday files: 2, from 3/4/2024 to 3/29/2024.\n"
+         "Next on a business day: from a holiday file (3/4/2024); Good Friday (3/29/2024); Easter Monday (4/1/2024)";
+  QTest::newRow("Friday off too: Good Friday changes nothing")
+      << "DE-BY" << "112" << QByteArray()
+      << "Public holidays: Germany — Bavaria.\n"
+         "Next on a business day: Easter Monday (4/1/2024); Labour Day (5/1/2024); Ascension Day (5/9/2024)";
+  QTest::newRow("a file that ended last year")
+      << "DE-BY" << "" << QByteArray("2023-12-27\n")
+      << "Public holidays: Germany — Bavaria.\nDates in the holiday files: 1, from 12/27/2023 to 12/27/2023.\n"
+         "Next on a business day: Good Friday (3/29/2024); Easter Monday (4/1/2024); Labour Day (5/1/2024)\n"
+         "Warning: the files hold no holidays after 12/27/2023; later days count as business days.";
+}
+
+void TstFrmBizDays::publicSummaryNamesTheNextDaysOff() {
+  QFETCH(QString, code);
+  QFETCH(QString, weekend);
+  QFETCH(QByteArray, contents);
+  QFETCH(QString, summary);
+  Fixture f;
+  f.settings.bizCalendar = code.toStdString();
+  f.settings.bizWeekend = weekend.toStdString();
+  if (!contents.isEmpty()) f.settings.bizHolidays[0] = f.Write("days.txt", contents).toStdString();
+  f.Open();
+  QCOMPARE(f.Summary(), summary);
+  QCOMPARE(test::AccessibleText(Find<QLabel>(*f.dialog, "lblSummary"), QAccessible::Name), summary);
+}
+
+void TstFrmBizDays::publicSummaryFits_data() {
+  QTest::addColumn<QString>("locale");
+  QTest::addColumn<QString>("code");
+  QTest::newRow("English, the United Kingdom") << "en_US" << "GB-NIR";
+  QTest::newRow("German, Bavaria") << "de_DE" << "DE-BY";
+  QTest::newRow("German, the United States") << "de_DE" << "US";
+}
+
+// The public calendar with a file beside it and a warning about the file:
+// the most the summary says, wholly visible in long dates too.
+void TstFrmBizDays::publicSummaryFits() {
+  QFETCH(QString, locale);
+  QFETCH(QString, code);
+  Fixture f;
+  f.regional = RegionalFromLocale(QLocale(locale));
+  f.settings.iDateFormat = 2;
+  f.settings.bizCalendar = code.toStdString();
+  f.settings.bizHolidays[0] = f.Write("a.txt", "2025-09-17\n2025-09-20\n2025-12-24\n").toStdString();
+  f.Open();
+  f.dialog->show();
+  QVERIFY(QTest::qWaitForWindowExposed(f.dialog.get()));
+  auto* summary = Find<QLabel>(*f.dialog, "lblSummary");
+  const QString text = summary->text();
+  QVERIFY2(text.contains("Warning:") && text.contains("Dates in the holiday files:"), qPrintable(text));
+  const QRect needed = QFontMetrics(summary->font())
+                           .boundingRect(QRect(0, 0, summary->width(), 10000), Qt::AlignLeft | Qt::TextWordWrap, text);
+  QVERIFY2(needed.width() <= summary->width(), qPrintable(QString("%1 > %2").arg(needed.width()).arg(summary->width())));
+  QVERIFY2(needed.height() <= summary->height(),
+           qPrintable(QString("%1 > %2: %3").arg(needed.height()).arg(summary->height()).arg(text)));
 }
 
 QTEST_MAIN(TstFrmBizDays)

@@ -215,6 +215,34 @@ class TstDialogsFromMain : public QObject {
     QCOMPARE(h.LineText(0), QString("4/1/2024"));
   }
 
+  // Bavaria's public holidays chosen from the main window: 12/19/2024 + 10
+  // Weekdays skips 25 and 26 December, 1 and 6 January (24 and 31 December
+  // are working days there), as tolvane-calc --calendar DE-BY gives; the
+  // unit list names the calendar.
+  void publicHolidaysChosenThroughTheWindow() {
+    Harness h;
+    QVERIFY(h.Open());
+    h.Type(0, "12/19/2024");
+    h.Type(1, "10");
+    h.Find<QComboBox>("Combo1")->setCurrentIndex(3);
+    h.Calculate();
+    QCOMPARE(h.LineText(0), QString("1/2/2025"));
+    OnNextModal([&](QWidget* options) {
+      OnNextModal([&](QWidget* days) {
+        auto* list = days->findChild<QComboBox*>("cboCalendar");
+        list->setFocus();
+        list->setCurrentIndex(list->findText("Germany — Bavaria"));
+      });
+      QTest::mouseClick(options->findChild<QWidget*>("cmdBizDays"), Qt::LeftButton);
+    });
+    h.Click("Command1(3)");
+    QCOMPARE(h.settings.bizCalendar, std::string("DE-BY"));
+    QCOMPARE(h.Find<QComboBox>("Combo1")->toolTip(),
+             QString("Business days: Saturday, Sunday off; public holidays of Germany — Bavaria; no holiday files."));
+    h.Calculate();
+    QCOMPARE(h.LineText(0), QString("1/8/2025"));
+  }
+
   // With the box on, End Date mode shows line 3 with the business days;
   // a holiday file gone missing gives a message naming it and no lines.
   void endDateThirdLineAndMissingFile() {

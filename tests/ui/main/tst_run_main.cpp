@@ -198,53 +198,80 @@ class TstRunMain : public QObject {
 
   void weekendOfNoDaysAfterRestart_data() {
     QTest::addColumn<bool>("ini");
-    QTest::newRow("registry") << false;
-    QTest::newRow("ini") << true;
+    QTest::addColumn<QString>("choice");  // "no weekend", or the code of a public calendar
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("count");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<QString>("storedKey");
+    QTest::addColumn<QString>("storedValue");
+    QTest::newRow("registry") << false << "no weekend" << "3/15/2024" << "1" << "3/16/2024" << "BizWeekend" << "0";
+    QTest::newRow("ini") << true << "no weekend" << "3/15/2024" << "1" << "3/16/2024" << "BizWeekend" << "0";
+    // 25 and 26 December, 1 and 6 January skipped; 24 and 31 December are
+    // working days in Bavaria.
+    QTest::newRow("Bavaria in the registry")
+        << false << "DE-BY" << "12/19/2024" << "10" << "1/8/2025" << "BizCalendar" << "DE-BY";
+    QTest::newRow("Bavaria in the ini file")
+        << true << "DE-BY" << "12/19/2024" << "10" << "1/8/2025" << "BizCalendar" << "DE-BY";
   }
 
-  // Saturday and Sunday unticked in the dialog: Friday 15 March 2024 plus
-  // one weekday is the Saturday, as tolvane-calc --weekend none gives, and
-  // again after a restart, from the stored weekend.
+  // A calendar chosen in the dialog (Saturday and Sunday unticked, or a
+  // country's public holidays): the window's Weekdays follow it, as
+  // tolvane-calc --weekend none or --calendar gives, and again after a
+  // restart, from the store.
   void weekendOfNoDaysAfterRestart() {
     QFETCH(bool, ini);
+    QFETCH(QString, choice);
+    QFETCH(QString, start);
+    QFETCH(QString, count);
+    QFETCH(QString, expected);
+    QFETCH(QString, storedKey);
+    QFETCH(QString, storedValue);
     std::unique_ptr<RegistryApi> registry = MakePlatformRegistry();
     RecordingSink messages;
     SettingsEnv env{*registry, messages, FixedToday};
     QTemporaryDir appDir;
     const ScreenMetrics metrics;
     const Regional regional;
-    const auto plusOneWeekday = [](FrmTime& w) {
-      TypeInto(w, "Text1(0)", "3/15/2024");
-      TypeInto(w, "Text1(1)", "1");
+    const auto addWeekdays = [&](FrmTime& w) {
+      TypeInto(w, "Text1(0)", start);
+      TypeInto(w, "Text1(1)", count);
       Child<QComboBox>(w, "Combo1")->setCurrentIndex(3);
       QTest::mouseClick(Child<QPushButton>(w, "Command1(0)"), Qt::LeftButton);
       return Child<QLabel>(w, "Label2(0)")->text();
     };
+    const auto choose = [choice](QWidget* days) {
+      if (choice == "no weekend") {
+        days->findChild<QCheckBox*>("chkWeekend(5)")->click();
+        days->findChild<QCheckBox*>("chkWeekend(6)")->click();
+        return;
+      }
+      auto* list = days->findChild<QComboBox*>("cboCalendar");
+      list->setCurrentIndex(list->findData(choice));
+    };
     QStringList results;
-    for (int start = 0; start < 2; ++start) {
+    for (int run = 0; run < 2; ++run) {
       Settings settings;
       settings.UseIni = ini;
       settings.AppDir = (appDir.path() + "/").toStdString();
       RunMainPhase(settings, env, metrics, regional, [&](FrmTime& window) {
         DriveThenEsc(window, [&](FrmTime& w) {
-          if (start == 0) {
-            OnNextModal([](QWidget* options) {
-              OnNextModal([](QWidget* days) {
-                days->findChild<QCheckBox*>("chkWeekend(5)")->click();
-                days->findChild<QCheckBox*>("chkWeekend(6)")->click();
-              });
+          if (run == 0) {
+            OnNextModal([&](QWidget* options) {
+              OnNextModal(choose);
               QTest::mouseClick(options->findChild<QWidget*>("cmdBizDays"), Qt::LeftButton);
             });
             QTest::mouseClick(Child<QPushButton>(w, "Command1(3)"), Qt::LeftButton);
           }
-          results << plusOneWeekday(w);
+          results << addWeekdays(w);
         });
       });
-      QCOMPARE(settings.bizWeekend, std::string("0"));
+      const std::string& kept = storedKey == "BizWeekend" ? settings.bizWeekend : settings.bizCalendar;
+      QCOMPARE(QString::fromStdString(kept), storedValue);
     }
-    QCOMPARE(results, (QStringList{"3/16/2024", "3/16/2024"}));
+    QCOMPARE(results, (QStringList{expected, expected}));
     const QString stored = ini ? ReadAll(appDir.filePath(kIniFileName)) : ReadAll(config_.path() + "/tolvane/user.reg");
-    QVERIFY2(stored.contains(ini ? "BizWeekend=0" : "\"BizWeekend\"=\"0\""), qPrintable(stored));
+    const QString line = ini ? storedKey + "=" + storedValue : "\"" + storedKey + "\"=\"" + storedValue + "\"";
+    QVERIFY2(stored.contains(line), qPrintable(stored));
     QVERIFY(messages.texts.empty());
   }
 
@@ -292,6 +319,56 @@ class TstRunMain : public QObject {
              "The weekend kept in the settings (" + stored +
                  ") names no days off of a week. Saturday and Sunday are used until a weekend is chosen under "
                  "Options, Business days.");
+  }
+
+  // A stored public calendar is taken in any letter case; one that names
+  // no built-in calendar is used as none and said once before the window.
+  void storedPublicCalendarRead_data() {
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("expected");  // 12/19/2024 + 10 Weekdays
+    QTest::addColumn<bool>("said");
+    QTest::newRow("a known code") << "DE-BY" << "1/8/2025" << false;
+    QTest::newRow("a known code in small letters") << "de-by" << "1/8/2025" << false;
+    QTest::newRow("a country without that region") << "DE-XX" << "1/2/2025" << true;
+    QTest::newRow("no code at all") << "Bavaria" << "1/2/2025" << true;
+  }
+
+  void storedPublicCalendarRead() {
+    QFETCH(QString, stored);
+    QFETCH(QString, expected);
+    QFETCH(bool, said);
+    std::unique_ptr<RegistryApi> registry = MakePlatformRegistry();
+    RecordingSink messages;
+    SettingsEnv env{*registry, messages, FixedToday};
+    QTemporaryDir appDir;
+    {
+      QFile file(appDir.filePath(kIniFileName));
+      QVERIFY(file.open(QIODevice::WriteOnly));
+      file.write("[Tolvane]\nBizCalendar=" + stored.toUtf8() + "\n");
+    }
+    Settings settings;
+    settings.UseIni = true;
+    settings.AppDir = (appDir.path() + "/").toStdString();
+    QString result;
+    RunMainPhase(settings, env, ScreenMetrics{}, Regional{}, [&](FrmTime& window) {
+      DriveThenEsc(window, [&](FrmTime& w) {
+        TypeInto(w, "Text1(0)", "12/19/2024");
+        TypeInto(w, "Text1(1)", "10");
+        Child<QComboBox>(w, "Combo1")->setCurrentIndex(3);
+        QTest::mouseClick(Child<QPushButton>(w, "Command1(0)"), Qt::LeftButton);
+        result = Child<QLabel>(w, "Label2(0)")->text();
+      });
+    });
+    QCOMPARE(result, expected);
+    QCOMPARE(messages.texts.size(), std::size_t{said ? 1u : 0u});
+    if (said) {
+      QCOMPARE(QString::fromStdString(messages.texts[0]),
+               "The public holidays kept in the settings (" + stored +
+                   ") name no calendar this version knows. No public holidays are used until a calendar is chosen "
+                   "under Options, Business days.");
+    }
+    // Kept as it was, for a later version that may know it.
+    QCOMPARE(QString::fromStdString(settings.bizCalendar), stored);
   }
 
   void iniStoreKeepsTheMenuChoices() {

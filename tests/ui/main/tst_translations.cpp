@@ -564,7 +564,10 @@ class TstTranslations : public QObject {
     for (QWidget* window : windows.All()) translated.insert(ShownTexts(*window));
     // words some of the languages share with English
     const QSet<QString> shared{"",          "OK",        "&OK", "Tolvane?", "Options",   "&Options", "Info", "&Info",
-                               "Intervallo", "Intervalo", "Mois", "No",     "Resultados", "Web"};
+                               "Intervallo", "Intervalo", "Mois", "No",     "Resultados", "Web",
+                               // countries some of the languages name as English does
+                               "Australia", "Austria", "Canada", "France", "France — Alsace-Moselle", "Japan",
+                               "Luxembourg", "Portugal"};
     QStringList untranslated;
     for (auto it = english.cbegin(); it != english.cend(); ++it) {
       if (it.key().contains("/mnu")) continue;  // menu entries are keyed by their text: compared below

@@ -1,0 +1,318 @@
+#include "core/public_holidays.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/calendar.h"
+#include "core/civil.h"
+#include "core/conversions.h"
+#include "core/holiday_rules.h"
+
+namespace tolvane {
+namespace {
+
+using namespace holiday_rules;
+
+constexpr int kFirstYear = 100;
+constexpr int kLastYear = 9999;
+
+// ISO weekday [1, 7] of a day number; 1970-01-01 was a Thursday.
+int IsoWeekday(std::int32_t day) { return static_cast<int>(((day + 3) % 7 + 7) % 7) + 1; }
+
+bool OnWeekend(std::int32_t day) { return IsoWeekday(day) >= Sat; }
+
+// Western Easter Sunday by the Gregorian computus (the "anonymous"
+// algorithm published in Nature, 1876): month [3, 4] and day.
+std::int32_t EasterSunday(int y) {
+  const int a = y % 19, b = y / 100, c = y % 100;
+  const int d = b / 4, e = b % 4, f = (b + 8) / 25, g = (b - f + 1) / 3;
+  const int h = (19 * a + b - d - g + 15) % 30;  // [0, 29] the moon's epact, shifted
+  const int i = c / 4, k = c % 4;
+  const int l = (32 + 2 * e + 2 * i - h - k) % 7;  // [0, 6] days to the Sunday
+  const int m = (a + 11 * h + 22 * l) / 451;
+  const int month = (h + l - 7 * m + 114) / 31;
+  const int day = (h + l - 7 * m + 114) % 31 + 1;
+  return DaysFromCivil(y, static_cast<unsigned>(month), static_cast<unsigned>(day));
+}
+
+// The March or September equinox's day in Japan, by the approximation the
+// National Astronomical Observatory publishes for 1900-2150; years outside
+// it use the nearest of its three spans. Japan fixes each year's day by
+// announcement in the February before, which has always agreed with this.
+int EquinoxDay(int y, bool vernal) {
+  const double base = y < 1980 ? (vernal ? 20.8357 : 23.2588)
+                      : y < 2100 ? (vernal ? 20.8431 : 23.2488)
+                                 : (vernal ? 21.8510 : 24.2488);
+  const int from = y < 1980 ? 1983 : 1980;
+  const int leaps = static_cast<int>(std::floor((y - from) / 4.0));
+  return static_cast<int>(std::floor(base + 0.242194 * (y - 1980) - leaps));
+}
+
+std::int32_t NthWeekday(int y, int month, int n, int weekday) {
+  if (n < 0) {
+    const auto next = static_cast<unsigned>(month % 12 + 1);
+    const std::int32_t last = DaysFromCivil(month == 12 ? y + 1 : y, next, 1) - 1;
+    return last - (IsoWeekday(last) - weekday + 7) % 7;
+  }
+  const std::int32_t first = DaysFromCivil(y, static_cast<unsigned>(month), 1);
+  return first + (weekday - IsoWeekday(first) + 7) % 7 + 7 * (n - 1);
+}
+
+// The day a date rule gives in year y.
+std::int32_t DayOf(const Rule& r, int y) {
+  const auto month = static_cast<unsigned>(r.month);
+  switch (r.kind) {
+    case DateRule::NthWeekday:
+      return NthWeekday(y, r.month, r.day, r.weekday);
+    case DateRule::WeekdayOnOrAfter: {
+      const std::int32_t d = DaysFromCivil(y, month, static_cast<unsigned>(r.day));
+      return d + (r.weekday - IsoWeekday(d) + 7) % 7;
+    }
+    case DateRule::WeekdayOnOrBefore: {
+      const std::int32_t d = DaysFromCivil(y, month, static_cast<unsigned>(r.day));
+      return d - (IsoWeekday(d) - r.weekday + 7) % 7;
+    }
+    case DateRule::FridayOrFirstMonday: {
+      const std::int32_t d = DaysFromCivil(y, month, static_cast<unsigned>(r.day));
+      return IsoWeekday(d) == Fri ? d : NthWeekday(y, r.month, 1, Mon);
+    }
+    case DateRule::Easter:
+      return EasterSunday(y) + r.offset;
+    case DateRule::VernalEquinox:
+    case DateRule::AutumnalEquinox:
+      return DaysFromCivil(y, month, static_cast<unsigned>(EquinoxDay(y, r.kind == DateRule::VernalEquinox)));
+    default:
+      return DaysFromCivil(y, month, static_cast<unsigned>(r.day));
+  }
+}
+
+bool HeldIn(const Row& row, int y) { return y >= row.first && y <= row.last && (y - row.first) % row.every == 0; }
+
+bool LooksAtOthers(const Row& row) {
+  return row.rule.kind == DateRule::SubstituteAfterSunday || row.rule.kind == DateRule::BetweenHolidays;
+}
+
+struct Dated {
+  PublicHoliday holiday;
+  Weekend weekend;
+};
+
+bool Taken(const std::vector<Dated>& list, std::int32_t day) {
+  return std::any_of(list.begin(), list.end(), [day](const Dated& d) { return d.holiday.day == day; });
+}
+
+// A day that a row names, not a substitute for one.
+bool Named(const std::vector<Dated>& list, std::int32_t day) {
+  return std::any_of(list.begin(), list.end(),
+                     [day](const Dated& d) { return d.holiday.day == day && d.holiday.kind == HolidayKind::Holiday; });
+}
+
+// The holidays the date rules give in year y, moved as their rows say.
+void AddDatedRows(std::span<const Row> rows, int y, std::vector<Dated>& out) {
+  for (const Row& row : rows) {
+    if (!HeldIn(row, y) || LooksAtOthers(row)) continue;
+    std::int32_t day = DayOf(row.rule, y);
+    if (IsoWeekday(day) == Sun && row.weekend == Weekend::SundayToMonday) ++day;
+    if (IsoWeekday(day) == Sun && row.weekend == Weekend::SundayToSaturday) --day;
+    out.push_back({{day, row.name, HolidayKind::Holiday}, row.weekend});
+  }
+}
+
+// Observed and substitute days for weekend holidays, taken in date order
+// so that a second weekend holiday gets the weekday after the first's.
+void AddWeekendDays(std::vector<Dated>& list) {
+  const std::size_t dated = list.size();
+  for (std::size_t i = 0; i < dated; ++i) {
+    const Dated h = list[i];
+    if (!OnWeekend(h.holiday.day)) continue;
+    if (h.weekend == Weekend::FridayOrMonday) {
+      const std::int32_t day = h.holiday.day + (IsoWeekday(h.holiday.day) == Sat ? -1 : 1);
+      list.push_back({{day, h.holiday.name, HolidayKind::Observed}, Weekend::Kept});
+    } else if (h.weekend == Weekend::NextMonday) {
+      const std::int32_t day = h.holiday.day + (IsoWeekday(h.holiday.day) == Sat ? 2 : 1);
+      list.push_back({{day, h.holiday.name, HolidayKind::Substitute}, Weekend::Kept});
+    } else if (h.weekend == Weekend::NextWeekday) {
+      std::int32_t day = h.holiday.day + 1;
+      while (OnWeekend(day) || Taken(list, day)) ++day;
+      list.push_back({{day, h.holiday.name, HolidayKind::Substitute}, Weekend::Kept});
+    }
+  }
+}
+
+// A year holds a few dozen holidays at most, mostly in order already: an
+// insertion sort, stable and without the buffer std::stable_sort takes.
+void SortByDay(std::vector<Dated>& list) {
+  for (std::size_t i = 1; i < list.size(); ++i) {
+    const Dated moving = list[i];
+    std::size_t j = i;
+    for (; j > 0 && list[j - 1].holiday.day > moving.holiday.day; --j) list[j] = list[j - 1];
+    list[j] = moving;
+  }
+}
+
+// The rules that look at the year's other holidays: a Sunday holiday's
+// substitute on the next free day, and a lone day between two holidays.
+void AddLookingRows(std::span<const Row> rows, int y, std::vector<Dated>& list) {
+  for (const Row& row : rows) {
+    if (!HeldIn(row, y) || !LooksAtOthers(row)) continue;
+    SortByDay(list);
+    const std::size_t count = list.size();
+    for (std::size_t i = 0; i < count; ++i) {
+      const std::int32_t day = list[i].holiday.day;
+      if (row.rule.kind == DateRule::SubstituteAfterSunday) {
+        if (IsoWeekday(day) != Sun || list[i].holiday.kind != HolidayKind::Holiday) continue;
+        std::int32_t next = day + 1;
+        while (Taken(list, next)) ++next;
+        list.push_back({{next, list[i].holiday.name, HolidayKind::Substitute}, Weekend::Kept});
+      } else if (list[i].holiday.kind == HolidayKind::Holiday && Named(list, day + 2) && !Taken(list, day + 1) &&
+                 IsoWeekday(day + 1) != Sun) {
+        list.push_back({{day + 1, row.name, HolidayKind::Holiday}, Weekend::Kept});
+      }
+    }
+  }
+}
+
+// Every holiday that the rules of year y give, some of which may fall in
+// a neighbouring year (the United States observe a Saturday 1 January on
+// the Friday before).
+void ExpandRuleYear(const CalendarRows& calendar, int y, std::vector<Dated>& list) {
+  list.clear();
+  AddDatedRows(calendar.national, y, list);
+  AddDatedRows(calendar.regional, y, list);
+  SortByDay(list);
+  const std::size_t dated = list.size();
+  AddWeekendDays(list);
+  AddLookingRows(calendar.national, y, list);
+  AddLookingRows(calendar.regional, y, list);
+  if (list.size() != dated) SortByDay(list);
+}
+
+const CalendarRows& RowsOf(const PublicCalendarInfo& info) {
+  const auto all = holiday_rules::AllCalendars();
+  const auto found =
+      std::find_if(all.begin(), all.end(), [&info](const CalendarRows& c) { return c.info.code == info.code; });
+  return *found;
+}
+
+// Levenshtein distance of two codes, in any letter case.
+std::size_t EditDistance(std::string_view a, std::string_view b) {
+  std::vector<std::size_t> row(b.size() + 1);
+  for (std::size_t j = 0; j <= b.size(); ++j) row[j] = j;
+  for (std::size_t i = 1; i <= a.size(); ++i) {
+    std::size_t diagonal = row[0];
+    row[0] = i;
+    for (std::size_t j = 1; j <= b.size(); ++j) {
+      const std::size_t above = row[j];
+      const bool same = EqualsNoCase(a.substr(i - 1, 1), b.substr(j - 1, 1));
+      row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (same ? 0 : 1)});
+      diagonal = above;
+    }
+  }
+  return row[b.size()];
+}
+
+std::string_view CountryPart(std::string_view code) { return code.substr(0, code.find('-')); }
+
+}  // namespace
+
+std::span<const CalendarRows> holiday_rules::AllCalendars() {
+  static const std::vector<CalendarRows> all = [] {
+    std::vector<CalendarRows> list;
+    for (const auto part : {EuropeanCalendars(), GermanicNordicCalendars(), OtherCalendars()}) list.insert(list.end(), part.begin(), part.end());
+    std::sort(list.begin(), list.end(), [](const CalendarRows& a, const CalendarRows& b) { return a.info.code < b.info.code; });
+    return list;
+  }();
+  return all;
+}
+
+std::span<const PublicCalendarInfo> PublicCalendars() {
+  static const std::vector<PublicCalendarInfo> infos = [] {
+    std::vector<PublicCalendarInfo> list;
+    for (const CalendarRows& c : AllCalendars()) list.push_back(c.info);
+    return list;
+  }();
+  return infos;
+}
+
+const PublicCalendarInfo* FindPublicCalendar(std::string_view code) {
+  for (const PublicCalendarInfo& info : PublicCalendars()) {
+    if (EqualsNoCase(info.code, code)) return &info;
+  }
+  return nullptr;
+}
+
+std::vector<std::string_view> ClosestCalendarCodes(std::string_view code, std::size_t count) {
+  struct Scored {
+    bool otherCountry;
+    std::size_t distance;
+    std::string_view code;
+  };
+  std::vector<Scored> scored;
+  for (const PublicCalendarInfo& info : PublicCalendars()) {
+    const bool other = !EqualsNoCase(CountryPart(info.code), CountryPart(code));
+    scored.push_back({other, EditDistance(code, info.code), info.code});
+  }
+  std::stable_sort(scored.begin(), scored.end(), [](const Scored& a, const Scored& b) {
+    return a.otherCountry != b.otherCountry ? !a.otherCountry : a.distance < b.distance;
+  });
+  std::vector<std::string_view> codes;
+  for (std::size_t i = 0; i < scored.size() && i < count; ++i) codes.push_back(scored[i].code);
+  return codes;
+}
+
+std::string EnglishName(const PublicHoliday& holiday) {
+  std::string name(holiday.name);
+  if (holiday.kind == HolidayKind::Observed) name += " (observed)";
+  if (holiday.kind == HolidayKind::Substitute) name += " (substitute day)";
+  return name;
+}
+
+PublicHolidays::PublicHolidays(const PublicCalendarInfo& info) : info_(&info) {}
+
+const std::vector<PublicHoliday>& PublicHolidays::OfYear(int year) {
+  const auto cached = years_.find(year);
+  if (cached != years_.end()) return cached->second;
+  std::vector<PublicHoliday>& holidays = years_[year];
+  if (year < kFirstYear || year > kLastYear) return holidays;
+  const CalendarRows& rows = RowsOf(*info_);
+  const std::int32_t first = DaysFromCivil(year, 1, 1), last = DaysFromCivil(year, 12, 31);
+  std::vector<Dated> list;
+  for (const int y : {year, year + 1}) {
+    ExpandRuleYear(rows, y, list);
+    for (const Dated& d : list) {
+      if (d.holiday.day >= first && d.holiday.day <= last) holidays.push_back(d.holiday);
+    }
+  }
+  return holidays;
+}
+
+std::vector<std::int32_t> PublicHolidays::Days() const {
+  const CalendarRows& rows = RowsOf(*info_);
+  std::vector<std::int32_t> days;
+  std::vector<Dated> list;
+  days.reserve(static_cast<std::size_t>(kLastYear - kFirstYear + 1) * (rows.national.size() + rows.regional.size()));
+  for (int y = kFirstYear; y <= kLastYear; ++y) {
+    ExpandRuleYear(rows, y, list);
+    for (const Dated& d : list) {
+      if (d.holiday.day < kFirstDayNumber || d.holiday.day > kLastDayNumber) continue;
+      // Each year comes in order; only a day observed in the year before
+      // (a Saturday 1 January's Friday) goes back, and only a few places.
+      auto at = days.end();
+      while (at != days.begin() && *(at - 1) > d.holiday.day) --at;
+      if (at == days.begin() || *(at - 1) != d.holiday.day) days.insert(at, d.holiday.day);
+    }
+  }
+  return days;
+}
+
+std::vector<PublicHoliday> PublicHolidays::Next(std::int32_t from, std::size_t count) {
+  std::vector<PublicHoliday> next;
+  for (int y = std::max(CivilFromDays(from).year, kFirstYear); y <= kLastYear && next.size() < count; ++y) {
+    for (const PublicHoliday& h : OfYear(y)) {
+      if (h.day >= from && next.size() < count) next.push_back(h);
+    }
+  }
+  return next;
+}
+
+}  // namespace tolvane

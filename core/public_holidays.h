@@ -1,0 +1,72 @@
+// Public holidays built in: a calendar per country and region, its
+// holidays worked out by rule (holiday_rules.h) one year at a time, when a
+// year is first asked for. The days go into a BusinessCalendar as any
+// holiday list does; the names are for listings and summaries.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tolvane {
+
+struct PublicCalendarInfo {
+  std::string_view code;     // "US", "GB-SCT", "DE-BY", ...
+  std::string_view country;  // English name
+  std::string_view region;   // English name, empty for a whole country
+};
+
+// Every built-in calendar, sorted by code.
+std::span<const PublicCalendarInfo> PublicCalendars();
+
+// The calendar of a code in any letter case; nullptr for an unknown code.
+const PublicCalendarInfo* FindPublicCalendar(std::string_view code);
+
+// Up to `count` known codes closest to an unknown one, the closest first:
+// codes of the same country first, then by edit distance.
+std::vector<std::string_view> ClosestCalendarCodes(std::string_view code, std::size_t count = 3);
+
+enum class HolidayKind : std::uint8_t {
+  Holiday,     // the day the law names
+  Observed,    // the weekday a weekend holiday is observed on (United States)
+  Substitute,  // a day off in place of a holiday on a weekend
+};
+
+struct PublicHoliday {
+  std::int32_t day = 0;   // day number (days since 1970-01-01)
+  std::string_view name;  // English, from the table
+  HolidayKind kind = HolidayKind::Holiday;
+};
+
+// "Christmas Day", "Christmas Day (substitute day)", "Independence Day (observed)".
+std::string EnglishName(const PublicHoliday& holiday);
+
+class PublicHolidays {
+ public:
+  // info: one of PublicCalendars().
+  explicit PublicHolidays(const PublicCalendarInfo& info);
+
+  const PublicCalendarInfo& Info() const { return *info_; }
+
+  // The holidays dated in a year of the range [100, 9999], by day, worked
+  // out on the first call for that year; empty for a year outside it.
+  const std::vector<PublicHoliday>& OfYear(int year);
+
+  // Every holiday day of the range, ascending, each once: what a
+  // BusinessCalendar takes.
+  std::vector<std::int32_t> Days() const;
+
+  // The next `count` holidays on or after the day `from`, by day; fewer
+  // near the end of the range.
+  std::vector<PublicHoliday> Next(std::int32_t from, std::size_t count);
+
+ private:
+  const PublicCalendarInfo* info_;
+  std::map<int, std::vector<PublicHoliday>> years_;
+};
+
+}  // namespace tolvane
