@@ -105,17 +105,21 @@ struct HolidayTextError {
 // without an end counts, and nothing follows a final end.
 template <typename Visit>
 void ForEachLine(std::string_view text, Visit visit) {
+  const std::size_t size = text.size();
+  // Most texts hold no CR: they cost one memchr-fast search a line. The
+  // next CR is looked for again only once passed.
+  std::size_t cr = text.find('\r');
   std::size_t number = 0;
-  // The next CR and LF, each looked for again only once passed: two
-  // memchr-fast searches over the text in all.
-  std::size_t cr = text.find('\r'), lf = text.find('\n');
-  for (std::size_t start = 0; start < text.size();) {
-    if (cr < start) cr = text.find('\r', start);
-    if (lf < start) lf = text.find('\n', start);
-    const std::size_t end = std::min({cr, lf, text.size()});
+  for (std::size_t start = 0; start < size;) {
+    std::size_t end = text.find('\n', start);
+    if (cr != std::string_view::npos) {
+      if (cr < start) cr = text.find('\r', start);
+      if (cr < end) end = cr;
+    }
+    if (end > size) end = size;
     if (!visit(text.substr(start, end - start), ++number)) return;
     start = end + 1;
-    if (end < text.size() && text[end] == '\r' && start < text.size() && text[start] == '\n') ++start;
+    if (end < size && text[end] == '\r' && start < size && text[start] == '\n') ++start;
   }
 }
 
