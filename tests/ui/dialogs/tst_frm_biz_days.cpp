@@ -448,8 +448,8 @@ void TstFrmBizDays::summaryReadAsShown() {
   QVERIFY(test::AccessibleText(summary, QAccessible::Description).isEmpty());
   QVERIFY(summary->focusPolicy() & Qt::TabFocus);
   if (state == "removed" || state == "none") QVERIFY(shown.startsWith("No holiday files"));
-  if (state == "unreadable") QVERIFY(shown.contains("a.txt:1:"));
-  if (state == "deleted") QVERIFY(shown.startsWith("cannot read holiday file"));
+  if (state == "unreadable") QVERIFY(shown.contains("a.txt, line 1:"));
+  if (state == "deleted") QVERIFY(shown.endsWith("a.txt: there is no such file."));
 }
 
 void TstFrmBizDays::summaryFits_data() {
