@@ -109,6 +109,7 @@ class FrmTime : public QDialog {
   void KeepTabOnSelectedOption();
   void NameResultLine(int index);
   void NameCalendar();
+  QString CalendarInForce(const QString& off, const QStringList& files) const;
 
   // frm_time.cpp
   void Load();

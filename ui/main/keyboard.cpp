@@ -89,6 +89,18 @@ void FrmTime::NameControls() {
   NameCalendar();
 }
 
+// The days off, the public holidays and the holiday files in one line.
+QString FrmTime::CalendarInForce(const QString& off, const QStringList& files) const {
+  const QString list = QLocale().createSeparatedList(files);
+  if (const PublicCalendarInfo* info = PublicCalendarInForce(settings_)) {
+    const QString name = CalendarName(*info);
+    return files.isEmpty() ? tr("Business days: %1 off; public holidays of %2; no holiday files.").arg(off, name)
+                           : tr("Business days: %1 off; public holidays of %2; holidays from %3.").arg(off, name, list);
+  }
+  return files.isEmpty() ? tr("Business days: %1 off; no holiday files.").arg(off)
+                         : tr("Business days: %1 off; holidays from %2.").arg(off, list);
+}
+
 // A calendar other than Monday to Friday without holidays changes what
 // Weekdays give, so the unit list names it in its tooltip and after its
 // description; nothing on the window moves for it.
@@ -110,17 +122,7 @@ void FrmTime::NameCalendar() {
   QStringList files;
   for (const std::string& file : HolidayFilesOf(settings_)) files << QFileInfo(QString::fromStdString(file)).fileName();
   const QString off = daysOff.isEmpty() ? tr("no day") : locale.createSeparatedList(daysOff);
-  const QString list = locale.createSeparatedList(files);
-  QString calendar;
-  if (const PublicCalendarInfo* info = PublicCalendarInForce(settings_)) {
-    const QString name = CalendarName(*info);
-    calendar = files.isEmpty() ? tr("Business days: %1 off; public holidays of %2; no holiday files.").arg(off, name)
-                               : tr("Business days: %1 off; public holidays of %2; holidays from %3.")
-                                     .arg(off, name, list);
-  } else {
-    calendar = files.isEmpty() ? tr("Business days: %1 off; no holiday files.").arg(off)
-                               : tr("Business days: %1 off; holidays from %2.").arg(off, list);
-  }
+  const QString calendar = CalendarInForce(off, files);
   unit->setToolTip(calendar);
   unit->setAccessibleDescription(plain + QLatin1Char('\n') + calendar);
 }
