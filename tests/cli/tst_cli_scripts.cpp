@@ -542,6 +542,10 @@ void TstCliScripts::holidayFileErrors() {
   if (QByteArray(QTest::currentDataTag()) == "iCalendar: rules too costly to expand") {
     QSKIP("with libical for Windows the budget runs out one event later (line 16): not yet looked into");
   }
+  if (QByteArray(QTest::currentDataTag()) == "iCalendar: a rule libical cannot read") {
+    QSKIP("libical for Windows has no ICU, so no leap months: it drops the month-13 rule while it parses the "
+          "file, before the rule check this row is about");
+  }
 #endif
   args.replaceInStrings("FILE", file).replaceInStrings("DIR", dir_.path());
   message.replace("FILE", file.toUtf8()).replace("DIR", dir_.path().toUtf8());
