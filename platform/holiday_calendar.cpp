@@ -1,12 +1,13 @@
 #include "platform/holiday_calendar.h"
 
 #include <algorithm>
-#include <chrono>
-#include <filesystem>
 #include <iterator>
-#include <system_error>
 
-#ifndef _WIN32
+#ifdef _WIN32
+#include <windows.h>
+
+#include "platform/utf16_win.h"
+#else
 #include <sys/stat.h>
 #endif
 
@@ -20,16 +21,33 @@ constexpr int kReadAttempts = 3;
 }  // namespace
 
 #ifdef _WIN32
+// From the file's own handle, at the file system's full resolution: the C
+// library's stat on Windows gives whole seconds, too coarse to see a
+// rewrite of the same size within one second. The change time (which a
+// writer that puts the old write time back still moves) and the file's
+// index on its volume (a file replaced by renaming) are kept as on POSIX.
 std::optional<HolidayCalendar::Stamp> HolidayCalendar::StampOf(const std::string& path) {
-  std::error_code error;
-  const std::filesystem::path p(std::u8string(path.begin(), path.end()));
-  if (!std::filesystem::is_regular_file(p, error)) return std::nullopt;
-  const std::uintmax_t size = std::filesystem::file_size(p, error);
-  if (error) return std::nullopt;
-  const std::filesystem::file_time_type modified = std::filesystem::last_write_time(p, error);
-  if (error) return std::nullopt;
-  const auto nanoseconds = std::chrono::duration_cast<std::chrono::nanoseconds>(modified.time_since_epoch());
-  return Stamp{size, nanoseconds.count(), 0, 0, 0};
+  const std::optional<std::wstring> wide = WideFromUtf8(path);
+  if (!wide) return std::nullopt;
+  const HANDLE file = CreateFileW(wide->c_str(), FILE_READ_ATTRIBUTES,
+                                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                                  FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return std::nullopt;
+  BY_HANDLE_FILE_INFORMATION info{};
+  FILE_BASIC_INFO basic{};
+  const bool known = GetFileType(file) == FILE_TYPE_DISK && GetFileInformationByHandle(file, &info) &&
+                     (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0 &&
+                     GetFileInformationByHandleEx(file, FileBasicInfo, &basic, sizeof basic);
+  CloseHandle(file);
+  if (!known) return std::nullopt;
+  const auto join = [](DWORD high, DWORD low) { return (std::uint64_t{high} << 32) | low; };
+  // FILETIME counts 100 ns steps.
+  const auto nanoseconds = [&](const FILETIME& t) {
+    return static_cast<std::int64_t>(join(t.dwHighDateTime, t.dwLowDateTime)) * 100;
+  };
+  return Stamp{join(info.nFileSizeHigh, info.nFileSizeLow), nanoseconds(info.ftLastWriteTime),
+               basic.ChangeTime.QuadPart * 100, join(info.nFileIndexHigh, info.nFileIndexLow),
+               info.dwVolumeSerialNumber};
 }
 #else
 std::optional<HolidayCalendar::Stamp> HolidayCalendar::StampOf(const std::string& path) {

@@ -48,15 +48,15 @@ class HolidayCalendar {
   int Reads() const { return reads_; }
 
   // What tells one state of a file from another without reading it: its
-  // size and time of change, and on POSIX the time its inode changed
-  // (which a copy that keeps size and time still moves) and the inode
-  // itself (a file replaced by renaming). Only regular files have one.
+  // size and time of change, the time its metadata changed (which a copy
+  // that keeps size and time still moves) and its number on its volume
+  // (a file replaced by renaming). Only regular files have one.
   struct Stamp {
     std::uint64_t size = 0;
     std::int64_t modified = 0;  // nanoseconds, any epoch
-    std::int64_t changed = 0;   // POSIX only
-    std::uint64_t inode = 0;    // POSIX only
-    std::uint64_t device = 0;   // POSIX only
+    std::int64_t changed = 0;   // nanoseconds, any epoch
+    std::uint64_t inode = 0;    // the file index on Windows
+    std::uint64_t device = 0;   // the volume's serial number on Windows
     bool operator==(const Stamp&) const = default;
   };
   static std::optional<Stamp> StampOf(const std::string& path);

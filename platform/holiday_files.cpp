@@ -2,6 +2,8 @@
 
 #ifdef _WIN32
 #include <windows.h>
+
+#include "platform/utf16_win.h"
 #else
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -37,16 +39,6 @@ std::string FailureText(const ReadFailure& failure) {
 }
 
 #ifdef _WIN32
-std::optional<std::wstring> WidePath(const std::string& path) {
-  if (path.empty()) return std::wstring();
-  const int n = MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, path.data(), static_cast<int>(path.size()),
-                                    nullptr, 0);
-  if (n <= 0) return std::nullopt;
-  std::wstring wide(static_cast<std::size_t>(n), L'\0');
-  MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, path.data(), static_cast<int>(path.size()), wide.data(), n);
-  return wide;
-}
-
 ReadFailure FailureOfError(DWORD error) {
   switch (error) {
     case ERROR_FILE_NOT_FOUND:
@@ -65,7 +57,7 @@ ReadFailure FailureOfError(DWORD error) {
 // the code page; a folder is refused by its attributes, a pipe, console
 // or device by its type unless pipes are allowed.
 std::optional<ReadFailure> ReadBoundedFile(const std::string& path, HolidaySources sources, std::string& text) {
-  const std::optional<std::wstring> wide = WidePath(path);
+  const std::optional<std::wstring> wide = WideFromUtf8(path);
   if (!wide) return ReadFailure{HolidayProblem::Missing, {}};
   const DWORD attributes = GetFileAttributesW(wide->c_str());
   if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {

@@ -27,12 +27,6 @@ set(TOLVANE_WINDOWS_EXCLUDED_TESTS
     "its property needs libical, and Debian has no libical.dll for Windows - a user puts it beside tolvane-calc.exe (docs/windows.md)"
   tst_lock_files
     "it puts FIFOs, symbolic links and another user's files in a lock's place, through POSIX calls - tst_win_stores saves past each kind of write lock on Windows"
-  tst_frm_biz_days
-    "fails under Wine since the business days dialog took public calendars, file names first and the window's own holiday messages, not yet looked into - scripts/check-windows-window drives the dialog there"
-  tst_main_model
-    "fails under Wine since the calendar in force is named in the unit list and the holiday messages changed, not yet looked into"
-  tst_dialogs_from_main
-    "fails under Wine since the public calendar choice reached the dialogs, not yet looked into"
 )
 
 # Desktop tests whose run on Windows' own platform plug-in in the Wine

@@ -173,11 +173,11 @@ void TstFrmBizDays::fileAddedShownAndRemoved() {
                               "DTSTART;VALUE=DATE:20240305\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n");
   f.Add(list);
   QCOMPARE(f.calendar.Reads(), 1);  // once to be checked and summed up
-  QCOMPARE(f.settings.bizHolidays[0], list.toStdString());
+  QCOMPARE(f.settings.bizHolidays[0], QDir::toNativeSeparators(list).toStdString());
   QCOMPARE(f.Summary(), QString("Holidays: 5, from 2/29/2024 to 1/1/2025.\n"
                                  "Next on a business day: 3/4/2024; 3/18/2024; 12/25/2024"));
   f.Add(ics);
-  QCOMPARE(f.settings.bizHolidays[1], ics.toStdString());
+  QCOMPARE(f.settings.bizHolidays[1], QDir::toNativeSeparators(ics).toStdString());
   QCOMPARE(f.Summary(), QString("Holidays: 6, from 2/29/2024 to 1/1/2025.\n"
                                  "Next on a business day: 3/4/2024; 3/5/2024; 3/18/2024"));
   f.Add(list);  // already there: nothing changes
@@ -187,7 +187,7 @@ void TstFrmBizDays::fileAddedShownAndRemoved() {
   auto* files = Find<QListWidget>(*f.dialog, "lstHolidays");
   files->setCurrentRow(0);
   QTest::mouseClick(Find<QPushButton>(*f.dialog, "cmdRemove"), Qt::LeftButton);
-  QCOMPARE(f.settings.bizHolidays[0], ics.toStdString());
+  QCOMPARE(f.settings.bizHolidays[0], QDir::toNativeSeparators(ics).toStdString());
   QCOMPARE(f.settings.bizHolidays[1], std::string());
   QCOMPARE(files->count(), 1);
   QCOMPARE(files->item(0)->toolTip(), QDir::toNativeSeparators(ics));
@@ -219,7 +219,7 @@ void TstFrmBizDays::badFileRefused() {
   const QString path = contents.isNull() ? f.dir.filePath("none.txt") : f.Write("bad.txt", contents);
   f.Add(path);
   QCOMPARE(f.messages.shown.size(), std::size_t{1});
-  QCOMPARE(QString::fromStdString(f.messages.shown[0]), message.replace("FILE", path));
+  QCOMPARE(QString::fromStdString(f.messages.shown[0]), message.replace("FILE", QDir::toNativeSeparators(path)));
   QCOMPARE(Find<QListWidget>(*f.dialog, "lstHolidays")->count(), 0);
   QVERIFY(HolidayFilesOf(f.settings).empty());
 }
@@ -231,8 +231,8 @@ void TstFrmBizDays::fileWithoutDatesSaidAndKept() {
   const QString path = f.Write("empty.txt", QByteArray(""));
   f.Add(path);
   QCOMPARE(f.messages.shown.size(), std::size_t{1});
-  QCOMPARE(QString::fromStdString(f.messages.shown[0]), NoHolidaysMessage(path));
-  QCOMPARE(f.settings.bizHolidays[0], path.toStdString());
+  QCOMPARE(QString::fromStdString(f.messages.shown[0]), NoHolidaysMessage(QDir::toNativeSeparators(path)));
+  QCOMPARE(f.settings.bizHolidays[0], QDir::toNativeSeparators(path).toStdString());
 }
 
 // A path the settings would cut, split or trim is refused before it is
@@ -247,11 +247,14 @@ void TstFrmBizDays::unkeepablePathRefused_data() {
 void TstFrmBizDays::unkeepablePathRefused() {
   QFETCH(QString, name);
   QFETCH(QString, shown);
+#ifdef Q_OS_WIN
+  if (name.contains('\n')) QSKIP("Windows file names cannot hold a line break");
+#endif
   Fixture f;
   const QString path = f.Write(name, QByteArray("2024-03-18\n"));
   f.Add(path);
   QCOMPARE(f.messages.shown.size(), std::size_t{1});
-  QVERIFY2(QString::fromStdString(f.messages.shown[0]).endsWith(f.dir.path() + "/" + shown),
+  QVERIFY2(QString::fromStdString(f.messages.shown[0]).endsWith(QDir::toNativeSeparators(f.dir.path() + "/" + shown)),
            f.messages.shown[0].c_str());
   QVERIFY(HolidayFilesOf(f.settings).empty());
   QCOMPARE(Find<QListWidget>(*f.dialog, "lstHolidays")->count(), 0);
@@ -412,11 +415,12 @@ void TstFrmBizDays::chooserOpensInLastFolder() {
   QVERIFY(QDir(f.dir.path()).mkpath("sub"));
   f.Add(f.Write("sub/a.txt", "2024-03-18\n"));
   f.Add(QString());  // cancelled
-  QCOMPARE(f.openedIn, (QStringList{QString(), f.dir.filePath("sub")}));
-  QCOMPARE(f.settings.bizFolder, f.dir.filePath("sub").toStdString());
+  const QString sub = QDir::toNativeSeparators(f.dir.filePath("sub"));
+  QCOMPARE(f.openedIn, (QStringList{QString(), sub}));
+  QCOMPARE(f.settings.bizFolder, sub.toStdString());
   f.Open();
   f.Add(QString());
-  QCOMPARE(f.openedIn.last(), f.dir.filePath("sub"));
+  QCOMPARE(f.openedIn.last(), sub);
 }
 
 void TstFrmBizDays::summaryReadAsShown_data() {
@@ -534,7 +538,7 @@ void TstFrmBizDays::summarySaysWhatTheFilesCover() {
   const bool empty = summary.startsWith("The holiday files hold no dates");
   QCOMPARE(f.messages.shown.size(), std::size_t{empty ? 1u : 0u});
   if (empty) {
-    QCOMPARE(QString::fromStdString(f.messages.shown[0]), NoHolidaysMessage(path));
+    QCOMPARE(QString::fromStdString(f.messages.shown[0]), NoHolidaysMessage(QDir::toNativeSeparators(path)));
   }
 }
 

@@ -237,8 +237,11 @@ class TstDialogsFromMain : public QObject {
     });
     h.Click("Command1(3)");
     QCOMPARE(h.settings.bizCalendar, std::string("DE-BY"));
+    // The days are joined as the user's locale joins a list: "Saturday,
+    // Sunday" in the C locale, "Saturday and Sunday" in American English.
+    const QString off = QLocale().createSeparatedList({"Saturday", "Sunday"});
     QCOMPARE(h.Find<QComboBox>("Combo1")->toolTip(),
-             QString("Business days: Saturday, Sunday off; public holidays of Germany — Bavaria; no holiday files."));
+             QString("Business days: %1 off; public holidays of Germany — Bavaria; no holiday files.").arg(off));
     h.Calculate();
     QCOMPARE(h.LineText(0), QString("1/8/2025"));
   }

@@ -3,7 +3,7 @@
 #include <QTemporaryDir>
 
 #include <atomic>
-#include <cstdio>
+#include <filesystem>
 #include <string>
 #include <thread>
 
@@ -242,7 +242,13 @@ void TstMainModel::changedFileReadAgain() {
     QVERIFY(out.open(QIODevice::Append));
     QVERIFY(out.setFileTime(modified, QFileDevice::FileModificationTime));
   }
-  if (how == "renamed") QVERIFY(std::rename(written.toLocal8Bit().constData(), file.toLocal8Bit().constData()) == 0);
+  if (how == "renamed") {
+    // Over the old file, as an editor saves; std::rename would refuse
+    // an existing target on Windows.
+    std::error_code error;
+    std::filesystem::rename(written.toStdU16String(), file.toStdU16String(), error);
+    QVERIFY2(!error, error.message().c_str());
+  }
   QCOMPARE(QFileInfo(file).lastModified(), modified);
   QVERIFY(f.model.Calculate().ok);
   QCOMPARE(f.Line(0), QString("3/18/2024"));
