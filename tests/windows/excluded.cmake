@@ -35,8 +35,6 @@ set(TOLVANE_WINDOWS_EXCLUDED_TESTS
 # is known. The real window's checks (scripts/check-windows-window) cover
 # the centring of all three windows and the keyboard meanwhile.
 set(TOLVANE_WINDOWS_DESKTOP_PENDING
-  tst_window_frame
-    "a window placed by its outer corner before its native window exists lands the frame's width left (46 for 50): the frame is read from the native window, which is not there yet"
   tst_frm_opts
     "centredOverMainWindow expects the offscreen places of a main window never shown: Windows frames it, so the dialog centres 12 px higher (158 for 170); every keyboard and layout case passes"
   tst_frm_guilt

@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
@@ -13,7 +14,8 @@
 #include <QStyleOptionComboBox>
 #include <QVariant>
 #include <algorithm>
-#include <array>
+#include <iterator>
+#include <vector>
 
 namespace tolvane {
 
@@ -97,6 +99,40 @@ QString Caption(const QWidget& control) {
 
 }  // namespace
 
+#ifdef Q_OS_WIN
+// Windows has no condensed face of its dialog fonts and squeezes their
+// outlines instead, which blurs them at dialog sizes ("D" comes out as
+// "O"). The letters are moved closer first, then the size steps down a
+// whole pixel at a time (half sizes come out blotchy), each drawn with the
+// font's own hinting.
+std::vector<QFont> NarrowerFonts(const QFont& own) {
+  std::vector<QFont> fonts;
+  QFont font = own;
+  for (const qreal spacing : {-0.5, -1.0}) {
+    font.setLetterSpacing(QFont::AbsoluteSpacing, spacing);
+    fonts.push_back(font);
+  }
+  const int pixels = QFontInfo(own).pixelSize();
+  for (int smaller = pixels - 1; smaller * 100 >= pixels * kNarrowestStretch; --smaller) {
+    font.setPixelSize(smaller);
+    fonts.push_back(font);
+  }
+  return fonts;
+}
+#else
+// Fontconfig offers the family's condensed face (DejaVu Sans Condensed)
+// for a narrower width, drawn as its designer drew it.
+std::vector<QFont> NarrowerFonts(const QFont& own) {
+  std::vector<QFont> fonts;
+  for (const int stretch : {94, 88, 82, kNarrowestStretch}) {
+    QFont font = own;
+    font.setStretch(stretch);
+    fonts.push_back(font);
+  }
+  return fonts;
+}
+#endif
+
 int CaptionRoom(const QWidget& control) {
   if (const auto* button = qobject_cast<const QAbstractButton*>(&control)) return ButtonRoom(*button);
   if (const auto* label = qobject_cast<const QLabel*>(&control)) return LabelRoom(*label);
@@ -131,17 +167,18 @@ void FitCaption(QWidget& control) {
     return;
   }
   if (!kept.isValid()) control.setProperty(kOwnFont, own);
-  QFont narrower = own;
-  for (const int stretch : std::array{94, 88, 82, kNarrowestStretch}) {
-    narrower.setStretch(stretch);
-    if (CaptionNeed(control, caption, narrower) <= room) break;
-  }
-  control.setFont(narrower);
+  const std::vector<QFont> fonts = NarrowerFonts(own);
+  const auto fits = [&](const QFont& font) { return CaptionNeed(control, caption, font) <= room; };
+  const auto narrowest = std::find_if(fonts.begin(), std::prev(fonts.end()), fits);
+  control.setFont(*narrowest);
   if (auto* list = qobject_cast<QComboBox*>(&control)) {
     // The open list has room: its entries keep the normal width, set
     // outright so that the view does not take the list's narrower one.
     QFont normal = own;
     normal.setStretch(own.stretch() == QFont::AnyStretch ? QFont::Unstretched : own.stretch());
+    normal.setLetterSpacing(own.letterSpacingType(), own.letterSpacing());
+    if (own.pixelSize() > 0) normal.setPixelSize(own.pixelSize());
+    else normal.setPointSizeF(own.pointSizeF());
     list->view()->setFont(normal);
   }
 }

@@ -1,12 +1,13 @@
 // Captions that keep to the window's fixed geometry in every language. A
 // control whose caption is wider than the room its fixed size leaves is
-// given a narrower width of the same font (the condensed face where the
-// family has one), in steps, until the caption fits; a caption that fits
+// given a narrower font (the condensed face where the family has one), in
+// steps, until the caption fits; a caption that fits
 // keeps the window's font untouched, so English looks as it always has.
 #pragma once
 
 #include <QFont>
 #include <QString>
+#include <vector>
 
 class QComboBox;
 class QLabel;
@@ -30,7 +31,14 @@ int CaptionNeed(const QWidget& control, const QString& caption, const QFont& fon
 // The narrowest width tried, as a percentage of the normal one.
 inline constexpr int kNarrowestStretch = 75;
 
-// Sets the control's font to the least condensed one in which its caption
+// The fonts a caption that does not fit is tried in, least narrowed
+// first; the last is the narrowest, where a caption that fits in none of
+// them is left. Narrower widths of the font where the system has
+// condensed faces; elsewhere tighter letters, then smaller sizes, down to
+// kNarrowestStretch percent.
+std::vector<QFont> NarrowerFonts(const QFont& own);
+
+// Sets the control's font to the least narrowed one in which its caption
 // (a list's current entry) fits, or back to its own font when the caption
 // fits as it is (or reaches a pixel beyond). Labels that wrap are left
 // alone.

@@ -273,6 +273,12 @@ void EdgeUnframedWindow(QWidget& window, const QColor& colour) {
 }
 
 void MoveOuterTo(QWidget& window, QPoint corner) {
+#ifdef Q_OS_WIN
+  // Windows' own plug-in would take the corner of a window not yet created
+  // for its client area's; created, the window knows its frame before it
+  // is shown, and is placed as any created window.
+  if (!window.testAttribute(Qt::WA_WState_Created)) LearnFrame(window);
+#endif
   // A window not yet created is placed by its outer corner: Qt hands the
   // corner to the desktop, which puts the frame there.
   if (!window.testAttribute(Qt::WA_WState_Created)) {

@@ -9,6 +9,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <algorithm>
+#include <vector>
+
 
 #include "ui/helpers/fit_caption.h"
 #include "ui/helpers/twips.h"
@@ -91,14 +94,16 @@ class TstFitCaption : public QObject {
     const QFont before = w.control->font();
     QCOMPARE(Need(*w.control, caption) > CaptionRoom(*w.control), narrowed);
     FitCaption(*w.control);
-    QCOMPARE(w.control->font().stretch() < before.stretch() || (before.stretch() == QFont::AnyStretch &&
-                                                               w.control->font().stretch() != QFont::AnyStretch),
-             narrowed);
+    const std::vector<QFont> narrower = NarrowerFonts(before);
+    QCOMPARE(std::find(narrower.begin(), narrower.end(), w.control->font()) != narrower.end(), narrowed);
     QVERIFY2(Need(*w.control, caption) <= CaptionRoom(*w.control),
              qPrintable(QString("needs %1 of %2").arg(Need(*w.control, caption)).arg(CaptionRoom(*w.control))));
-    // the same family and size: only the width changes
     QCOMPARE(w.control->font().family(), before.family());
+#ifndef Q_OS_WIN
+    // the same size: only the width changes, to the family's condensed face
     QCOMPARE(w.control->font().pointSizeF(), before.pointSizeF());
+    QVERIFY(w.control->font().stretch() < before.stretch() || before.stretch() == QFont::AnyStretch || !narrowed);
+#endif
     if (!narrowed) QCOMPARE(w.control->font(), before);
   }
 
@@ -156,8 +161,11 @@ class TstFitCaption : public QObject {
   // window's translations are chosen to fit it.
   void narrowingStopsAtTheNarrowest() {
     Window w("button", "A caption far longer than any button", 50);
+    const QFont own = w.control->font();
     FitCaption(*w.control);
-    QCOMPARE(w.control->font().stretch(), kNarrowestStretch);
+    QCOMPARE(w.control->font(), NarrowerFonts(own).back());
+    const QString caption = "A caption far longer than any button";
+    QVERIFY(Need(*w.control, caption) < CaptionNeed(*w.control, caption, own));
   }
 
   // A label's room ends a few pixels before a control laid over its end.
@@ -182,7 +190,7 @@ class TstFitCaption : public QObject {
     FitCaptions(window);
     QCOMPARE(list->font(), own);
     list->setCurrentIndex(1);
-    QVERIFY(list->font().stretch() != own.stretch());
+    QVERIFY(list->font() != own);
     QVERIFY(CaptionNeed(*list, "Jours ouvrés", list->font()) <= CaptionRoom(*list));
     QCOMPARE(QFontMetrics(list->view()->font()).horizontalAdvance("Jours ouvrés"),
              QFontMetrics(own).horizontalAdvance("Jours ouvrés"));
