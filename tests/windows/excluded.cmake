@@ -23,8 +23,6 @@ set(TOLVANE_WINDOWS_EXCLUDED_TESTS
     "it keeps the settings in XDG_CONFIG_HOME/tolvane/user.reg - on Windows they go to the registry, checked by scripts/check-windows-window"
   tst_frame_on_desktop
     "it drags the frames of X11 window managers through XTest and reads the hints they publish - Windows draws its frames itself"
-  replay_icalendar
-    "its property needs libical, and Debian has no libical.dll for Windows - a user puts it beside tolvane-calc.exe (docs/windows.md)"
   tst_lock_files
     "it puts FIFOs, symbolic links and another user's files in a lock's place, through POSIX calls - tst_win_stores saves past each kind of write lock on Windows"
 )
