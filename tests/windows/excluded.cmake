@@ -30,11 +30,5 @@ set(TOLVANE_WINDOWS_EXCLUDED_TESTS
 # Desktop tests whose run on Windows' own platform plug-in in the Wine
 # desktop (CTest label wine_desktop) does not pass yet: registered but
 # disabled, so that CTest lists them as not run. Each is followed by what
-# is known. The real window's checks (scripts/check-windows-window) cover
-# the centring of all three windows and the keyboard meanwhile.
-set(TOLVANE_WINDOWS_DESKTOP_PENDING
-  tst_frm_opts
-    "centredOverMainWindow expects the offscreen places of a main window never shown: Windows frames it, so the dialog centres 12 px higher (158 for 170); every keyboard and layout case passes"
-  tst_frm_guilt
-    "pictureShownOnActivation expects the offscreen places of a main window never shown: Windows frames it (144 for 147); the other cases pass"
-)
+# is known. None is pending now; the list stays for the next one.
+set(TOLVANE_WINDOWS_DESKTOP_PENDING)

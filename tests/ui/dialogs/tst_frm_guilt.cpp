@@ -1,10 +1,13 @@
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
 
 #include "tests/ui/accessible_names.h"
+#include "tests/ui/centred.h"
 #include "tests/ui/ring_pixels.h"
 #include "ui/dialogs/frm_guilt.h"
+#include "ui/helpers/window_frame.h"
 
 using namespace tolvane;
 
@@ -125,8 +128,12 @@ void TstFrmGuilt::pictureShownOnActivation() {
   QWidget mainWindow;
   mainWindow.setGeometry(167, 115, 306, 250);
   FrmGuilt dialog(ScreenMetrics{}, &mainWindow, [](const QUrl&) { return true; });
+  QVERIFY(CentredOver(OuterGeometry(dialog), OuterGeometry(mainWindow)));
+  // With the offscreen desktop's frames (Windows draws taller ones):
   // 2505 + 2295 - 1575 = 3225 (215 px); 1725 + 1875 - 1402 = 2198 (146.5 px).
-  QCOMPARE(dialog.frameGeometry().topLeft(), QPoint(215, 147));
+  if (QGuiApplication::platformName() != QLatin1String("windows")) {
+    QCOMPARE(dialog.frameGeometry().topLeft(), QPoint(215, 147));
+  }
   QWidget* picture = Find(dialog, "DispPic");
   QVERIFY(picture->isHidden());
   dialog.show();

@@ -7,8 +7,10 @@
 #include <QTest>
 
 #include "tests/ui/accessible_names.h"
+#include "tests/ui/centred.h"
 #include "tests/ui/ring_pixels.h"
 #include "ui/dialogs/frm_opts.h"
+#include "ui/helpers/window_frame.h"
 
 using namespace tolvane;
 
@@ -101,7 +103,14 @@ void TstFrmOpts::centredOverMainWindow() {
   mainWindow.setGeometry(167, 115, 306, 250);
   Settings settings;
   FrmOpts dialog(settings, ScreenMetrics{}, &mainWindow);
-  QCOMPARE(dialog.frameGeometry().topLeft(), QPoint(192, 170));
+  // Centred by the outer rectangles, each with the frame the desktop
+  // tells before the window is shown (none for a main window never shown);
+  // the place itself depends on those frames: Windows draws taller ones
+  // than the offscreen desktop, for which the numbers are worked out.
+  QVERIFY(CentredOver(OuterGeometry(dialog), OuterGeometry(mainWindow)));
+  if (QGuiApplication::platformName() != QLatin1String("windows")) {
+    QCOMPARE(dialog.frameGeometry().topLeft(), QPoint(192, 170));
+  }
 }
 
 void TstFrmOpts::storedSettingsShown_data() {
