@@ -6,22 +6,44 @@
 #include <QDir>
 #include <QLabel>
 #include <QListWidget>
+#include <QLocale>
 #include <QPushButton>
 #include <QSet>
 #include <QFontMetrics>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <array>
+#include <optional>
 
+#include "core/weekend_set.h"
 #include "platform/holiday_files.h"
 #include "platform/messages.h"
 #include "platform/regional_locale.h"
+#include "platform/settings_codes.h"
 #include "tests/ui/accessible_names.h"
 #include "ui/dialogs/frm_biz_days.h"
 #include "ui/dialogs/holiday_messages.h"
 
 using namespace tolvane;
 using namespace std::chrono;
+
+Q_DECLARE_METATYPE(tolvane::WeekendSet)
+
+namespace tolvane {
+
+// A set by its days' short English names, for the failure messages.
+char* toString(const WeekendSet& set) {
+  QStringList names;
+  for (unsigned iso = 1; iso <= 7; ++iso) {
+    if (set.Contains(weekday{iso})) names << QLocale::c().dayName(int(iso), QLocale::ShortFormat);
+  }
+  return qstrdup(qPrintable("{" + names.join(", ") + "}"));
+}
+
+char* toString(const std::optional<WeekendSet>& set) { return set ? toString(*set) : qstrdup("no weekend"); }
+
+}  // namespace tolvane
 
 namespace {
 
@@ -67,7 +89,15 @@ struct Fixture {
     if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size()) qFatal("cannot write");
     return dir.filePath(name);
   }
-  QCheckBox* Day(int i) { return Find<QCheckBox>(*dialog, QStringLiteral("chkWeekend(%1)").arg(i)); }
+  // The boxes run Monday to Sunday, as the ISO week does.
+  QCheckBox* Day(weekday day) {
+    return Find<QCheckBox>(*dialog, QStringLiteral("chkWeekend(%1)").arg(day.iso_encoding() - 1));
+  }
+  WeekendSet Ticked() {
+    WeekendSet ticked;
+    for (unsigned iso = 1; iso <= 7; ++iso) ticked = ticked.With(weekday{iso}, Day(weekday{iso})->isChecked());
+    return ticked;
+  }
   QString Summary() { return Find<QLabel>(*dialog, "lblSummary")->text(); }
   QListWidget* List() { return Find<QListWidget>(*dialog, "lstHolidays"); }
   void Add(const QString& path) {
@@ -83,6 +113,8 @@ class TstFrmBizDays : public QObject {
 
  private slots:
   void firstRunShowsThePlainWeek();
+  void weekendBoxesMondayFirst_data();
+  void weekendBoxesMondayFirst();
   void weekendWrittenAtOnce();
   void allSevenDaysCannotBeTicked();
   void fileAddedShownAndRemoved();
@@ -118,7 +150,7 @@ class TstFrmBizDays : public QObject {
 
 void TstFrmBizDays::firstRunShowsThePlainWeek() {
   Fixture f;
-  for (int i = 0; i < 7; ++i) QCOMPARE(f.Day(i)->isChecked(), i >= 5);
+  QCOMPARE(f.Ticked(), (WeekendSet{Saturday, Sunday}));
   QCOMPARE(Find<QListWidget>(*f.dialog, "lstHolidays")->count(), 0);
   QVERIFY(!Find<QCheckBox>(*f.dialog, "chkEndDate")->isChecked());
   QVERIFY(!Find<QPushButton>(*f.dialog, "cmdRemove")->isEnabled());
@@ -129,36 +161,57 @@ void TstFrmBizDays::firstRunShowsThePlainWeek() {
   QCOMPARE(Find<QComboBox>(*f.dialog, "cboCalendar")->currentIndex(), 0);
 }
 
+void TstFrmBizDays::weekendBoxesMondayFirst_data() {
+  QTest::addColumn<QString>("locale");
+  QTest::addColumn<QStringList>("captions");  // Monday to Sunday
+  QTest::newRow("English") << "en_US" << QStringList{"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
+  QTest::newRow("German") << "de_DE" << QStringList{"Mo.", "Di.", "Mi.", "Do.", "Fr.", "Sa.", "So."};
+}
+
+// Each box shows its own day's short name in the user's language.
+void TstFrmBizDays::weekendBoxesMondayFirst() {
+  QFETCH(QString, locale);
+  QFETCH(QStringList, captions);
+  const QLocale before;
+  QLocale::setDefault(QLocale(locale));
+  Fixture f;
+  QLocale::setDefault(before);
+  const std::array<weekday, 7> week{Monday, Tuesday, Wednesday, Thursday, Friday, Saturday, Sunday};
+  QStringList shown;
+  for (const weekday day : week) shown << f.Day(day)->text();
+  QCOMPARE(shown, captions);
+}
+
 void TstFrmBizDays::weekendWrittenAtOnce() {
   Fixture f;
   QSignalSpy changed(f.dialog.get(), &FrmBizDays::settingsChanged);
-  f.Day(4)->click();  // Friday
-  f.Day(6)->click();  // Sunday off
+  f.Day(Friday)->click();
+  f.Day(Sunday)->click();
   QCOMPARE(f.settings.bizWeekend, std::string("48"));
   QVERIFY(f.settings.bizStored);
   QCOMPARE(changed.count(), 2);
-  QVERIFY(WeekendOf(f.settings.bizWeekend) == (WeekendSet{Friday, Saturday}));
-  f.Day(4)->click();
-  f.Day(6)->click();  // back to Saturday and Sunday: stored as the default
+  QCOMPARE(WeekendOf(f.settings.bizWeekend), (WeekendSet{Friday, Saturday}));
+  f.Day(Friday)->click();
+  f.Day(Sunday)->click();  // back to Saturday and Sunday: stored as the default
   QCOMPARE(f.settings.bizWeekend, std::string());
 }
 
 void TstFrmBizDays::allSevenDaysCannotBeTicked() {
   Fixture f;
-  for (int i = 0; i < 3; ++i) f.Day(i)->click();  // Monday to Wednesday, with Saturday and Sunday
-  QVERIFY(f.Day(4)->isEnabled());
-  f.Day(3)->click();
-  // Monday to Thursday, Saturday and Sunday: Friday is the last business day.
-  QVERIFY(!f.Day(4)->isEnabled());
-  QCOMPARE(f.Day(4)->toolTip(), QString("One day of the week at least stays a business day."));
-  QVERIFY(f.Day(3)->isEnabled());
-  QVERIFY(f.Day(3)->toolTip().isEmpty());
-  f.Day(4)->click();
-  QVERIFY(!f.Day(4)->isChecked());
-  QCOMPARE(WeekendOf(f.settings.bizWeekend)->Bits(), 0x6fu);
-  f.Day(0)->click();
-  QVERIFY(f.Day(4)->isEnabled());
-  QVERIFY(f.Day(4)->toolTip().isEmpty());
+  for (const weekday day : {Monday, Tuesday, Wednesday}) f.Day(day)->click();
+  QVERIFY(f.Day(Friday)->isEnabled());
+  f.Day(Thursday)->click();
+  // Friday is the last business day.
+  QVERIFY(!f.Day(Friday)->isEnabled());
+  QCOMPARE(f.Day(Friday)->toolTip(), QString("One day of the week at least stays a business day."));
+  QVERIFY(f.Day(Thursday)->isEnabled());
+  QVERIFY(f.Day(Thursday)->toolTip().isEmpty());
+  f.Day(Friday)->click();
+  QVERIFY(!f.Day(Friday)->isChecked());
+  QCOMPARE(WeekendOf(f.settings.bizWeekend), (WeekendSet{Monday, Tuesday, Wednesday, Thursday, Saturday, Sunday}));
+  f.Day(Monday)->click();
+  QVERIFY(f.Day(Friday)->isEnabled());
+  QVERIFY(f.Day(Friday)->toolTip().isEmpty());
 }
 
 void TstFrmBizDays::fileAddedShownAndRemoved() {
@@ -280,7 +333,7 @@ void TstFrmBizDays::keyboardReachesEveryControl() {
   QStringList path;
   // Remove is passed over while no file is selected; then it is a stop.
   f.List()->setCurrentRow(0);
-  f.Day(0)->setFocus();
+  f.Day(Monday)->setFocus();
   for (int i = 0; i < 14; ++i) {
     path << QApplication::focusWidget()->objectName();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -306,7 +359,7 @@ void TstFrmBizDays::controlsNamed() {
   QCOMPARE(test::AccessibleText(f.dialog.get(), QAccessible::Name), QString("Business days"));
   const QStringList unnamed = test::UnnamedControls(*f.dialog);
   QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(", ")));
-  QCOMPARE(test::GivenName(f.Day(4)), QString("Friday is a weekend day"));
+  QCOMPARE(test::GivenName(f.Day(Friday)), QString("Friday is a weekend day"));
   QVERIFY(!test::AccessibleText(Find<QWidget>(*f.dialog, "cmdAdd"), QAccessible::Description).isEmpty());
 }
 
@@ -317,7 +370,7 @@ void TstFrmBizDays::storedCalendarShown() {
   f.settings.bizEndDate = 1;
   f.settings.bizHolidays[0] = f.Write("a.txt", "2024-03-18\n").toStdString();
   f.Open();
-  for (int i = 0; i < 7; ++i) QCOMPARE(f.Day(i)->isChecked(), i == 4 || i == 5);
+  QCOMPARE(f.Ticked(), (WeekendSet{Friday, Saturday}));
   QVERIFY(Find<QCheckBox>(*f.dialog, "chkEndDate")->isChecked());
   QCOMPARE(Find<QListWidget>(*f.dialog, "lstHolidays")->count(), 1);
   QCOMPARE(f.Summary(), QString("Holidays: 1, from 3/18/2024 to 3/18/2024.\nNext on a business day: 3/18/2024"));
@@ -328,27 +381,27 @@ void TstFrmBizDays::storedCalendarShown() {
 // when the dialog opens again.
 void TstFrmBizDays::weekendOfNoDaysStored() {
   Fixture f;
-  f.Day(5)->click();
-  f.Day(6)->click();
+  f.Day(Saturday)->click();
+  f.Day(Sunday)->click();
   QCOMPARE(f.settings.bizWeekend, std::string("0"));
-  QVERIFY(WeekendOf(f.settings.bizWeekend) == kNoWeekend);
+  QCOMPARE(WeekendOf(f.settings.bizWeekend), WeekendSet{});
   f.Open();
-  for (int i = 0; i < 7; ++i) QVERIFY(!f.Day(i)->isChecked());
+  QCOMPARE(f.Ticked(), WeekendSet{});
 }
 
 void TstFrmBizDays::accessKeyFocusesFirstBox_data() {
-  QTest::addColumn<QString>("weekend");
+  QTest::addColumn<WeekendSet>("weekend");
   QTest::addColumn<bool>("mondayOff");
-  QTest::newRow("Monday a business day") << "" << false;
-  QTest::newRow("Monday off") << "97" << true;
+  QTest::newRow("Monday a business day") << WeekendSet{Saturday, Sunday} << false;
+  QTest::newRow("Monday off") << WeekendSet{Monday, Saturday, Sunday} << true;
 }
 
 // Alt+W goes to Monday's box, from anywhere, and changes nothing.
 void TstFrmBizDays::accessKeyFocusesFirstBox() {
-  QFETCH(QString, weekend);
+  QFETCH(WeekendSet, weekend);
   QFETCH(bool, mondayOff);
   Fixture f;
-  f.settings.bizWeekend = weekend.toStdString();
+  f.settings.bizWeekend = BizWeekendOf(weekend);
   f.Open();
   f.dialog->show();
   QVERIFY(QTest::qWaitForWindowExposed(f.dialog.get()));
@@ -356,9 +409,9 @@ void TstFrmBizDays::accessKeyFocusesFirstBox() {
   QVERIFY(QTest::qWaitForWindowActive(f.dialog.get()));
   Find<QWidget>(*f.dialog, "cmdAdd")->setFocus();
   QTest::keyClick(f.dialog.get(), Qt::Key_W, Qt::AltModifier);
-  QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f.Day(0)));
-  QCOMPARE(f.Day(0)->isChecked(), mondayOff);
-  QCOMPARE(f.settings.bizWeekend, weekend.toStdString());
+  QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f.Day(Monday)));
+  QCOMPARE(f.Day(Monday)->isChecked(), mondayOff);
+  QCOMPARE(f.settings.bizWeekend, BizWeekendOf(weekend));
   QVERIFY(!f.settings.bizStored);
 }
 
@@ -476,7 +529,7 @@ void TstFrmBizDays::summaryFits() {
   const QString file = pathLength == 0 ? f.Write("a.txt", "2025-09-17\n2025-09-20\n2025-12-24\n2025-12-27\n2025-12-31\n")
                                        : f.dir.path() + "/" + QString(pathLength - f.dir.path().size() - 10, 'x') +
                                              "/feier.txt";
-  f.settings.bizWeekend = "0";
+  f.settings.bizWeekend = BizWeekendOf(WeekendSet{});
   f.settings.bizHolidays[0] = file.toStdString();
   f.Open();
   f.dialog->show();
@@ -590,24 +643,24 @@ void TstFrmBizDays::publicCalendarsAllListed() {
 
 void TstFrmBizDays::publicSummaryNamesTheNextDaysOff_data() {
   QTest::addColumn<QString>("code");
-  QTest::addColumn<QString>("weekend");
+  QTest::addColumn<WeekendSet>("weekend");
   QTest::addColumn<QByteArray>("contents");  // empty: no file
   QTest::addColumn<QString>("summary");
   // Today is Friday 1 March 2024; Easter Sunday is 31 March.
   QTest::newRow("Bavaria alone")
-      << "DE-BY" << "" << QByteArray()
+      << "DE-BY" << WeekendSet{Saturday, Sunday} << QByteArray()
       << "Public holidays: Germany — Bavaria.\n"
          "Next on a business day: Good Friday (3/29/2024); Easter Monday (4/1/2024); Labour Day (5/1/2024)";
   QTest::newRow("Bavaria and a file, one day in both")
-      << "DE-BY" << "" << QByteArray("2024-03-04\n2024-03-29\n")
+      << "DE-BY" << WeekendSet{Saturday, Sunday} << QByteArray("2024-03-04\n2024-03-29\n")
       << "Public holidays: Germany — Bavaria.\nDates in the holiday files: 2, from 3/4/2024 to 3/29/2024.\n"
          "Next on a business day: from a holiday file (3/4/2024); Good Friday (3/29/2024); Easter Monday (4/1/2024)";
   QTest::newRow("Friday off too: Good Friday changes nothing")
-      << "DE-BY" << "112" << QByteArray()
+      << "DE-BY" << WeekendSet{Friday, Saturday, Sunday} << QByteArray()
       << "Public holidays: Germany — Bavaria.\n"
          "Next on a business day: Easter Monday (4/1/2024); Labour Day (5/1/2024); Ascension Day (5/9/2024)";
   QTest::newRow("a file that ended last year")
-      << "DE-BY" << "" << QByteArray("2023-12-27\n")
+      << "DE-BY" << WeekendSet{Saturday, Sunday} << QByteArray("2023-12-27\n")
       << "Public holidays: Germany — Bavaria.\nDates in the holiday files: 1, from 12/27/2023 to 12/27/2023.\n"
          "Next on a business day: Good Friday (3/29/2024); Easter Monday (4/1/2024); Labour Day (5/1/2024)\n"
          "Warning: the files hold no holidays after 12/27/2023; later days count as business days.";
@@ -615,12 +668,12 @@ void TstFrmBizDays::publicSummaryNamesTheNextDaysOff_data() {
 
 void TstFrmBizDays::publicSummaryNamesTheNextDaysOff() {
   QFETCH(QString, code);
-  QFETCH(QString, weekend);
+  QFETCH(WeekendSet, weekend);
   QFETCH(QByteArray, contents);
   QFETCH(QString, summary);
   Fixture f;
   f.settings.bizCalendar = code.toStdString();
-  f.settings.bizWeekend = weekend.toStdString();
+  f.settings.bizWeekend = BizWeekendOf(weekend);
   if (!contents.isEmpty()) f.settings.bizHolidays[0] = f.Write("days.txt", contents).toStdString();
   f.Open();
   QCOMPARE(f.Summary(), summary);
