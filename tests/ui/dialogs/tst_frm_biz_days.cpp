@@ -15,6 +15,7 @@
 #include <QTest>
 #include <array>
 #include <optional>
+#include <utility>
 
 #include "core/weekend_set.h"
 #include "platform/holiday_files.h"
@@ -55,6 +56,16 @@ T* Find(QWidget& dialog, const QString& name) {
 }
 
 year_month_day Today() { return year{2024} / March / 1; }
+
+// Debian has no libical for Windows; a user puts libical.dll beside the program.
+#ifdef Q_OS_WIN
+#define SKIP_WITHOUT_ICAL() \
+  do { \
+    if (LoadICalendarLibrary()) QSKIP("libical.dll cannot be loaded here"); \
+  } while (false)
+#else
+#define SKIP_WITHOUT_ICAL() static_cast<void>(0)
+#endif
 
 // The messages the dialog shows, kept instead of shown.
 class RecordingSink : public MessageSink {
@@ -100,6 +111,21 @@ struct Fixture {
   }
   QString Summary() { return Find<QLabel>(*dialog, "lblSummary")->text(); }
   QListWidget* List() { return Find<QListWidget>(*dialog, "lstHolidays"); }
+  // A list of five dates and a calendar of one, 5 March 2024.
+  std::pair<QString, QString> WriteListAndCalendar() {
+    return {Write("days.txt", "2024-02-29\n2024-03-04\n2024-03-18\n2024-12-25\n2025-01-01\n"),
+            Write("more.ics", "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//t//EN\r\nBEGIN:VEVENT\r\nUID:1@t\r\n"
+                              "DTSTART;VALUE=DATE:20240305\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n")};
+  }
+  // Shown and active over one file of holidays in the settings.
+  bool ShowActiveWithAFile() {
+    settings.bizHolidays[0] = Write("a.txt", "2024-03-18\n").toStdString();
+    Open();
+    dialog->show();
+    if (!QTest::qWaitForWindowExposed(dialog.get())) return false;
+    dialog->activateWindow();
+    return QTest::qWaitForWindowActive(dialog.get());
+  }
   void Add(const QString& path) {
     toChoose << path;
     QTest::mouseClick(Find<QPushButton>(*dialog, "cmdAdd"), Qt::LeftButton);
@@ -117,14 +143,20 @@ class TstFrmBizDays : public QObject {
   void weekendBoxesMondayFirst();
   void weekendWrittenAtOnce();
   void allSevenDaysCannotBeTicked();
-  void fileAddedShownAndRemoved();
+  void fileAddedAndSummed_data();
+  void fileAddedAndSummed();
+  void fileListedOnlyOnce();
+  void fileRemoved();
   void badFileRefused_data();
   void badFileRefused();
   void fileWithoutDatesSaidAndKept();
   void unkeepablePathRefused_data();
   void unkeepablePathRefused();
   void endDateBoxWritten();
-  void keyboardReachesEveryControl();
+  void tabReachesEveryControl();
+  void accessKeysReachTheirControls_data();
+  void accessKeysReachTheirControls();
+  void escapeCloses();
   void controlsNamed();
   void storedCalendarShown();
   void weekendOfNoDaysStored();
@@ -214,36 +246,62 @@ void TstFrmBizDays::allSevenDaysCannotBeTicked() {
   QVERIFY(f.Day(Friday)->toolTip().isEmpty());
 }
 
-void TstFrmBizDays::fileAddedShownAndRemoved() {
-#ifdef Q_OS_WIN
-  // Debian has no libical for Windows; a user puts libical.dll beside the program.
-  if (LoadICalendarLibrary()) QSKIP("libical.dll cannot be loaded here");
-#endif
-  Fixture f;
-  const QString list = f.Write("days.txt", "2024-02-29\n2024-03-04\n2024-03-18\n2024-12-25\n2025-01-01\n");
-  const QString ics = f.Write("more.ics",
-                              "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//t//EN\r\nBEGIN:VEVENT\r\nUID:1@t\r\n"
-                              "DTSTART;VALUE=DATE:20240305\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n");
-  f.Add(list);
-  QCOMPARE(f.calendar.Reads(), 1);  // once to be checked and summed up
-  QCOMPARE(f.settings.bizHolidays[0], list.toStdString());
-  QCOMPARE(f.Summary(), QString("Holidays: 5, from 2/29/2024 to 1/1/2025.\n"
-                                 "Next on a business day: 3/4/2024; 3/18/2024; 12/25/2024"));
-  f.Add(ics);
-  QCOMPARE(f.settings.bizHolidays[1], ics.toStdString());
-  QCOMPARE(f.Summary(), QString("Holidays: 6, from 2/29/2024 to 1/1/2025.\n"
-                                 "Next on a business day: 3/4/2024; 3/5/2024; 3/18/2024"));
-  f.Add(list);  // already there: nothing changes
-  QCOMPARE(Find<QListWidget>(*f.dialog, "lstHolidays")->count(), 2);
-  QVERIFY(f.messages.shown.empty());
+void TstFrmBizDays::fileAddedAndSummed_data() {
+  QTest::addColumn<QStringList>("names");  // added in this order
+  QTest::addColumn<QString>("summary");
+  QTest::newRow("a list of dates") << QStringList{"days.txt"}
+                                   << "Holidays: 5, from 2/29/2024 to 1/1/2025.\n"
+                                      "Next on a business day: 3/4/2024; 3/18/2024; 12/25/2024";
+  QTest::newRow("an iCalendar file after the list") << QStringList{"days.txt", "more.ics"}
+                                                    << "Holidays: 6, from 2/29/2024 to 1/1/2025.\n"
+                                                       "Next on a business day: 3/4/2024; 3/5/2024; 3/18/2024";
+}
 
-  auto* files = Find<QListWidget>(*f.dialog, "lstHolidays");
-  files->setCurrentRow(0);
+// Each file added is kept in the settings in turn, read once to be checked
+// and summed up, and the summary counts the days of all.
+void TstFrmBizDays::fileAddedAndSummed() {
+  QFETCH(QStringList, names);
+  QFETCH(QString, summary);
+  if (names.contains("more.ics")) SKIP_WITHOUT_ICAL();
+  Fixture f;
+  f.WriteListAndCalendar();
+  for (const QString& name : names) f.Add(f.dir.filePath(name));
+  QCOMPARE(f.calendar.Reads(), int(names.size()));
+  for (qsizetype i = 0; i < names.size(); ++i) {
+    QCOMPARE(f.settings.bizHolidays[std::size_t(i)], f.dir.filePath(names[i]).toStdString());
+  }
+  QCOMPARE(f.List()->count(), names.size());
+  QCOMPARE(f.Summary(), summary);
+  QVERIFY(f.messages.shown.empty());
+}
+
+// A file already listed, added again, changes nothing and says nothing.
+void TstFrmBizDays::fileListedOnlyOnce() {
+  SKIP_WITHOUT_ICAL();
+  Fixture f;
+  const auto [list, ics] = f.WriteListAndCalendar();
+  f.Add(list);
+  f.Add(ics);
+  f.Add(list);
+  QCOMPARE(f.List()->count(), 2);
+  QCOMPARE(HolidayFilesOf(f.settings), (std::vector<std::string>{list.toStdString(), ics.toStdString()}));
+  QVERIFY(f.messages.shown.empty());
+}
+
+// Removing the first file moves the second up, in the settings as in the
+// list, and the summary counts the second alone.
+void TstFrmBizDays::fileRemoved() {
+  SKIP_WITHOUT_ICAL();
+  Fixture f;
+  const auto [list, ics] = f.WriteListAndCalendar();
+  f.Add(list);
+  f.Add(ics);
+  f.List()->setCurrentRow(0);
   QTest::mouseClick(Find<QPushButton>(*f.dialog, "cmdRemove"), Qt::LeftButton);
   QCOMPARE(f.settings.bizHolidays[0], ics.toStdString());
   QCOMPARE(f.settings.bizHolidays[1], std::string());
-  QCOMPARE(files->count(), 1);
-  QCOMPARE(files->item(0)->toolTip(), QDir::toNativeSeparators(ics));
+  QCOMPARE(f.List()->count(), 1);
+  QCOMPARE(f.List()->item(0)->toolTip(), QDir::toNativeSeparators(ics));
   QCOMPARE(f.Summary(), QString("Holidays: 1, from 3/5/2024 to 3/5/2024.\nNext on a business day: 3/5/2024"));
 }
 
@@ -320,16 +378,10 @@ void TstFrmBizDays::endDateBoxWritten() {
 }
 
 // Tab from the first weekday reaches every control once, in order, and
-// back; access keys reach the list, the buttons and the box.
-void TstFrmBizDays::keyboardReachesEveryControl() {
+// back.
+void TstFrmBizDays::tabReachesEveryControl() {
   Fixture f;
-  f.Write("a.txt", "2024-03-18\n");
-  f.settings.bizHolidays[0] = f.dir.filePath("a.txt").toStdString();
-  f.Open();
-  f.dialog->show();
-  QVERIFY(QTest::qWaitForWindowExposed(f.dialog.get()));
-  f.dialog->activateWindow();
-  QVERIFY(QTest::qWaitForWindowActive(f.dialog.get()));
+  QVERIFY(f.ShowActiveWithAFile());
   QStringList path;
   // Remove is passed over while no file is selected; then it is a stop.
   f.List()->setCurrentRow(0);
@@ -342,12 +394,34 @@ void TstFrmBizDays::keyboardReachesEveryControl() {
                               "chkWeekend(5)", "chkWeekend(6)", "cboCalendar", "lstHolidays", "cmdAdd", "cmdRemove",
                               "lblSummary", "chkEndDate", "cmdClose"}));
   QCOMPARE(QApplication::focusWidget()->objectName(), QString("chkWeekend(0)"));
-  QTest::keyClick(f.dialog.get(), Qt::Key_P, Qt::AltModifier);
-  QCOMPARE(QApplication::focusWidget()->objectName(), QString("cboCalendar"));
-  QTest::keyClick(f.dialog.get(), Qt::Key_H, Qt::AltModifier);
-  QCOMPARE(QApplication::focusWidget()->objectName(), QString("lstHolidays"));
-  QTest::keyClick(f.dialog.get(), Qt::Key_C, Qt::AltModifier);
-  QTRY_COMPARE(f.settings.bizEndDate, std::int16_t{1});
+}
+
+void TstFrmBizDays::accessKeysReachTheirControls_data() {
+  QTest::addColumn<int>("key");  // pressed with Alt
+  QTest::addColumn<QString>("focused");
+  QTest::addColumn<int>("bizEndDate");
+  QTest::newRow("Alt+P the public holidays") << int(Qt::Key_P) << "cboCalendar" << 0;
+  QTest::newRow("Alt+H the holiday files") << int(Qt::Key_H) << "lstHolidays" << 0;
+  QTest::newRow("Alt+C ticks the End Date box") << int(Qt::Key_C) << "chkEndDate" << 1;
+}
+
+// From the first weekday an access key takes the focus to its control; the
+// box's key ticks it as well.
+void TstFrmBizDays::accessKeysReachTheirControls() {
+  QFETCH(int, key);
+  QFETCH(QString, focused);
+  QFETCH(int, bizEndDate);
+  Fixture f;
+  QVERIFY(f.ShowActiveWithAFile());
+  f.Day(Monday)->setFocus();
+  QTest::keyClick(f.dialog.get(), Qt::Key(key), Qt::AltModifier);
+  QTRY_COMPARE(int(f.settings.bizEndDate), bizEndDate);
+  QCOMPARE(QApplication::focusWidget()->objectName(), focused);
+}
+
+void TstFrmBizDays::escapeCloses() {
+  Fixture f;
+  QVERIFY(f.ShowActiveWithAFile());
   QTest::keyClick(f.dialog.get(), Qt::Key_Escape);
   QVERIFY(!f.dialog->isVisible());
 }
