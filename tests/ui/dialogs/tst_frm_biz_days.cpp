@@ -138,6 +138,8 @@ class TstFrmBizDays : public QObject {
   Q_OBJECT
 
  private slots:
+  void layout_data();
+  void layout();
   void firstRunShowsThePlainWeek();
   void weekendBoxesMondayFirst_data();
   void weekendBoxesMondayFirst();
@@ -191,6 +193,41 @@ void TstFrmBizDays::firstRunShowsThePlainWeek() {
   QVERIFY(!f.settings.bizStored);
   QCOMPARE(f.dialog->size(), QSize(320, 426));
   QCOMPARE(Find<QComboBox>(*f.dialog, "cboCalendar")->currentIndex(), 0);
+}
+
+// Twips / 15: each control's place at 96 dpi, relative to its parent.
+void TstFrmBizDays::layout_data() {
+  QTest::addColumn<QString>("name");
+  QTest::addColumn<QString>("parent");
+  QTest::addColumn<QRect>("pixels");
+  QTest::newRow("Picture1") << "Picture1" << "frmBizDays" << QRect(8, 8, 304, 382);
+  QTest::newRow("Label1(0)") << "Label1(0)" << "Picture1" << QRect(12, 8, 280, 17);
+  QTest::newRow("Monday") << "chkWeekend(0)" << "Picture1" << QRect(12, 28, 68, 17);
+  QTest::newRow("Tuesday") << "chkWeekend(1)" << "Picture1" << QRect(84, 28, 68, 17);
+  QTest::newRow("Wednesday") << "chkWeekend(2)" << "Picture1" << QRect(156, 28, 68, 17);
+  QTest::newRow("Thursday") << "chkWeekend(3)" << "Picture1" << QRect(228, 28, 68, 17);
+  QTest::newRow("Friday") << "chkWeekend(4)" << "Picture1" << QRect(12, 48, 68, 17);
+  QTest::newRow("Saturday") << "chkWeekend(5)" << "Picture1" << QRect(84, 48, 68, 17);
+  QTest::newRow("Sunday") << "chkWeekend(6)" << "Picture1" << QRect(156, 48, 68, 17);
+  QTest::newRow("Label1(2)") << "Label1(2)" << "Picture1" << QRect(12, 72, 280, 17);
+  QTest::newRow("cboCalendar") << "cboCalendar" << "Picture1" << QRect(12, 89, 280, 21);
+  QTest::newRow("Label1(1)") << "Label1(1)" << "Picture1" << QRect(12, 116, 280, 17);
+  QTest::newRow("lstHolidays") << "lstHolidays" << "Picture1" << QRect(12, 133, 280, 56);
+  QTest::newRow("cmdAdd") << "cmdAdd" << "Picture1" << QRect(12, 195, 80, 20);
+  QTest::newRow("cmdRemove") << "cmdRemove" << "Picture1" << QRect(100, 195, 80, 20);
+  QTest::newRow("lblSummary") << "lblSummary" << "Picture1" << QRect(12, 221, 280, 130);
+  QTest::newRow("chkEndDate") << "chkEndDate" << "Picture1" << QRect(12, 357, 280, 17);
+  QTest::newRow("cmdClose") << "cmdClose" << "frmBizDays" << QRect(263, 398, 49, 20);
+}
+
+void TstFrmBizDays::layout() {
+  QFETCH(QString, name);
+  QFETCH(QString, parent);
+  QFETCH(QRect, pixels);
+  Fixture f;
+  QWidget* widget = Find<QWidget>(*f.dialog, name);
+  QCOMPARE(widget->geometry(), pixels);
+  QCOMPARE(widget->parentWidget()->objectName(), parent);
 }
 
 void TstFrmBizDays::weekendBoxesMondayFirst_data() {
