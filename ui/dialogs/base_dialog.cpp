@@ -15,8 +15,8 @@
 
 namespace tolvane {
 
-BaseDialog::BaseDialog(const ScreenMetrics& metrics, QWidget* mainWindow, int clientWidth, int clientHeight)
-    : QDialog(mainWindow), metrics_(metrics) {
+BaseDialog::BaseDialog(const ScreenMetrics& metrics, QWidget* parent, int clientWidth, int clientHeight)
+    : QDialog(parent), metrics_(metrics) {
   setFont(DialogFont());
   new FrameGuard(*this, QSize(TwipsToPixelsX(clientWidth, metrics_), TwipsToPixelsY(clientHeight, metrics_)),
                  Minimise::Refused);
@@ -30,8 +30,8 @@ void BaseDialog::Load(const QWidget& framed, std::int16_t gap, std::int16_t styl
     }
   }
   surface_ = KeptBevelSurface(framed, gap, style, lines, metrics_);
-  QWidget* mainWindow = parentWidget();
-  CenterForm(*this, mainWindow != nullptr ? *mainWindow->window() : static_cast<QWidget&>(*this), metrics_);
+  QWidget* opener = parentWidget();
+  CenterForm(*this, opener != nullptr ? *opener->window() : static_cast<QWidget&>(*this), metrics_);
 }
 
 void BaseDialog::paintEvent(QPaintEvent*) {

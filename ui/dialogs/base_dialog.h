@@ -1,4 +1,5 @@
-// What the options and about dialogs share.
+// What the three dialogs share: the options, the business days and the
+// about dialog.
 #pragma once
 
 #include <QDialog>
@@ -9,7 +10,8 @@
 
 namespace tolvane {
 
-// A modal dialog over the main window with a fixed client area, the dialog
+// A modal dialog over the window that opened it (the main window, or the
+// options dialog for the business days) with a fixed client area, the dialog
 // font and no default button: Enter presses only the focused button. Its
 // frame offers no resizing, maximising or minimising (frame_guard.h), and
 // where nothing frames windows a captioned dialog edges itself. It takes
@@ -20,9 +22,10 @@ class BaseDialog : public QDialog {
   Q_OBJECT
 
  protected:
-  // mainWindow is the window the dialog centres over; nullptr centres it on
-  // the screen. The client area is given in twips.
-  BaseDialog(const ScreenMetrics& metrics, QWidget* mainWindow, int clientWidth, int clientHeight);
+  // parent is the window the dialog opens over, and the one Load centres it
+  // over (a dialog may centre itself again afterwards); nullptr centres it
+  // on the screen. The client area is given in twips.
+  BaseDialog(const ScreenMetrics& metrics, QWidget* parent, int clientWidth, int clientHeight);
 
   // The load step, once the controls exist: no push button is a default
   // button, check boxes and option buttons keep their indicators visible

@@ -13,18 +13,19 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <algorithm>
+#include <array>
 #include <chrono>
 
 #include "core/date_format.h"
 #include "platform/holiday_files.h"
 #include "platform/stored_text.h"
-#include "ui/dialogs/holiday_messages.h"
 #include "ui/dialogs/calendar_names.h"
+#include "ui/dialogs/dialog_controls.h"
+#include "ui/dialogs/holiday_messages.h"
 #include "ui/helpers/bevel.h"
 #include "ui/helpers/center_form.h"
 #include "ui/helpers/fit_caption.h"
 #include "ui/helpers/native_path.h"
-#include "ui/helpers/twips.h"
 
 namespace tolvane {
 namespace {
@@ -37,6 +38,8 @@ constexpr int kWidth = 4200;
 constexpr int kLineHeight = 255;
 constexpr int kWeekendTop = 120;  // Label1(0), then the boxes in two rows of four
 constexpr int kBoxesTop = kWeekendTop + 300;
+constexpr int kBoxesSecondTop = kBoxesTop + 300;
+constexpr int kBoxWidth = 1020;
 constexpr int kPublicTop = kBoxesTop + 660;  // Label1(2), the public holidays' list under it
 constexpr int kPublicListTop = kPublicTop + 260;
 constexpr int kPublicListHeight = 315;
@@ -59,22 +62,34 @@ constexpr int kClientHeight = kCloseTop + kButtonHeight + 120;
 constexpr int kPathRole = Qt::UserRole;
 constexpr int kCodeRole = Qt::UserRole;
 
-QLabel* AddLabel(QWidget& parent, const char* name, const QString& caption, QRect twips,
-                 const ScreenMetrics& metrics) {
-  auto* label = new QLabel(caption, &parent);
-  label->setObjectName(name);
-  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  SetTwipsGeometry(*label, twips.x(), twips.y(), twips.width(), twips.height(), metrics);
-  return label;
-}
+// Picture1's controls lie on the panel, OK below it on the dialog.
+constexpr std::array<ControlPlace, 11> kLayout{{
+    {"Picture1", 120, 120, 4560, kPictureHeight},
+    {"Label1(0)", kLeft, kWeekendTop, kWidth, kLineHeight},
+    {"Label1(2)", kLeft, kPublicTop, kWidth, kLineHeight},
+    {"cboCalendar", kLeft, kPublicListTop, kWidth, kPublicListHeight},
+    {"Label1(1)", kLeft, kFilesTop, kWidth, kLineHeight},
+    {"lstHolidays", kLeft, kListTop, kWidth, kListHeight},
+    {"cmdAdd", kLeft, kButtonsTop, 1200, kButtonHeight},
+    {"cmdRemove", 1500, kButtonsTop, 1200, kButtonHeight},
+    {"lblSummary", kLeft, kSummaryTop, kWidth, kSummaryHeight},
+    {"chkEndDate", kLeft, kEndDateTop, kWidth, kLineHeight},
+    {"cmdClose", 3940, kCloseTop, 740, kButtonHeight},
+}};
+static_assert(NamesDistinct(kLayout));
 
-QPushButton* AddButton(QWidget& parent, const char* name, const QString& caption, QRect twips,
-                       const ScreenMetrics& metrics) {
-  auto* button = new QPushButton(caption, &parent);
-  button->setObjectName(name);
-  SetTwipsGeometry(*button, twips.x(), twips.y(), twips.width(), twips.height(), metrics);
-  return button;
-}
+// Monday to Sunday, as kWeekMondayFirst lists them: four on the first row,
+// three under them.
+constexpr std::array<ControlPlace, 7> kWeekendBoxes{{
+    {"chkWeekend(0)", kLeft, kBoxesTop, kBoxWidth, kLineHeight},
+    {"chkWeekend(1)", 1260, kBoxesTop, kBoxWidth, kLineHeight},
+    {"chkWeekend(2)", 2340, kBoxesTop, kBoxWidth, kLineHeight},
+    {"chkWeekend(3)", 3420, kBoxesTop, kBoxWidth, kLineHeight},
+    {"chkWeekend(4)", kLeft, kBoxesSecondTop, kBoxWidth, kLineHeight},
+    {"chkWeekend(5)", 1260, kBoxesSecondTop, kBoxWidth, kLineHeight},
+    {"chkWeekend(6)", 2340, kBoxesSecondTop, kBoxWidth, kLineHeight},
+}};
+static_assert(NamesDistinct(kWeekendBoxes));
 
 }  // namespace
 
@@ -105,12 +120,11 @@ FrmBizDays::FrmBizDays(Settings& settings, const ScreenMetrics& metrics, Holiday
 void FrmBizDays::CreateControls() {
   const ScreenMetrics& metrics = Metrics();
   picture1_ = new QWidget(this);
-  picture1_->setObjectName("Picture1");
-  SetTwipsGeometry(*picture1_, 120, 120, 4560, kPictureHeight, metrics);
+  PlaceControl(*picture1_, PlaceOf(kLayout, "Picture1"), metrics);
   CreateWeekend();
   CreatePublic();
   CreateFiles();
-  summary_ = AddLabel(*picture1_, "lblSummary", QString(), {kLeft, kSummaryTop, kWidth, kSummaryHeight}, metrics);
+  summary_ = AddLabel(*picture1_, PlaceOf(kLayout, "lblSummary"), QString(), metrics);
   summary_->setTextFormat(Qt::PlainText);
   summary_->setWordWrap(true);
   // Reached by Tab and read as shown: a screen reader names a label by its
@@ -118,11 +132,10 @@ void FrmBizDays::CreateControls() {
   summary_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   summary_->setFocusPolicy(Qt::StrongFocus);
 
-  endDate_ = new QCheckBox(tr("&Count business days in End Date mode"), picture1_);
-  endDate_->setObjectName("chkEndDate");
-  SetTwipsGeometry(*endDate_, kLeft, kEndDateTop, kWidth, kLineHeight, metrics);
+  endDate_ =
+      AddCheckBox(*picture1_, PlaceOf(kLayout, "chkEndDate"), tr("&Count business days in End Date mode"), metrics);
 
-  close_ = AddButton(*this, "cmdClose", tr("&OK"), {3940, kCloseTop, 740, kButtonHeight}, metrics);
+  close_ = AddButton(*this, PlaceOf(kLayout, "cmdClose"), tr("&OK"), metrics);
   connect(close_, &QPushButton::clicked, this, &QDialog::accept);
   SetTabOrder();
   NameControls();
@@ -134,14 +147,12 @@ void FrmBizDays::CreateControls() {
 // be ticked by it.
 void FrmBizDays::CreateWeekend() {
   const ScreenMetrics& metrics = Metrics();
-  weekendLabel_ = AddLabel(*picture1_, "Label1(0)", tr("&Weekend"), {kLeft, kWeekendTop, kWidth, kLineHeight}, metrics);
+  weekendLabel_ = AddLabel(*picture1_, PlaceOf(kLayout, "Label1(0)"), tr("&Weekend"), metrics);
   const QLocale locale;
-  for (int i = 0; i < 7; ++i) {
-    const std::chrono::weekday day = kWeekMondayFirst[static_cast<std::size_t>(i)];
-    auto* box = new QCheckBox(locale.dayName(static_cast<int>(day.iso_encoding()), QLocale::ShortFormat), picture1_);
-    box->setObjectName(QStringLiteral("chkWeekend(%1)").arg(i));
-    SetTwipsGeometry(*box, kLeft + (i % 4) * 1080, kBoxesTop + (i / 4) * 300, 1020, kLineHeight, metrics);
-    weekend_[i] = box;
+  for (std::size_t i = 0; i < kWeekendBoxes.size(); ++i) {
+    const std::chrono::weekday day = kWeekMondayFirst[i];
+    weekend_[i] = AddCheckBox(*picture1_, kWeekendBoxes[i],
+                              locale.dayName(static_cast<int>(day.iso_encoding()), QLocale::ShortFormat), metrics);
   }
   weekendFocus_ = new QWidget(picture1_);
   weekendFocus_->setGeometry(0, 0, 0, 0);
@@ -153,30 +164,24 @@ void FrmBizDays::CreateWeekend() {
 // None first, then every built-in calendar by the user's name for it.
 void FrmBizDays::CreatePublic() {
   const ScreenMetrics& metrics = Metrics();
-  publicLabel_ =
-      AddLabel(*picture1_, "Label1(2)", tr("&Public holidays"), {kLeft, kPublicTop, kWidth, kLineHeight}, metrics);
-  publicList_ = new QComboBox(picture1_);
-  publicList_->setObjectName("cboCalendar");
+  publicLabel_ = AddLabel(*picture1_, PlaceOf(kLayout, "Label1(2)"), tr("&Public holidays"), metrics);
+  publicList_ = AddList(*picture1_, PlaceOf(kLayout, "cboCalendar"), metrics);
   publicList_->addItem(tr("None"), QString());
   for (const PublicCalendarInfo* info : CalendarsByName()) {
     publicList_->addItem(CalendarName(*info), QString::fromUtf8(info->code.data(), qsizetype(info->code.size())));
   }
-  SetTwipsGeometry(*publicList_, kLeft, kPublicListTop, kWidth, kPublicListHeight, metrics);
   publicLabel_->setBuddy(publicList_);
 }
 
 void FrmBizDays::CreateFiles() {
   const ScreenMetrics& metrics = Metrics();
-  filesLabel_ =
-      AddLabel(*picture1_, "Label1(1)", tr("&Holiday files"), {kLeft, kFilesTop, kWidth, kLineHeight}, metrics);
+  filesLabel_ = AddLabel(*picture1_, PlaceOf(kLayout, "Label1(1)"), tr("&Holiday files"), metrics);
   files_ = new QListWidget(picture1_);
-  files_->setObjectName("lstHolidays");
   files_->setTextElideMode(Qt::ElideMiddle);
-  SetTwipsGeometry(*files_, kLeft, kListTop, kWidth, kListHeight, metrics);
+  PlaceControl(*files_, PlaceOf(kLayout, "lstHolidays"), metrics);
   filesLabel_->setBuddy(files_);
-  add_ = AddButton(*picture1_, "cmdAdd", tr("&Add…"), {kLeft, kButtonsTop, 1200, kButtonHeight}, metrics);
-  remove_ = AddButton(*picture1_, "cmdRemove", tr("&Remove"), {kLeft + 1320, kButtonsTop, 1200, kButtonHeight},
-                      metrics);
+  add_ = AddButton(*picture1_, PlaceOf(kLayout, "cmdAdd"), tr("&Add…"), metrics);
+  remove_ = AddButton(*picture1_, PlaceOf(kLayout, "cmdRemove"), tr("&Remove"), metrics);
   auto* deleteKey = new QShortcut(QKeySequence::Delete, files_, nullptr, nullptr, Qt::WidgetShortcut);
   connect(deleteKey, &QShortcut::activated, this, &FrmBizDays::RemoveFile);
 }

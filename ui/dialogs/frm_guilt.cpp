@@ -8,8 +8,10 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <qdrawutil.h>
+#include <array>
 #include <utility>
 
+#include "ui/dialogs/dialog_controls.h"
 #include "ui/helpers/bevel.h"
 #include "ui/helpers/fit_caption.h"
 #include "ui/helpers/contrast.h"
@@ -33,16 +35,23 @@ QFont BoldDialogFont() {
   return font;
 }
 
-QLabel* AddLabel(QWidget& parent, const QString& name, const QString& caption, QRect twips,
-                 const ScreenMetrics& metrics) {
-  auto* label = new QLabel(caption, &parent);
-  label->setObjectName(name);
-  label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-  label->setFocusPolicy(Qt::NoFocus);
-  label->setMouseTracking(true);
-  SetTwipsGeometry(*label, twips.x(), twips.y(), twips.width(), twips.height(), metrics);
-  return label;
-}
+constexpr Qt::Alignment kTopCentre = Qt::AlignHCenter | Qt::AlignTop;
+
+// Every control lies on the dialog itself.
+constexpr std::array<ControlPlace, 3> kLayout{{
+    {"DispPic", 120, 300, 2880, 1680},
+    {"Label1(0)", 120, 45, 2895, 255},
+    {"Label1(1)", 120, 2040, 2895, 255},
+}};
+static_assert(NamesDistinct(kLayout));
+
+// Command1 by index: Donate, Close, Web site.
+constexpr std::array<ControlPlace, 3> kCommand1{{
+    {"Command1(0)", 1260, 2400, 900, 315},
+    {"Command1(1)", 2280, 2400, 750, 315},
+    {"Command1(2)", 120, 2400, 975, 315},
+}};
+static_assert(NamesDistinct(kCommand1));
 
 }  // namespace
 
@@ -73,40 +82,41 @@ FrmGuilt::FrmGuilt(const ScreenMetrics& metrics, QWidget* mainWindow, UrlOpener 
 
 void FrmGuilt::CreateControls() {
   const ScreenMetrics& metrics = Metrics();
-  dispPic_ = AddLabel(*this, "DispPic", QString(), {120, 300, 2880, 1680}, metrics);
-  dispPic_->setAlignment(Qt::AlignLeft | Qt::AlignTop);  // the logo unscaled at the top left
+  // The logo unscaled at the top left.
+  dispPic_ = AddLabel(*this, PlaceOf(kLayout, "DispPic"), QString(), metrics, kTopLeft);
   dispPic_->setPixmap(QPixmap(":/res/logo.bmp"));
   dispPic_->setAutoFillBackground(true);
   QPalette picturePalette = dispPic_->palette();
   picturePalette.setColor(QPalette::Window, kPictureGrey);
   dispPic_->setPalette(picturePalette);
   dispPic_->hide();  // shown when the dialog is activated
-  dispPic_->installEventFilter(this);
+  WatchPointer(*dispPic_);
 
   const std::array<const char*, 3> captions = {QT_TR_NOOP("&Donate"), QT_TR_NOOP("&Close"), QT_TR_NOOP("&Web site")};
-  const std::array<QRect, 3> places = {QRect(1260, 2400, 900, 315), QRect(2280, 2400, 750, 315),
-                                       QRect(120, 2400, 975, 315)};
   for (int i : {kWebSite, kClose, kDonate}) {  // creation order is the tab order
-    auto* button = new QPushButton(tr(captions[i]), this);
-    button->setObjectName(QString("Command1(%1)").arg(i));
-    button->setFont(DialogFont());
-    button->setMouseTracking(true);
-    SetTwipsGeometry(*button, places[i].x(), places[i].y(), places[i].width(), places[i].height(), metrics);
-    button->installEventFilter(this);
+    QPushButton* button = AddButton(*this, kCommand1[i], tr(captions[i]), metrics, CaptionWeight::Regular);
+    WatchPointer(*button);
     connect(button, &QPushButton::clicked, this, [this, i] { CommandClicked(i); });
     command1_[i] = button;
   }
   command1_[kWebSite]->setCursor(Qt::UpArrowCursor);
 
-  label1_[0] = AddLabel(*this, "Label1(0)", tr("Tolvane? was created by:"), {120, 45, 2895, 255}, metrics);
-  label1_[0]->setFont(DialogFont());
-  label1_[1] = AddLabel(*this, "Label1(1)", HomePageUrl().toString(), {120, 2040, 2895, 255}, metrics);
+  label1_[0] = AddLabel(*this, PlaceOf(kLayout, "Label1(0)"), tr("Tolvane? was created by:"), metrics, kTopCentre,
+                        CaptionWeight::Regular);
+  label1_[1] = AddLabel(*this, PlaceOf(kLayout, "Label1(1)"), HomePageUrl().toString(), metrics, kTopCentre);
   label1_[1]->setCursor(Qt::UpArrowCursor);
-  for (QLabel* label : label1_) label->installEventFilter(this);
+  for (QLabel* label : label1_) WatchPointer(*label);
   SetLinkColour(kLinkBlack);
   NameControls();
   setTabOrder(command1_[kWebSite], command1_[kClose]);
   setTabOrder(command1_[kClose], command1_[kDonate]);
+}
+
+// The controls the pointer colours the address label over report every
+// movement, not only those with a button held.
+void FrmGuilt::WatchPointer(QWidget& control) {
+  control.setMouseTracking(true);
+  control.installEventFilter(this);
 }
 
 // What a screen reader reads. The dialog has no caption to be named by.

@@ -37,6 +37,7 @@ class FrmGuilt : public BaseDialog {
 
  private:
   void CreateControls();
+  void WatchPointer(QWidget& control);
   void NameControls();
   void DrawOwnEdge();
   void CommandClicked(int index);

@@ -4,11 +4,12 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <array>
 
 #include "platform/settings_codes.h"
+#include "ui/dialogs/dialog_controls.h"
 #include "ui/helpers/bevel.h"
 #include "ui/helpers/fit_caption.h"
-#include "ui/helpers/twips.h"
 
 namespace tolvane {
 namespace {
@@ -16,22 +17,18 @@ namespace {
 constexpr int kClientWidth = 3840;  // twips
 constexpr int kClientHeight = 2115;
 
-QLabel* AddLabel(QWidget& parent, const char* name, const QString& caption, QRect twips,
-                 const ScreenMetrics& metrics) {
-  auto* label = new QLabel(caption, &parent);
-  label->setObjectName(name);
-  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  label->setFocusPolicy(Qt::NoFocus);
-  SetTwipsGeometry(*label, twips.x(), twips.y(), twips.width(), twips.height(), metrics);
-  return label;
-}
-
-QComboBox* AddList(QWidget& parent, const char* name, QRect twips, const ScreenMetrics& metrics) {
-  auto* list = new QComboBox(&parent);  // not editable: pick-only
-  list->setObjectName(name);
-  SetTwipsGeometry(*list, twips.x(), twips.y(), twips.width(), twips.height(), metrics);
-  return list;
-}
+// Picture1's controls lie on the panel, the buttons below it on the dialog.
+constexpr std::array<ControlPlace, 8> kLayout{{
+    {"Picture1", 120, 120, 3615, 1475},
+    {"Label1(0)", 180, 120, 3375, 315},
+    {"cbStartDate", 1920, 95, 1575, 315},
+    {"Label1(2)", 180, 600, 3315, 315},
+    {"cbFormat", 1920, 560, 1575, 315},
+    {"Check1", 180, 1080, 2655, 255},
+    {"cmdClose(2)", 3050, 1740, 740, 300},
+    {"cmdBizDays", 120, 1740, 1800, 300},
+}};
+static_assert(NamesDistinct(kLayout));
 
 }  // namespace
 
@@ -51,30 +48,23 @@ FrmOpts::FrmOpts(Settings& settings, const ScreenMetrics& metrics, QWidget* main
 void FrmOpts::CreateControls() {
   const ScreenMetrics& metrics = Metrics();
   picture1_ = new QWidget(this);  // a plain panel: no border of its own
-  picture1_->setObjectName("Picture1");
-  SetTwipsGeometry(*picture1_, 120, 120, 3615, 1475, metrics);
+  PlaceControl(*picture1_, PlaceOf(kLayout, "Picture1"), metrics);
   // Labels first, so the lists lie over the labels' right-hand parts.
-  QLabel* startDateLabel = AddLabel(*picture1_, "Label1(0)", tr("Default start date"), {180, 120, 3375, 315}, metrics);
-  cbStartDate_ = AddList(*picture1_, "cbStartDate", {1920, 95, 1575, 315}, metrics);
-  QLabel* formatLabel = AddLabel(*picture1_, "Label1(2)", tr("Results date format"), {180, 600, 3315, 315}, metrics);
-  cbFormat_ = AddList(*picture1_, "cbFormat", {1920, 560, 1575, 315}, metrics);
+  QLabel* startDateLabel = AddLabel(*picture1_, PlaceOf(kLayout, "Label1(0)"), tr("Default start date"), metrics);
+  cbStartDate_ = AddList(*picture1_, PlaceOf(kLayout, "cbStartDate"), metrics);
+  QLabel* formatLabel = AddLabel(*picture1_, PlaceOf(kLayout, "Label1(2)"), tr("Results date format"), metrics);
+  cbFormat_ = AddList(*picture1_, PlaceOf(kLayout, "cbFormat"), metrics);
   // Screen readers name each list by its label (the labels have no access
   // key, so this adds none).
   startDateLabel->setBuddy(cbStartDate_);
   formatLabel->setBuddy(cbFormat_);
-  check1_ = new QCheckBox(tr("Copy results to clipboard"), picture1_);
-  check1_->setObjectName("Check1");
-  SetTwipsGeometry(*check1_, 180, 1080, 2655, 255, metrics);
+  check1_ = AddCheckBox(*picture1_, PlaceOf(kLayout, "Check1"), tr("Copy results to clipboard"), metrics);
 
-  auto* cmdClose = new QPushButton(tr("&OK"), this);
-  cmdClose->setObjectName("cmdClose(2)");
-  SetTwipsGeometry(*cmdClose, 3050, 1740, 740, 300, metrics);
+  QPushButton* cmdClose = AddButton(*this, PlaceOf(kLayout, "cmdClose(2)"), tr("&OK"), metrics);
   connect(cmdClose, &QPushButton::clicked, this, &QDialog::accept);  // Esc and the close box reject: the same close
 
   // In the strip left of "&OK": nothing else on the dialog moves.
-  auto* cmdBizDays = new QPushButton(tr("&Business days…"), this);
-  cmdBizDays->setObjectName("cmdBizDays");
-  SetTwipsGeometry(*cmdBizDays, 120, 1740, 1800, 300, metrics);
+  QPushButton* cmdBizDays = AddButton(*this, PlaceOf(kLayout, "cmdBizDays"), tr("&Business days…"), metrics);
   connect(cmdBizDays, &QPushButton::clicked, this, [this] {
     if (showBusinessDays) showBusinessDays(*this);
   });

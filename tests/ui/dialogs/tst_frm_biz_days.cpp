@@ -6,22 +6,45 @@
 #include <QDir>
 #include <QLabel>
 #include <QListWidget>
+#include <QLocale>
 #include <QPushButton>
 #include <QSet>
 #include <QFontMetrics>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <array>
+#include <optional>
+#include <utility>
 
+#include "core/weekend_set.h"
 #include "platform/holiday_files.h"
 #include "platform/messages.h"
 #include "platform/regional_locale.h"
+#include "platform/settings_codes.h"
 #include "tests/ui/accessible_names.h"
 #include "ui/dialogs/frm_biz_days.h"
 #include "ui/dialogs/holiday_messages.h"
 
 using namespace tolvane;
 using namespace std::chrono;
+
+Q_DECLARE_METATYPE(tolvane::WeekendSet)
+
+namespace tolvane {
+
+// A set by its days' short English names, for the failure messages.
+char* toString(const WeekendSet& set) {
+  QStringList names;
+  for (unsigned iso = 1; iso <= 7; ++iso) {
+    if (set.Contains(weekday{iso})) names << QLocale::c().dayName(int(iso), QLocale::ShortFormat);
+  }
+  return qstrdup(qPrintable("{" + names.join(", ") + "}"));
+}
+
+char* toString(const std::optional<WeekendSet>& set) { return set ? toString(*set) : qstrdup("no weekend"); }
+
+}  // namespace tolvane
 
 namespace {
 
@@ -33,6 +56,16 @@ T* Find(QWidget& dialog, const QString& name) {
 }
 
 year_month_day Today() { return year{2024} / March / 1; }
+
+// Debian has no libical for Windows; a user puts libical.dll beside the program.
+#ifdef Q_OS_WIN
+#define SKIP_WITHOUT_ICAL() \
+  do { \
+    if (LoadICalendarLibrary()) QSKIP("libical.dll cannot be loaded here"); \
+  } while (false)
+#else
+#define SKIP_WITHOUT_ICAL() static_cast<void>(0)
+#endif
 
 // The messages the dialog shows, kept instead of shown.
 class RecordingSink : public MessageSink {
@@ -67,9 +100,32 @@ struct Fixture {
     if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size()) qFatal("cannot write");
     return dir.filePath(name);
   }
-  QCheckBox* Day(int i) { return Find<QCheckBox>(*dialog, QStringLiteral("chkWeekend(%1)").arg(i)); }
+  // The boxes run Monday to Sunday, as the ISO week does.
+  QCheckBox* Day(weekday day) {
+    return Find<QCheckBox>(*dialog, QStringLiteral("chkWeekend(%1)").arg(day.iso_encoding() - 1));
+  }
+  WeekendSet Ticked() {
+    WeekendSet ticked;
+    for (unsigned iso = 1; iso <= 7; ++iso) ticked = ticked.With(weekday{iso}, Day(weekday{iso})->isChecked());
+    return ticked;
+  }
   QString Summary() { return Find<QLabel>(*dialog, "lblSummary")->text(); }
   QListWidget* List() { return Find<QListWidget>(*dialog, "lstHolidays"); }
+  // A list of five dates and a calendar of one, 5 March 2024.
+  std::pair<QString, QString> WriteListAndCalendar() {
+    return {Write("days.txt", "2024-02-29\n2024-03-04\n2024-03-18\n2024-12-25\n2025-01-01\n"),
+            Write("more.ics", "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//t//EN\r\nBEGIN:VEVENT\r\nUID:1@t\r\n"
+                              "DTSTART;VALUE=DATE:20240305\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n")};
+  }
+  // Shown and active over one file of holidays in the settings.
+  bool ShowActiveWithAFile() {
+    settings.bizHolidays[0] = Write("a.txt", "2024-03-18\n").toStdString();
+    Open();
+    dialog->show();
+    if (!QTest::qWaitForWindowExposed(dialog.get())) return false;
+    dialog->activateWindow();
+    return QTest::qWaitForWindowActive(dialog.get());
+  }
   void Add(const QString& path) {
     toChoose << path;
     QTest::mouseClick(Find<QPushButton>(*dialog, "cmdAdd"), Qt::LeftButton);
@@ -82,17 +138,27 @@ class TstFrmBizDays : public QObject {
   Q_OBJECT
 
  private slots:
+  void layout_data();
+  void layout();
   void firstRunShowsThePlainWeek();
+  void weekendBoxesMondayFirst_data();
+  void weekendBoxesMondayFirst();
   void weekendWrittenAtOnce();
   void allSevenDaysCannotBeTicked();
-  void fileAddedShownAndRemoved();
+  void fileAddedAndSummed_data();
+  void fileAddedAndSummed();
+  void fileListedOnlyOnce();
+  void fileRemoved();
   void badFileRefused_data();
   void badFileRefused();
   void fileWithoutDatesSaidAndKept();
   void unkeepablePathRefused_data();
   void unkeepablePathRefused();
   void endDateBoxWritten();
-  void keyboardReachesEveryControl();
+  void tabReachesEveryControl();
+  void accessKeysReachTheirControls_data();
+  void accessKeysReachTheirControls();
+  void escapeCloses();
   void controlsNamed();
   void storedCalendarShown();
   void weekendOfNoDaysStored();
@@ -118,7 +184,7 @@ class TstFrmBizDays : public QObject {
 
 void TstFrmBizDays::firstRunShowsThePlainWeek() {
   Fixture f;
-  for (int i = 0; i < 7; ++i) QCOMPARE(f.Day(i)->isChecked(), i >= 5);
+  QCOMPARE(f.Ticked(), (WeekendSet{Saturday, Sunday}));
   QCOMPARE(Find<QListWidget>(*f.dialog, "lstHolidays")->count(), 0);
   QVERIFY(!Find<QCheckBox>(*f.dialog, "chkEndDate")->isChecked());
   QVERIFY(!Find<QPushButton>(*f.dialog, "cmdRemove")->isEnabled());
@@ -129,68 +195,151 @@ void TstFrmBizDays::firstRunShowsThePlainWeek() {
   QCOMPARE(Find<QComboBox>(*f.dialog, "cboCalendar")->currentIndex(), 0);
 }
 
+// Twips / 15: each control's place at 96 dpi, relative to its parent.
+void TstFrmBizDays::layout_data() {
+  QTest::addColumn<QString>("name");
+  QTest::addColumn<QString>("parent");
+  QTest::addColumn<QRect>("pixels");
+  QTest::newRow("Picture1") << "Picture1" << "frmBizDays" << QRect(8, 8, 304, 382);
+  QTest::newRow("Label1(0)") << "Label1(0)" << "Picture1" << QRect(12, 8, 280, 17);
+  QTest::newRow("Monday") << "chkWeekend(0)" << "Picture1" << QRect(12, 28, 68, 17);
+  QTest::newRow("Tuesday") << "chkWeekend(1)" << "Picture1" << QRect(84, 28, 68, 17);
+  QTest::newRow("Wednesday") << "chkWeekend(2)" << "Picture1" << QRect(156, 28, 68, 17);
+  QTest::newRow("Thursday") << "chkWeekend(3)" << "Picture1" << QRect(228, 28, 68, 17);
+  QTest::newRow("Friday") << "chkWeekend(4)" << "Picture1" << QRect(12, 48, 68, 17);
+  QTest::newRow("Saturday") << "chkWeekend(5)" << "Picture1" << QRect(84, 48, 68, 17);
+  QTest::newRow("Sunday") << "chkWeekend(6)" << "Picture1" << QRect(156, 48, 68, 17);
+  QTest::newRow("Label1(2)") << "Label1(2)" << "Picture1" << QRect(12, 72, 280, 17);
+  QTest::newRow("cboCalendar") << "cboCalendar" << "Picture1" << QRect(12, 89, 280, 21);
+  QTest::newRow("Label1(1)") << "Label1(1)" << "Picture1" << QRect(12, 116, 280, 17);
+  QTest::newRow("lstHolidays") << "lstHolidays" << "Picture1" << QRect(12, 133, 280, 56);
+  QTest::newRow("cmdAdd") << "cmdAdd" << "Picture1" << QRect(12, 195, 80, 20);
+  QTest::newRow("cmdRemove") << "cmdRemove" << "Picture1" << QRect(100, 195, 80, 20);
+  QTest::newRow("lblSummary") << "lblSummary" << "Picture1" << QRect(12, 221, 280, 130);
+  QTest::newRow("chkEndDate") << "chkEndDate" << "Picture1" << QRect(12, 357, 280, 17);
+  QTest::newRow("cmdClose") << "cmdClose" << "frmBizDays" << QRect(263, 398, 49, 20);
+}
+
+void TstFrmBizDays::layout() {
+  QFETCH(QString, name);
+  QFETCH(QString, parent);
+  QFETCH(QRect, pixels);
+  Fixture f;
+  QWidget* widget = Find<QWidget>(*f.dialog, name);
+  QCOMPARE(widget->geometry(), pixels);
+  QCOMPARE(widget->parentWidget()->objectName(), parent);
+}
+
+void TstFrmBizDays::weekendBoxesMondayFirst_data() {
+  QTest::addColumn<QString>("locale");
+  QTest::addColumn<QStringList>("captions");  // Monday to Sunday
+  QTest::newRow("English") << "en_US" << QStringList{"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
+  QTest::newRow("German") << "de_DE" << QStringList{"Mo.", "Di.", "Mi.", "Do.", "Fr.", "Sa.", "So."};
+}
+
+// Each box shows its own day's short name in the user's language.
+void TstFrmBizDays::weekendBoxesMondayFirst() {
+  QFETCH(QString, locale);
+  QFETCH(QStringList, captions);
+  const QLocale before;
+  QLocale::setDefault(QLocale(locale));
+  Fixture f;
+  QLocale::setDefault(before);
+  const std::array<weekday, 7> week{Monday, Tuesday, Wednesday, Thursday, Friday, Saturday, Sunday};
+  QStringList shown;
+  for (const weekday day : week) shown << f.Day(day)->text();
+  QCOMPARE(shown, captions);
+}
+
 void TstFrmBizDays::weekendWrittenAtOnce() {
   Fixture f;
   QSignalSpy changed(f.dialog.get(), &FrmBizDays::settingsChanged);
-  f.Day(4)->click();  // Friday
-  f.Day(6)->click();  // Sunday off
+  f.Day(Friday)->click();
+  f.Day(Sunday)->click();
   QCOMPARE(f.settings.bizWeekend, std::string("48"));
   QVERIFY(f.settings.bizStored);
   QCOMPARE(changed.count(), 2);
-  QVERIFY(WeekendOf(f.settings.bizWeekend) == (WeekendSet{Friday, Saturday}));
-  f.Day(4)->click();
-  f.Day(6)->click();  // back to Saturday and Sunday: stored as the default
+  QCOMPARE(WeekendOf(f.settings.bizWeekend), (WeekendSet{Friday, Saturday}));
+  f.Day(Friday)->click();
+  f.Day(Sunday)->click();  // back to Saturday and Sunday: stored as the default
   QCOMPARE(f.settings.bizWeekend, std::string());
 }
 
 void TstFrmBizDays::allSevenDaysCannotBeTicked() {
   Fixture f;
-  for (int i = 0; i < 3; ++i) f.Day(i)->click();  // Monday to Wednesday, with Saturday and Sunday
-  QVERIFY(f.Day(4)->isEnabled());
-  f.Day(3)->click();
-  // Monday to Thursday, Saturday and Sunday: Friday is the last business day.
-  QVERIFY(!f.Day(4)->isEnabled());
-  QCOMPARE(f.Day(4)->toolTip(), QString("One day of the week at least stays a business day."));
-  QVERIFY(f.Day(3)->isEnabled());
-  QVERIFY(f.Day(3)->toolTip().isEmpty());
-  f.Day(4)->click();
-  QVERIFY(!f.Day(4)->isChecked());
-  QCOMPARE(WeekendOf(f.settings.bizWeekend)->Bits(), 0x6fu);
-  f.Day(0)->click();
-  QVERIFY(f.Day(4)->isEnabled());
-  QVERIFY(f.Day(4)->toolTip().isEmpty());
+  for (const weekday day : {Monday, Tuesday, Wednesday}) f.Day(day)->click();
+  QVERIFY(f.Day(Friday)->isEnabled());
+  f.Day(Thursday)->click();
+  // Friday is the last business day.
+  QVERIFY(!f.Day(Friday)->isEnabled());
+  QCOMPARE(f.Day(Friday)->toolTip(), QString("One day of the week at least stays a business day."));
+  QVERIFY(f.Day(Thursday)->isEnabled());
+  QVERIFY(f.Day(Thursday)->toolTip().isEmpty());
+  f.Day(Friday)->click();
+  QVERIFY(!f.Day(Friday)->isChecked());
+  QCOMPARE(WeekendOf(f.settings.bizWeekend), (WeekendSet{Monday, Tuesday, Wednesday, Thursday, Saturday, Sunday}));
+  f.Day(Monday)->click();
+  QVERIFY(f.Day(Friday)->isEnabled());
+  QVERIFY(f.Day(Friday)->toolTip().isEmpty());
 }
 
-void TstFrmBizDays::fileAddedShownAndRemoved() {
-#ifdef Q_OS_WIN
-  // Debian has no libical for Windows; a user puts libical.dll beside the program.
-  if (LoadICalendarLibrary()) QSKIP("libical.dll cannot be loaded here");
-#endif
-  Fixture f;
-  const QString list = f.Write("days.txt", "2024-02-29\n2024-03-04\n2024-03-18\n2024-12-25\n2025-01-01\n");
-  const QString ics = f.Write("more.ics",
-                              "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//t//EN\r\nBEGIN:VEVENT\r\nUID:1@t\r\n"
-                              "DTSTART;VALUE=DATE:20240305\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n");
-  f.Add(list);
-  QCOMPARE(f.calendar.Reads(), 1);  // once to be checked and summed up
-  QCOMPARE(f.settings.bizHolidays[0], QDir::toNativeSeparators(list).toStdString());
-  QCOMPARE(f.Summary(), QString("Holidays: 5, from 2/29/2024 to 1/1/2025.\n"
-                                 "Next on a business day: 3/4/2024; 3/18/2024; 12/25/2024"));
-  f.Add(ics);
-  QCOMPARE(f.settings.bizHolidays[1], QDir::toNativeSeparators(ics).toStdString());
-  QCOMPARE(f.Summary(), QString("Holidays: 6, from 2/29/2024 to 1/1/2025.\n"
-                                 "Next on a business day: 3/4/2024; 3/5/2024; 3/18/2024"));
-  f.Add(list);  // already there: nothing changes
-  QCOMPARE(Find<QListWidget>(*f.dialog, "lstHolidays")->count(), 2);
-  QVERIFY(f.messages.shown.empty());
+void TstFrmBizDays::fileAddedAndSummed_data() {
+  QTest::addColumn<QStringList>("names");  // added in this order
+  QTest::addColumn<QString>("summary");
+  QTest::newRow("a list of dates") << QStringList{"days.txt"}
+                                   << "Holidays: 5, from 2/29/2024 to 1/1/2025.\n"
+                                      "Next on a business day: 3/4/2024; 3/18/2024; 12/25/2024";
+  QTest::newRow("an iCalendar file after the list") << QStringList{"days.txt", "more.ics"}
+                                                    << "Holidays: 6, from 2/29/2024 to 1/1/2025.\n"
+                                                       "Next on a business day: 3/4/2024; 3/5/2024; 3/18/2024";
+}
 
-  auto* files = Find<QListWidget>(*f.dialog, "lstHolidays");
-  files->setCurrentRow(0);
+// Each file added is kept in the settings in turn, read once to be checked
+// and summed up, and the summary counts the days of all.
+void TstFrmBizDays::fileAddedAndSummed() {
+  QFETCH(QStringList, names);
+  QFETCH(QString, summary);
+  if (names.contains("more.ics")) SKIP_WITHOUT_ICAL();
+  Fixture f;
+  f.WriteListAndCalendar();
+  for (const QString& name : names) f.Add(f.dir.filePath(name));
+  QCOMPARE(f.calendar.Reads(), int(names.size()));
+  for (qsizetype i = 0; i < names.size(); ++i) {
+    QCOMPARE(f.settings.bizHolidays[std::size_t(i)], QDir::toNativeSeparators(f.dir.filePath(names[i])).toStdString());
+  }
+  QCOMPARE(f.List()->count(), names.size());
+  QCOMPARE(f.Summary(), summary);
+  QVERIFY(f.messages.shown.empty());
+}
+
+// A file already listed, added again, changes nothing and says nothing.
+void TstFrmBizDays::fileListedOnlyOnce() {
+  SKIP_WITHOUT_ICAL();
+  Fixture f;
+  const auto [list, ics] = f.WriteListAndCalendar();
+  f.Add(list);
+  f.Add(ics);
+  f.Add(list);
+  QCOMPARE(f.List()->count(), 2);
+  QCOMPARE(HolidayFilesOf(f.settings), (std::vector<std::string>{QDir::toNativeSeparators(list).toStdString(),
+                                                                  QDir::toNativeSeparators(ics).toStdString()}));
+  QVERIFY(f.messages.shown.empty());
+}
+
+// Removing the first file moves the second up, in the settings as in the
+// list, and the summary counts the second alone.
+void TstFrmBizDays::fileRemoved() {
+  SKIP_WITHOUT_ICAL();
+  Fixture f;
+  const auto [list, ics] = f.WriteListAndCalendar();
+  f.Add(list);
+  f.Add(ics);
+  f.List()->setCurrentRow(0);
   QTest::mouseClick(Find<QPushButton>(*f.dialog, "cmdRemove"), Qt::LeftButton);
   QCOMPARE(f.settings.bizHolidays[0], QDir::toNativeSeparators(ics).toStdString());
   QCOMPARE(f.settings.bizHolidays[1], std::string());
-  QCOMPARE(files->count(), 1);
-  QCOMPARE(files->item(0)->toolTip(), QDir::toNativeSeparators(ics));
+  QCOMPARE(f.List()->count(), 1);
+  QCOMPARE(f.List()->item(0)->toolTip(), QDir::toNativeSeparators(ics));
   QCOMPARE(f.Summary(), QString("Holidays: 1, from 3/5/2024 to 3/5/2024.\nNext on a business day: 3/5/2024"));
 }
 
@@ -270,20 +419,14 @@ void TstFrmBizDays::endDateBoxWritten() {
 }
 
 // Tab from the first weekday reaches every control once, in order, and
-// back; access keys reach the list, the buttons and the box.
-void TstFrmBizDays::keyboardReachesEveryControl() {
+// back.
+void TstFrmBizDays::tabReachesEveryControl() {
   Fixture f;
-  f.Write("a.txt", "2024-03-18\n");
-  f.settings.bizHolidays[0] = f.dir.filePath("a.txt").toStdString();
-  f.Open();
-  f.dialog->show();
-  QVERIFY(QTest::qWaitForWindowExposed(f.dialog.get()));
-  f.dialog->activateWindow();
-  QVERIFY(QTest::qWaitForWindowActive(f.dialog.get()));
+  QVERIFY(f.ShowActiveWithAFile());
   QStringList path;
   // Remove is passed over while no file is selected; then it is a stop.
   f.List()->setCurrentRow(0);
-  f.Day(0)->setFocus();
+  f.Day(Monday)->setFocus();
   for (int i = 0; i < 14; ++i) {
     path << QApplication::focusWidget()->objectName();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -292,12 +435,34 @@ void TstFrmBizDays::keyboardReachesEveryControl() {
                               "chkWeekend(5)", "chkWeekend(6)", "cboCalendar", "lstHolidays", "cmdAdd", "cmdRemove",
                               "lblSummary", "chkEndDate", "cmdClose"}));
   QCOMPARE(QApplication::focusWidget()->objectName(), QString("chkWeekend(0)"));
-  QTest::keyClick(f.dialog.get(), Qt::Key_P, Qt::AltModifier);
-  QCOMPARE(QApplication::focusWidget()->objectName(), QString("cboCalendar"));
-  QTest::keyClick(f.dialog.get(), Qt::Key_H, Qt::AltModifier);
-  QCOMPARE(QApplication::focusWidget()->objectName(), QString("lstHolidays"));
-  QTest::keyClick(f.dialog.get(), Qt::Key_C, Qt::AltModifier);
-  QTRY_COMPARE(f.settings.bizEndDate, std::int16_t{1});
+}
+
+void TstFrmBizDays::accessKeysReachTheirControls_data() {
+  QTest::addColumn<int>("key");  // pressed with Alt
+  QTest::addColumn<QString>("focused");
+  QTest::addColumn<int>("bizEndDate");
+  QTest::newRow("Alt+P the public holidays") << int(Qt::Key_P) << "cboCalendar" << 0;
+  QTest::newRow("Alt+H the holiday files") << int(Qt::Key_H) << "lstHolidays" << 0;
+  QTest::newRow("Alt+C ticks the End Date box") << int(Qt::Key_C) << "chkEndDate" << 1;
+}
+
+// From the first weekday an access key takes the focus to its control; the
+// box's key ticks it as well.
+void TstFrmBizDays::accessKeysReachTheirControls() {
+  QFETCH(int, key);
+  QFETCH(QString, focused);
+  QFETCH(int, bizEndDate);
+  Fixture f;
+  QVERIFY(f.ShowActiveWithAFile());
+  f.Day(Monday)->setFocus();
+  QTest::keyClick(f.dialog.get(), Qt::Key(key), Qt::AltModifier);
+  QTRY_COMPARE(int(f.settings.bizEndDate), bizEndDate);
+  QCOMPARE(QApplication::focusWidget()->objectName(), focused);
+}
+
+void TstFrmBizDays::escapeCloses() {
+  Fixture f;
+  QVERIFY(f.ShowActiveWithAFile());
   QTest::keyClick(f.dialog.get(), Qt::Key_Escape);
   QVERIFY(!f.dialog->isVisible());
 }
@@ -309,7 +474,7 @@ void TstFrmBizDays::controlsNamed() {
   QCOMPARE(test::AccessibleText(f.dialog.get(), QAccessible::Name), QString("Business days"));
   const QStringList unnamed = test::UnnamedControls(*f.dialog);
   QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(", ")));
-  QCOMPARE(test::GivenName(f.Day(4)), QString("Friday is a weekend day"));
+  QCOMPARE(test::GivenName(f.Day(Friday)), QString("Friday is a weekend day"));
   QVERIFY(!test::AccessibleText(Find<QWidget>(*f.dialog, "cmdAdd"), QAccessible::Description).isEmpty());
 }
 
@@ -320,7 +485,7 @@ void TstFrmBizDays::storedCalendarShown() {
   f.settings.bizEndDate = 1;
   f.settings.bizHolidays[0] = f.Write("a.txt", "2024-03-18\n").toStdString();
   f.Open();
-  for (int i = 0; i < 7; ++i) QCOMPARE(f.Day(i)->isChecked(), i == 4 || i == 5);
+  QCOMPARE(f.Ticked(), (WeekendSet{Friday, Saturday}));
   QVERIFY(Find<QCheckBox>(*f.dialog, "chkEndDate")->isChecked());
   QCOMPARE(Find<QListWidget>(*f.dialog, "lstHolidays")->count(), 1);
   QCOMPARE(f.Summary(), QString("Holidays: 1, from 3/18/2024 to 3/18/2024.\nNext on a business day: 3/18/2024"));
@@ -331,27 +496,27 @@ void TstFrmBizDays::storedCalendarShown() {
 // when the dialog opens again.
 void TstFrmBizDays::weekendOfNoDaysStored() {
   Fixture f;
-  f.Day(5)->click();
-  f.Day(6)->click();
+  f.Day(Saturday)->click();
+  f.Day(Sunday)->click();
   QCOMPARE(f.settings.bizWeekend, std::string("0"));
-  QVERIFY(WeekendOf(f.settings.bizWeekend) == kNoWeekend);
+  QCOMPARE(WeekendOf(f.settings.bizWeekend), WeekendSet{});
   f.Open();
-  for (int i = 0; i < 7; ++i) QVERIFY(!f.Day(i)->isChecked());
+  QCOMPARE(f.Ticked(), WeekendSet{});
 }
 
 void TstFrmBizDays::accessKeyFocusesFirstBox_data() {
-  QTest::addColumn<QString>("weekend");
+  QTest::addColumn<WeekendSet>("weekend");
   QTest::addColumn<bool>("mondayOff");
-  QTest::newRow("Monday a business day") << "" << false;
-  QTest::newRow("Monday off") << "97" << true;
+  QTest::newRow("Monday a business day") << WeekendSet{Saturday, Sunday} << false;
+  QTest::newRow("Monday off") << WeekendSet{Monday, Saturday, Sunday} << true;
 }
 
 // Alt+W goes to Monday's box, from anywhere, and changes nothing.
 void TstFrmBizDays::accessKeyFocusesFirstBox() {
-  QFETCH(QString, weekend);
+  QFETCH(WeekendSet, weekend);
   QFETCH(bool, mondayOff);
   Fixture f;
-  f.settings.bizWeekend = weekend.toStdString();
+  f.settings.bizWeekend = BizWeekendOf(weekend);
   f.Open();
   f.dialog->show();
   QVERIFY(QTest::qWaitForWindowExposed(f.dialog.get()));
@@ -359,9 +524,9 @@ void TstFrmBizDays::accessKeyFocusesFirstBox() {
   QVERIFY(QTest::qWaitForWindowActive(f.dialog.get()));
   Find<QWidget>(*f.dialog, "cmdAdd")->setFocus();
   QTest::keyClick(f.dialog.get(), Qt::Key_W, Qt::AltModifier);
-  QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f.Day(0)));
-  QCOMPARE(f.Day(0)->isChecked(), mondayOff);
-  QCOMPARE(f.settings.bizWeekend, weekend.toStdString());
+  QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f.Day(Monday)));
+  QCOMPARE(f.Day(Monday)->isChecked(), mondayOff);
+  QCOMPARE(f.settings.bizWeekend, BizWeekendOf(weekend));
   QVERIFY(!f.settings.bizStored);
 }
 
@@ -480,7 +645,7 @@ void TstFrmBizDays::summaryFits() {
   const QString file = pathLength == 0 ? f.Write("a.txt", "2025-09-17\n2025-09-20\n2025-12-24\n2025-12-27\n2025-12-31\n")
                                        : f.dir.path() + "/" + QString(pathLength - f.dir.path().size() - 10, 'x') +
                                              "/feier.txt";
-  f.settings.bizWeekend = "0";
+  f.settings.bizWeekend = BizWeekendOf(WeekendSet{});
   f.settings.bizHolidays[0] = file.toStdString();
   f.Open();
   f.dialog->show();
@@ -594,24 +759,24 @@ void TstFrmBizDays::publicCalendarsAllListed() {
 
 void TstFrmBizDays::publicSummaryNamesTheNextDaysOff_data() {
   QTest::addColumn<QString>("code");
-  QTest::addColumn<QString>("weekend");
+  QTest::addColumn<WeekendSet>("weekend");
   QTest::addColumn<QByteArray>("contents");  // empty: no file
   QTest::addColumn<QString>("summary");
   // Today is Friday 1 March 2024; Easter Sunday is 31 March.
   QTest::newRow("Bavaria alone")
-      << "DE-BY" << "" << QByteArray()
+      << "DE-BY" << WeekendSet{Saturday, Sunday} << QByteArray()
       << "Public holidays: Germany — Bavaria.\n"
          "Next on a business day: Good Friday (3/29/2024); Easter Monday (4/1/2024); Labour Day (5/1/2024)";
   QTest::newRow("Bavaria and a file, one day in both")
-      << "DE-BY" << "" << QByteArray("2024-03-04\n2024-03-29\n")
+      << "DE-BY" << WeekendSet{Saturday, Sunday} << QByteArray("2024-03-04\n2024-03-29\n")
       << "Public holidays: Germany — Bavaria.\nDates in the holiday files: 2, from 3/4/2024 to 3/29/2024.\n"
          "Next on a business day: from a holiday file (3/4/2024); Good Friday (3/29/2024); Easter Monday (4/1/2024)";
   QTest::newRow("Friday off too: Good Friday changes nothing")
-      << "DE-BY" << "112" << QByteArray()
+      << "DE-BY" << WeekendSet{Friday, Saturday, Sunday} << QByteArray()
       << "Public holidays: Germany — Bavaria.\n"
          "Next on a business day: Easter Monday (4/1/2024); Labour Day (5/1/2024); Ascension Day (5/9/2024)";
   QTest::newRow("a file that ended last year")
-      << "DE-BY" << "" << QByteArray("2023-12-27\n")
+      << "DE-BY" << WeekendSet{Saturday, Sunday} << QByteArray("2023-12-27\n")
       << "Public holidays: Germany — Bavaria.\nDates in the holiday files: 1, from 12/27/2023 to 12/27/2023.\n"
          "Next on a business day: Good Friday (3/29/2024); Easter Monday (4/1/2024); Labour Day (5/1/2024)\n"
          "Warning: the files hold no holidays after 12/27/2023; later days count as business days.";
@@ -619,12 +784,12 @@ void TstFrmBizDays::publicSummaryNamesTheNextDaysOff_data() {
 
 void TstFrmBizDays::publicSummaryNamesTheNextDaysOff() {
   QFETCH(QString, code);
-  QFETCH(QString, weekend);
+  QFETCH(WeekendSet, weekend);
   QFETCH(QByteArray, contents);
   QFETCH(QString, summary);
   Fixture f;
   f.settings.bizCalendar = code.toStdString();
-  f.settings.bizWeekend = weekend.toStdString();
+  f.settings.bizWeekend = BizWeekendOf(weekend);
   if (!contents.isEmpty()) f.settings.bizHolidays[0] = f.Write("days.txt", contents).toStdString();
   f.Open();
   QCOMPARE(f.Summary(), summary);
