@@ -47,6 +47,8 @@ class TstHolidayFiles : public QObject {
   void notRegularFilesRefusedAtOnce();
   void pipesReadWhereAllowed();
   void longEventHoldsItsDays();
+  void dailyRuleOfMonthDays_data();
+  void dailyRuleOfMonthDays();
 
  private:
   QString Write(const QByteArray& contents, const QString& name = QStringLiteral("holidays"));
@@ -72,8 +74,12 @@ void TstHolidayFiles::hostileFilesEndInTime_data() {
   // Each occurrence adds a day here, so the plain rules' budget ends it.
   QTest::newRow("events of centuries, daily")
       << Repeated(30, "DTEND;VALUE=DATE:90000101\r\nRRULE:FREQ=DAILY", 200) << false;
+  // Seen to have no day without libical's search: the starts alone.
   QTest::newRow("a rule that never matches, 50 times")
-      << Repeated(50, "RRULE:FREQ=DAILY;BYMONTH=2;BYMONTHDAY=30") << false;
+      << Repeated(50, "RRULE:FREQ=DAILY;BYMONTH=2;BYMONTHDAY=30") << true;
+  // A day its month has (29 February, on a Monday): libical searches.
+  QTest::newRow("a rule that matches once in 28 years, 50 times")
+      << Repeated(50, "RRULE:FREQ=DAILY;BYMONTH=2;BYMONTHDAY=29;BYDAY=MO") << false;
   QTest::newRow("a rule over 400 years that never matches, counted")
       << Repeated(50, "RRULE:FREQ=WEEKLY;INTERVAL=3;BYMONTH=2;BYMONTHDAY=30;COUNT=2") << false;
   QTest::newRow("100,000 yearly events") << Repeated(100000, "RRULE:FREQ=YEARLY;BYMONTH=5;BYDAY=-1MO", 1000) << false;
@@ -236,6 +242,36 @@ void TstHolidayFiles::longEventHoldsItsDays() {
   QCOMPARE(days.Count(), std::size_t{14});
   QVERIFY(days.Contains(kFirstDayNumber + 13));
   QVERIFY(!days.Contains(kFirstDayNumber + 14));
+}
+
+// A daily rule narrowed to month days its months do not have gives no day
+// but its start, at once; one whose months have them gives those days.
+void TstHolidayFiles::dailyRuleOfMonthDays_data() {
+  QTest::addColumn<QByteArray>("rule");
+  QTest::addColumn<QStringList>("days");
+  QTest::newRow("30 February: the start alone") << QByteArray("BYMONTH=2;BYMONTHDAY=30") << QStringList{"2024-01-01"};
+  QTest::newRow("30th and 31st of February from either end, Mondays: the start alone")
+      << QByteArray("BYMONTH=2;BYMONTHDAY=30,31,-30;BYDAY=MO") << QStringList{"2024-01-01"};
+  QTest::newRow("29 February: the leap days") << QByteArray("BYMONTH=2;BYMONTHDAY=29;UNTIL=20281231")
+                                             << QStringList{"2024-01-01", "2024-02-29", "2028-02-29"};
+  QTest::newRow("30th of February or April: April's") << QByteArray("BYMONTH=2,4;BYMONTHDAY=30;UNTIL=20250501")
+                                                     << QStringList{"2024-01-01", "2024-04-30", "2025-04-30"};
+}
+
+void TstHolidayFiles::dailyRuleOfMonthDays() {
+  QFETCH(QByteArray, rule);
+  QFETCH(QStringList, days);
+  const QString path = Write(Calendar(Event("DTSTART;VALUE=DATE:20240101\r\nRRULE:FREQ=DAILY;" + rule)));
+  HolidayDays held;
+  QVERIFY(!ReadHolidayFile(path.toStdString(), held).has_value());
+  std::vector<std::int32_t> expected;
+  for (const QString& day : days) {
+    const QDate date = QDate::fromString(day, Qt::ISODate);
+    const std::chrono::year_month_day ymd{std::chrono::year{date.year()}, std::chrono::month{unsigned(date.month())},
+                                          std::chrono::day{unsigned(date.day())}};
+    expected.push_back(static_cast<std::int32_t>(std::chrono::sys_days{ymd}.time_since_epoch().count()));
+  }
+  QCOMPARE(held.Days(), expected);
 }
 
 QTEST_APPLESS_MAIN(TstHolidayFiles)
