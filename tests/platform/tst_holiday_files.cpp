@@ -7,7 +7,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#ifndef Q_OS_WIN
+#ifdef Q_OS_WIN
+#include <QDir>
+#include <windows.h>
+#else
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -226,8 +229,39 @@ void TstHolidayFiles::pipesReadWhereAllowed() {
   QCOMPARE(days.Count(), std::size_t{2});
 }
 #else
-void TstHolidayFiles::notRegularFilesRefusedAtOnce_data() {}
-void TstHolidayFiles::notRegularFilesRefusedAtOnce() { QSKIP("POSIX file kinds"); }
+// A named pipe with its server waiting, a folder, a device: refused at
+// once by its kind, never waited on, with nothing read; a pipe no server
+// offers is missing.
+void TstHolidayFiles::notRegularFilesRefusedAtOnce_data() {
+  QTest::addColumn<QString>("path");
+  QTest::addColumn<HolidayProblem>("problem");
+  QTest::newRow("named pipe with a server") << QStringLiteral("PIPE") << HolidayProblem::NotRegularFile;
+  QTest::newRow("folder") << QStringLiteral("DIR") << HolidayProblem::NotRegularFile;
+  QTest::newRow("null device") << QStringLiteral("NUL") << HolidayProblem::NotRegularFile;
+  QTest::newRow("named pipe without a server") << QStringLiteral("PIPE-none") << HolidayProblem::Missing;
+  QTest::newRow("missing") << QStringLiteral("DIR/none") << HolidayProblem::Missing;
+}
+
+void TstHolidayFiles::notRegularFilesRefusedAtOnce() {
+  QFETCH(QString, path);
+  QFETCH(HolidayProblem, problem);
+  const std::wstring pipeName = L"\\\\.\\pipe\\tolvane-holidays-" + std::to_wstring(GetCurrentProcessId());
+  const HANDLE server = CreateNamedPipeW(pipeName.c_str(), PIPE_ACCESS_OUTBOUND, PIPE_TYPE_BYTE | PIPE_WAIT, 1, 4096, 4096,
+                                         0, nullptr);
+  QVERIFY(server != INVALID_HANDLE_VALUE);
+  path.replace("PIPE", QString::fromStdWString(pipeName)).replace("DIR", QDir::toNativeSeparators(dir_.path()));
+  HolidayDays days;
+  QElapsedTimer timer;
+  timer.start();
+  const std::optional<HolidayFileError> error = ReadHolidayFile(path.toStdString(), days);
+  CloseHandle(server);
+  QVERIFY(timer.elapsed() < 5000);
+  QVERIFY(error.has_value());
+  QCOMPARE(error->problem, problem);
+  QCOMPARE(error->fault, HolidayFault::Unreadable);
+  QCOMPARE(days.Count(), std::size_t{0});
+}
+
 void TstHolidayFiles::pipesReadWhereAllowed() { QSKIP("POSIX pipes"); }
 #endif
 
