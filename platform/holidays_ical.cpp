@@ -28,8 +28,10 @@
 #endif
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <limits>
 #include <memory>
 #include <vector>
@@ -218,6 +220,31 @@ bool IsPlain(const icalrecurrencetype& rule) {
   }
   return rule.freq == ICAL_DAILY_RECURRENCE || rule.freq == ICAL_WEEKLY_RECURRENCE ||
          rule.freq == ICAL_MONTHLY_RECURRENCE || rule.freq == ICAL_YEARLY_RECURRENCE;
+}
+
+// True for a daily rule whose months have none of its month days
+// (BYMONTH=2;BYMONTHDAY=30; -30 counts from a month's end): BYMONTH and
+// BYMONTHDAY only narrow a daily rule, so no day matches it. libical
+// would look at every day up to the iterator's end to find that out, the
+// whole budget, and a file of such rules would be refused for the work.
+// Other BY parts can only narrow it further; BYYEARDAY, BYWEEKNO and
+// BYSETPOS are left to libical.
+bool DailyMatchesNoDay(const icalrecurrencetype& rule) {
+  constexpr std::array<int, 12> kLongestMonth{31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  if (rule.freq != ICAL_DAILY_RECURRENCE || (rule.rscale != nullptr && rule.rscale[0] != '\0')) return false;
+  for (const short* by : {rule.by_year_day, rule.by_week_no, rule.by_set_pos}) {
+    if (by[0] != ICAL_RECURRENCE_ARRAY_MAX) return false;
+  }
+  const short* months = rule.by_month;
+  const short* days = rule.by_month_day;
+  if (months[0] == ICAL_RECURRENCE_ARRAY_MAX || days[0] == ICAL_RECURRENCE_ARRAY_MAX) return false;
+  for (int m = 0; m < ICAL_BY_MONTH_SIZE && months[m] != ICAL_RECURRENCE_ARRAY_MAX; ++m) {
+    if (months[m] < 1 || months[m] > 12) return false;
+    for (int d = 0; d < ICAL_BY_MONTHDAY_SIZE && days[d] != ICAL_RECURRENCE_ARRAY_MAX; ++d) {
+      if (days[d] != 0 && std::abs(days[d]) <= kLongestMonth[static_cast<std::size_t>(months[m] - 1)]) return false;
+    }
+  }
+  return true;
 }
 
 // True when the rule's days repeat after one cycle of 400 years; false for
@@ -424,6 +451,7 @@ class CalendarReader {
                        "its RRULE repeats more often than daily, which an all-day event cannot");
     }
     if (IsPlain(rule)) return ExpandPlain(rule, start, sink);
+    if (DailyMatchesNoDay(rule)) return std::nullopt;
     // Every day from the start on already held: libical need not search.
     if (days_.FirstMissingFrom(start) > kLastDayNumber) return std::nullopt;
     if (RepeatsEachCycle(rule)) return ExpandByCycle(rule, start, sink);

@@ -102,15 +102,21 @@ void SetKeyLine(std::vector<TextLine>& lines, const std::string& section, const 
   }
 }
 
+// The key's text, nullopt when the section or the key is missing.
+std::optional<std::string> ProfileTextFound(std::string_view bytes, std::string_view section, std::string_view key) {
+  const std::vector<TextLine> lines = SplitLines(bytes);
+  const SectionSpan span = FindSection(lines, section);
+  if (span.header == std::string::npos) return std::nullopt;
+  const auto index = FindKey(lines, span, key);
+  if (!index) return std::nullopt;
+  return std::string(ParseKeyLine(lines[*index].text)->text);
+}
+
 }  // namespace
 
 std::string ProfileTextIn(std::string_view bytes, std::string_view section, std::string_view key,
                           const std::string& defaultText) {
-  const std::vector<TextLine> lines = SplitLines(bytes);
-  const SectionSpan span = FindSection(lines, section);
-  if (span.header == std::string::npos) return defaultText;
-  const auto index = FindKey(lines, span, key);
-  return index ? std::string(ParseKeyLine(lines[*index].text)->text) : defaultText;
+  return ProfileTextFound(bytes, section, key).value_or(defaultText);
 }
 
 std::string WithProfileText(std::string_view bytes, const std::string& section, const std::string& key,
@@ -121,11 +127,12 @@ std::string WithProfileText(std::string_view bytes, const std::string& section, 
 }
 
 std::string GetProfileText(const std::string& section, const std::string& key,
-                           const std::string& defaultText, const std::string& fileName) {
+                           const std::string& defaultText, const std::string& fileName, std::size_t* storedBytes) {
   const FileBytes file = ReadFileBytes(fileName);
-  const std::string text =
-      file.state == FileBytes::State::Read ? ProfileTextIn(file.bytes, section, key, defaultText) : defaultText;
-  return std::string(Utf8Prefix(text, kProfileReadLimit));
+  std::optional<std::string> found;
+  if (file.state == FileBytes::State::Read) found = ProfileTextFound(file.bytes, section, key);
+  if (storedBytes != nullptr) *storedBytes = found ? found->size() : 0;
+  return std::string(Utf8Prefix(found ? *found : defaultText, kProfileReadLimit));
 }
 
 bool WriteProfileText(const std::string& section, const std::string& key, const std::string& text,

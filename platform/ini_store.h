@@ -26,8 +26,11 @@ inline constexpr std::size_t kProfileReadLimit = 511;
 // the key is missing or the file cannot be read. Either is cut to its
 // first 511 bytes, never inside a UTF-8 character. The first of repeated
 // sections or keys counts; lines starting with ";" are comments.
+// storedBytes, when given, receives the stored text's whole length, 0 when
+// the default was given, so that a caller can tell a text that was cut.
 std::string GetProfileText(const std::string& section, const std::string& key,
-                           const std::string& defaultText, const std::string& fileName);
+                           const std::string& defaultText, const std::string& fileName,
+                           std::size_t* storedBytes = nullptr);
 
 // Stores text for key in section as "key=text" (an empty text leaves
 // nothing after "="), creating the file and the section when missing.

@@ -8,11 +8,24 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace tolvane {
 
 // The most holiday files the business calendar keeps, one stored key each.
 inline constexpr std::size_t kMaxHolidayFiles = 8;
+
+// A stored value longer than its store reads back (the registry 254 bytes,
+// the INI file 511), found by LoadSettings. Its field holds what the store
+// gave instead, and saving leaves the stored value as it is for as long as
+// the field still holds that.
+struct UnreadValue {
+  std::string key;           // "interval", "BizHolidays1", ...
+  std::size_t bytes = 0;     // the stored value's length
+  std::size_t limit = 0;     // the most its store reads back
+  bool usedInPart = false;   // the field holds the value's first limit bytes; else its default
+  std::string loaded;        // the field as loaded, a number as its decimal text
+};
 
 struct Settings {
   bool UseIni = false;        // true: the INI file store, false: the registry store
@@ -37,6 +50,8 @@ struct Settings {
   std::string bizFolder;  // the folder a holiday file was last chosen in; "" the working folder
   std::int16_t bizEndDate = 0;  // other than 0: End Date mode also counts business days (result line 3)
   bool bizStored = false;
+
+  std::vector<UnreadValue> unreadValues;  // found by the last LoadSettings
 };
 
 }  // namespace tolvane

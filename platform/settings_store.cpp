@@ -1,5 +1,6 @@
 #include "platform/settings_store.h"
 
+#include <algorithm>
 #include <array>
 #include <exception>
 
@@ -62,16 +63,39 @@ std::string TodayDefault(SettingsEnv& env) {
   return env.regional ? TodayText(env.today(), *env.regional) : TodayText(env.today());
 }
 
-std::string ReadStoredText(const Settings& settings, SettingsEnv& env, const char* key,
-                           const std::string& defaultText) {
-  if (settings.UseIni) return GetProfileText(kIniSection, key, defaultText, settings.AppDir + kIniFileName);
-  return GetRegvalue(env.registry, env.messages, kHKeyCurrentUser, kRegistryPath, key, defaultText);
+// A stored text as its store gave it, and when the store could not give
+// the value whole, its length and the store's limit.
+struct StoredRead {
+  std::string text;
+  std::size_t unreadBytes = 0;  // 0: the value was read whole, or is missing
+  std::size_t limit = 0;
+};
+
+StoredRead ReadStoredText(const Settings& settings, SettingsEnv& env, const char* key,
+                          const std::string& defaultText) {
+  StoredRead read;
+  if (settings.UseIni) {
+    std::size_t stored = 0;
+    read.text = GetProfileText(kIniSection, key, defaultText, settings.AppDir + kIniFileName, &stored);
+    if (stored > kProfileReadLimit) read = {std::move(read.text), stored, kProfileReadLimit};
+    return read;
+  }
+  std::uint32_t unread = 0;
+  read.text = GetRegvalue(env.registry, env.messages, kHKeyCurrentUser, kRegistryPath, key, defaultText, &unread);
+  // Both counts hold the zero byte, which is no part of the text.
+  if (unread > 0) read = {std::move(read.text), unread - std::size_t{1}, kRegistryReadLimit - std::size_t{1}};
+  return read;
 }
 
-std::string ReadStoredText(const Settings& settings, SettingsEnv& env, const PersistedKey& entry) {
+StoredRead ReadStoredText(const Settings& settings, SettingsEnv& env, const PersistedKey& entry) {
   return ReadStoredText(settings, env, entry.key, entry.defaultText ? entry.defaultText : TodayDefault(env));
 }
 
+// usedInPart: the field took the first bytes the INI store gives of a
+// longer value, rather than the default.
+void NoteUnread(Settings& settings, const char* key, const StoredRead& read, bool usedInPart) {
+  if (read.unreadBytes > 0) settings.unreadValues.push_back({key, read.unreadBytes, read.limit, usedInPart, {}});
+}
 
 // Faults of the calendar's keys go unshown: a registry that cannot be
 // reached has said so for each of the eight keys before them.
@@ -85,9 +109,13 @@ void LoadCalendar(Settings& settings, SettingsEnv& outer) {
   SettingsEnv env{outer.registry, quiet, outer.today, outer.regional};
   const auto read = [&](const char* key, std::string& into) {
     try {
-      std::string text = ReadStoredText(settings, env, key, kAbsent);
-      if (text == kAbsent) return;
-      into = std::move(text);
+      StoredRead stored = ReadStoredText(settings, env, key, kAbsent);
+      // A cut path or code would name another file or calendar: a value
+      // the store cannot give whole is not used at all.
+      if (stored.unreadBytes > 0) stored.text = kAbsent;
+      NoteUnread(settings, key, stored, false);
+      if (stored.text == kAbsent) return;
+      into = std::move(stored.text);
       settings.bizStored = true;
     } catch (...) {
       // As the other settings: one key that cannot be read stops nothing.
@@ -102,6 +130,15 @@ void LoadCalendar(Settings& settings, SettingsEnv& outer) {
   read(kBizCalendarKey, settings.bizCalendar);
 }
 
+// The eight settings' keys and texts, in the order they are written.
+ProfileTexts PersistedTexts(const Settings& settings) {
+  ProfileTexts texts;
+  for (const PersistedKey& entry : kPersistedKeys) {
+    texts.emplace_back(entry.key, entry.text ? settings.*entry.text : DecimalText(settings.*entry.number));
+  }
+  return texts;
+}
+
 // The calendar's keys and texts, in the order they are written.
 ProfileTexts CalendarTexts(const Settings& settings) {
   ProfileTexts texts;
@@ -113,11 +150,34 @@ ProfileTexts CalendarTexts(const Settings& settings) {
   return texts;
 }
 
+// Each value the store could not read back is given the text its field
+// was loaded with, which saving compares against.
+void NoteLoadedTexts(Settings& settings) {
+  ProfileTexts texts = PersistedTexts(settings);
+  for (auto& keyed : CalendarTexts(settings)) texts.push_back(std::move(keyed));
+  for (UnreadValue& unread : settings.unreadValues) {
+    const auto found =
+        std::find_if(texts.begin(), texts.end(), [&unread](const auto& keyed) { return keyed.first == unread.key; });
+    if (found != texts.end()) unread.loaded = found->second;
+  }
+}
+
+// texts less the values that the store could not read back and whose
+// fields still hold what loading gave them: writing those would put the
+// default or a cut text in place of what the user wrote there.
+ProfileTexts WithoutUnreadValues(const Settings& settings, ProfileTexts texts) {
+  std::erase_if(texts, [&settings](const auto& keyed) {
+    return std::any_of(settings.unreadValues.begin(), settings.unreadValues.end(), [&keyed](const UnreadValue& unread) {
+      return unread.key == keyed.first && unread.loaded == keyed.second;
+    });
+  });
+  return texts;
+}
+
 // Written into the registry inside the save's one group of writes; a
 // calendar key that fails is as quiet as its reading.
-void SaveCalendar(const Settings& settings, SettingsEnv& outer) {
+void SaveCalendar(const ProfileTexts& texts, SettingsEnv& outer) {
   QuietSink quiet;
-  const ProfileTexts texts = CalendarTexts(settings);
   for (std::size_t i = 0; i < texts.size(); ++i) {
     try {
       SetRegvalue(outer.registry, quiet, kHKeyCurrentUser, kRegistryPath, texts[i].first.c_str(), texts[i].second,
@@ -167,25 +227,27 @@ struct OpenKeyGuard {
 }  // namespace
 
 void LoadSettings(Settings& settings, SettingsEnv& env) {
+  settings.unreadValues.clear();
   for (const PersistedKey& entry : kPersistedKeys) {
     try {
-      StoreField(settings, entry, ReadStoredText(settings, env, entry));
+      const StoredRead read = ReadStoredText(settings, env, entry);
+      StoreField(settings, entry, read.text);
+      NoteUnread(settings, entry.key, read, settings.UseIni);
     } catch (...) {
       // One setting that cannot be read never stops the others.
     }
   }
   LoadCalendar(settings, env);
+  NoteLoadedTexts(settings);
 }
 
 FileProblem SaveSettings(const Settings& settings, SettingsEnv& env) {
+  const ProfileTexts persisted = WithoutUnreadValues(settings, PersistedTexts(settings));
+  const ProfileTexts calendar =
+      settings.bizStored ? WithoutUnreadValues(settings, CalendarTexts(settings)) : ProfileTexts{};
   if (settings.UseIni) {
-    ProfileTexts texts;
-    for (const PersistedKey& entry : kPersistedKeys) {
-      texts.emplace_back(entry.key, entry.text ? settings.*entry.text : DecimalText(settings.*entry.number));
-    }
-    if (settings.bizStored) {
-      for (auto& keyed : CalendarTexts(settings)) texts.push_back(std::move(keyed));
-    }
+    ProfileTexts texts = persisted;
+    texts.insert(texts.end(), calendar.begin(), calendar.end());
     try {
       return WriteProfileTexts(kIniSection, texts, settings.AppDir + kIniFileName);
     } catch (const std::exception& raised) {
@@ -195,14 +257,13 @@ FileProblem SaveSettings(const Settings& settings, SettingsEnv& env) {
   const std::string place = std::string("HKEY_CURRENT_USER\\") + kRegistryPath;
   FileProblem problem;
   env.registry.BeginWrites();
-  for (std::size_t i = 0; i < kPersistedKeys.size(); ++i) {
-    const PersistedKey& entry = kPersistedKeys[i];
+  for (std::size_t i = 0; i < persisted.size(); ++i) {
+    const auto& [key, text] = persisted[i];
     try {
-      const std::string text = entry.text ? settings.*entry.text : DecimalText(settings.*entry.number);
       // intMode, the last write unless the calendar's keys follow.
-      const bool flush = i + 1 == kPersistedKeys.size() && !settings.bizStored;
+      const bool flush = i + 1 == persisted.size() && calendar.empty();
       const std::int32_t result =
-          SetRegvalue(env.registry, env.messages, kHKeyCurrentUser, kRegistryPath, entry.key, text, flush);
+          SetRegvalue(env.registry, env.messages, kHKeyCurrentUser, kRegistryPath, key, text, flush);
       // A registry that writes each value at once reports by its codes.
       if (result != kErrorSuccess && !problem) {
         problem = {FileProblem::Kind::System, place, place, "registry error " + DecimalText(result)};
@@ -211,7 +272,7 @@ FileProblem SaveSettings(const Settings& settings, SettingsEnv& env) {
       // A write that fails is skipped; the others still take place.
     }
   }
-  if (settings.bizStored) SaveCalendar(settings, env);
+  SaveCalendar(calendar, env);
   try {
     if (FileProblem gathered = env.registry.EndWrites()) return gathered;
   } catch (const std::exception& raised) {
@@ -223,15 +284,17 @@ FileProblem SaveSettings(const Settings& settings, SettingsEnv& env) {
 }
 
 std::string GetRegvalue(RegistryApi& api, MessageSink& messages, HKey root, const std::string& path,
-                        const std::string& name, const std::string& defaultText) {
+                        const std::string& name, const std::string& defaultText, std::uint32_t* unreadBytes) {
   RegistryFault fault;
   OpenKeyGuard key(api);
+  if (unreadBytes != nullptr) *unreadBytes = 0;
   try {
     api.OpenKey(root, path, key.handle);  // not examined: a failed open fails the query
     std::string data;
     std::uint32_t size = kRegistryReadLimit;
     const std::int32_t result = api.QueryString(key.handle, name, data, size);
     key.Close();
+    if (result == kErrorMoreData && unreadBytes != nullptr) *unreadBytes = size;
     const std::string text = result == kErrorSuccess ? TextOfData(data, size) : defaultText;
     return text == "None" ? std::string() : text;
   } catch (const RegistryFault& raised) {

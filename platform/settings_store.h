@@ -44,8 +44,11 @@ FileProblem SaveSettings(const Settings& settings, SettingsEnv& env);
 // the value is missing or longer than 254 bytes. A stored "None" (exact
 // case) gives the empty text. A fault of the registry layer, or stored
 // data of zero bytes, shows "ERROR # n : description." and gives "".
+// unreadBytes, when given, receives the byte count (the zero byte
+// included) of a value too long to be read, else 0.
 std::string GetRegvalue(RegistryApi& api, MessageSink& messages, HKey root, const std::string& path,
-                        const std::string& name, const std::string& defaultText);
+                        const std::string& name, const std::string& defaultText,
+                        std::uint32_t* unreadBytes = nullptr);
 // Stores value (the empty text as "None"), flushing the key when asked.
 // The registry's result code; -1 (kSetRegvalueFault) after a fault of the
 // layer, which shows "ERROR (in SetRegvalue)  # n : description".

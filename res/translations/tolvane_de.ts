@@ -70,6 +70,18 @@ Die Einstellungen dieser Sitzung gehen verloren.</translation>
         <source>The public holidays kept in the settings (%1) name no calendar this version knows. No public holidays are used until a calendar is chosen under Options, Business days.</source>
         <translation>Die in den Einstellungen gespeicherten gesetzlichen Feiertage (%1) nennen keinen Kalender, den diese Version kennt. Bis unter Optionen, Arbeitstage ein Kalender gewählt wird, gelten keine gesetzlichen Feiertage.</translation>
     </message>
+    <message>
+        <source>Some values in the settings are too long to be read back. Each is left as it is until its setting is changed:</source>
+        <translation>Einige Werte in den Einstellungen sind zu lang, um wieder gelesen zu werden. Jeder bleibt unverändert, bis seine Einstellung geändert wird:</translation>
+    </message>
+    <message>
+        <source>%1: %2 bytes, of which the first %3 are used</source>
+        <translation>%1: %2 Byte, davon werden die ersten %3 verwendet</translation>
+    </message>
+    <message>
+        <source>%1: %2 bytes, more than the %3 that can be read; not used</source>
+        <translation>%1: %2 Byte, mehr als die %3, die gelesen werden können; nicht verwendet</translation>
+    </message>
 </context>
 <context>
     <name>FrmTime</name>

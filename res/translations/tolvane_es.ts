@@ -70,6 +70,18 @@ La configuración de esta sesión se perderá.</translation>
         <source>The public holidays kept in the settings (%1) name no calendar this version knows. No public holidays are used until a calendar is chosen under Options, Business days.</source>
         <translation>Los días festivos oficiales guardados en la configuración (%1) no corresponden a ningún calendario que conozca esta versión. No se usan días festivos oficiales hasta que se elija un calendario en Opciones, Días hábiles.</translation>
     </message>
+    <message>
+        <source>Some values in the settings are too long to be read back. Each is left as it is until its setting is changed:</source>
+        <translation>Algunos valores de la configuración son demasiado largos para volver a leerse. Cada uno se deja tal como está hasta que se cambie su ajuste:</translation>
+    </message>
+    <message>
+        <source>%1: %2 bytes, of which the first %3 are used</source>
+        <translation>%1: %2 bytes, de los que se usan los primeros %3</translation>
+    </message>
+    <message>
+        <source>%1: %2 bytes, more than the %3 that can be read; not used</source>
+        <translation>%1: %2 bytes, más de los %3 que se pueden leer; no se usa</translation>
+    </message>
 </context>
 <context>
     <name>FrmTime</name>

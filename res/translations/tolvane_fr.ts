@@ -70,6 +70,18 @@ Les paramètres de cette session sont perdus.</translation>
         <source>The public holidays kept in the settings (%1) name no calendar this version knows. No public holidays are used until a calendar is chosen under Options, Business days.</source>
         <translation>Les jours fériés officiels enregistrés dans les réglages (%1) ne désignent aucun calendrier connu de cette version. Aucun jour férié officiel n’est appliqué tant qu’un calendrier n’est pas choisi sous Options, Jours ouvrés.</translation>
     </message>
+    <message>
+        <source>Some values in the settings are too long to be read back. Each is left as it is until its setting is changed:</source>
+        <translation>Certaines valeurs des réglages sont trop longues pour être relues. Chacune est laissée telle quelle jusqu’à ce que son réglage soit modifié :</translation>
+    </message>
+    <message>
+        <source>%1: %2 bytes, of which the first %3 are used</source>
+        <translation>%1 : %2 octets, dont les %3 premiers sont utilisés</translation>
+    </message>
+    <message>
+        <source>%1: %2 bytes, more than the %3 that can be read; not used</source>
+        <translation>%1 : %2 octets, plus que les %3 qui peuvent être lus ; valeur non utilisée</translation>
+    </message>
 </context>
 <context>
     <name>FrmTime</name>

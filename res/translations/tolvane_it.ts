@@ -70,6 +70,18 @@ Le impostazioni di questa sessione andranno perse.</translation>
         <source>The public holidays kept in the settings (%1) name no calendar this version knows. No public holidays are used until a calendar is chosen under Options, Business days.</source>
         <translation>I giorni festivi ufficiali salvati nelle impostazioni (%1) non indicano alcun calendario noto a questa versione. Nessun giorno festivo ufficiale viene usato finché non si sceglie un calendario in Opzioni, Giorni lavorativi.</translation>
     </message>
+    <message>
+        <source>Some values in the settings are too long to be read back. Each is left as it is until its setting is changed:</source>
+        <translation>Alcuni valori nelle impostazioni sono troppo lunghi per essere riletti. Ognuno resta com’è finché la sua impostazione non viene modificata:</translation>
+    </message>
+    <message>
+        <source>%1: %2 bytes, of which the first %3 are used</source>
+        <translation>%1: %2 byte, di cui si usano i primi %3</translation>
+    </message>
+    <message>
+        <source>%1: %2 bytes, more than the %3 that can be read; not used</source>
+        <translation>%1: %2 byte, più dei %3 che si possono leggere; non usato</translation>
+    </message>
 </context>
 <context>
     <name>FrmTime</name>

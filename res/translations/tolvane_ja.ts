@@ -70,6 +70,18 @@ The settings of this session are lost.</source>
         <source>The public holidays kept in the settings (%1) name no calendar this version knows. No public holidays are used until a calendar is chosen under Options, Business days.</source>
         <translation>設定に保存されている祝日カレンダー (%1) は、このバージョンが知らないカレンダーです。[オプション] の [営業日] でカレンダーを選ぶまで、祝日カレンダーは使われません。</translation>
     </message>
+    <message>
+        <source>Some values in the settings are too long to be read back. Each is left as it is until its setting is changed:</source>
+        <translation>設定の一部の値は長すぎて読み戻せません。それぞれ、その設定が変更されるまでそのまま残されます:</translation>
+    </message>
+    <message>
+        <source>%1: %2 bytes, of which the first %3 are used</source>
+        <translation>%1: %2 バイト、先頭の %3 バイトを使用</translation>
+    </message>
+    <message>
+        <source>%1: %2 bytes, more than the %3 that can be read; not used</source>
+        <translation>%1: %2 バイト、読み取れる %3 バイトを超えるため使用しません</translation>
+    </message>
 </context>
 <context>
     <name>FrmTime</name>

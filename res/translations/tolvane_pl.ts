@@ -70,6 +70,18 @@ Ustawienia z tej sesji zostaną utracone.</translation>
         <source>The public holidays kept in the settings (%1) name no calendar this version knows. No public holidays are used until a calendar is chosen under Options, Business days.</source>
         <translation>Święta ustawowe zapisane w ustawieniach (%1) nie wskazują żadnego kalendarza znanego tej wersji. Do czasu wybrania kalendarza w Opcje, Dni robocze święta ustawowe nie są uwzględniane.</translation>
     </message>
+    <message>
+        <source>Some values in the settings are too long to be read back. Each is left as it is until its setting is changed:</source>
+        <translation>Niektóre wartości w ustawieniach są zbyt długie, aby można je było odczytać. Każda pozostaje bez zmian, dopóki jej ustawienie nie zostanie zmienione:</translation>
+    </message>
+    <message>
+        <source>%1: %2 bytes, of which the first %3 are used</source>
+        <translation>%1: %2 bajtów, z czego używanych jest pierwszych %3</translation>
+    </message>
+    <message>
+        <source>%1: %2 bytes, more than the %3 that can be read; not used</source>
+        <translation>%1: %2 bajtów, więcej niż %3, które można odczytać; nieużywana</translation>
+    </message>
 </context>
 <context>
     <name>FrmTime</name>

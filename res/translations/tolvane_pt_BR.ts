@@ -70,6 +70,18 @@ As configurações desta sessão serão perdidas.</translation>
         <source>The public holidays kept in the settings (%1) name no calendar this version knows. No public holidays are used until a calendar is chosen under Options, Business days.</source>
         <translation>Os feriados oficiais guardados nas configurações (%1) não correspondem a nenhum calendário conhecido por esta versão. Nenhum feriado oficial é usado até que se escolha um calendário em Opções, Dias úteis.</translation>
     </message>
+    <message>
+        <source>Some values in the settings are too long to be read back. Each is left as it is until its setting is changed:</source>
+        <translation>Alguns valores nas configurações são longos demais para serem lidos de volta. Cada um é mantido como está até que sua configuração seja alterada:</translation>
+    </message>
+    <message>
+        <source>%1: %2 bytes, of which the first %3 are used</source>
+        <translation>%1: %2 bytes, dos quais os primeiros %3 são usados</translation>
+    </message>
+    <message>
+        <source>%1: %2 bytes, more than the %3 that can be read; not used</source>
+        <translation>%1: %2 bytes, mais que os %3 que podem ser lidos; não usado</translation>
+    </message>
 </context>
 <context>
     <name>FrmTime</name>

@@ -70,6 +70,18 @@ The settings of this session are lost.</source>
         <source>The public holidays kept in the settings (%1) name no calendar this version knows. No public holidays are used until a calendar is chosen under Options, Business days.</source>
         <translation>设置中保存的法定节假日（%1）不是此版本已知的日历。在“选项”的“工作日”中选择日历之前，不使用法定节假日。</translation>
     </message>
+    <message>
+        <source>Some values in the settings are too long to be read back. Each is left as it is until its setting is changed:</source>
+        <translation>设置中的某些值太长，无法读回。每个值都保持原样，直到其设置被更改：</translation>
+    </message>
+    <message>
+        <source>%1: %2 bytes, of which the first %3 are used</source>
+        <translation>%1：%2 字节，使用其前 %3 字节</translation>
+    </message>
+    <message>
+        <source>%1: %2 bytes, more than the %3 that can be read; not used</source>
+        <translation>%1：%2 字节，超过可读取的 %3 字节；未使用</translation>
+    </message>
 </context>
 <context>
     <name>FrmTime</name>

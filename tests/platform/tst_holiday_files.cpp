@@ -7,7 +7,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#ifndef Q_OS_WIN
+#ifdef Q_OS_WIN
+#include <QDir>
+#include <windows.h>
+#else
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -47,6 +50,8 @@ class TstHolidayFiles : public QObject {
   void notRegularFilesRefusedAtOnce();
   void pipesReadWhereAllowed();
   void longEventHoldsItsDays();
+  void dailyRuleOfMonthDays_data();
+  void dailyRuleOfMonthDays();
 
  private:
   QString Write(const QByteArray& contents, const QString& name = QStringLiteral("holidays"));
@@ -72,8 +77,12 @@ void TstHolidayFiles::hostileFilesEndInTime_data() {
   // Each occurrence adds a day here, so the plain rules' budget ends it.
   QTest::newRow("events of centuries, daily")
       << Repeated(30, "DTEND;VALUE=DATE:90000101\r\nRRULE:FREQ=DAILY", 200) << false;
+  // Seen to have no day without libical's search: the starts alone.
   QTest::newRow("a rule that never matches, 50 times")
-      << Repeated(50, "RRULE:FREQ=DAILY;BYMONTH=2;BYMONTHDAY=30") << false;
+      << Repeated(50, "RRULE:FREQ=DAILY;BYMONTH=2;BYMONTHDAY=30") << true;
+  // A day its month has (29 February, on a Monday): libical searches.
+  QTest::newRow("a rule that matches once in 28 years, 50 times")
+      << Repeated(50, "RRULE:FREQ=DAILY;BYMONTH=2;BYMONTHDAY=29;BYDAY=MO") << false;
   QTest::newRow("a rule over 400 years that never matches, counted")
       << Repeated(50, "RRULE:FREQ=WEEKLY;INTERVAL=3;BYMONTH=2;BYMONTHDAY=30;COUNT=2") << false;
   QTest::newRow("100,000 yearly events") << Repeated(100000, "RRULE:FREQ=YEARLY;BYMONTH=5;BYDAY=-1MO", 1000) << false;
@@ -220,8 +229,39 @@ void TstHolidayFiles::pipesReadWhereAllowed() {
   QCOMPARE(days.Count(), std::size_t{2});
 }
 #else
-void TstHolidayFiles::notRegularFilesRefusedAtOnce_data() {}
-void TstHolidayFiles::notRegularFilesRefusedAtOnce() { QSKIP("POSIX file kinds"); }
+// A named pipe with its server waiting, a folder, a device: refused at
+// once by its kind, never waited on, with nothing read; a pipe no server
+// offers is missing.
+void TstHolidayFiles::notRegularFilesRefusedAtOnce_data() {
+  QTest::addColumn<QString>("path");
+  QTest::addColumn<HolidayProblem>("problem");
+  QTest::newRow("named pipe with a server") << QStringLiteral("PIPE") << HolidayProblem::NotRegularFile;
+  QTest::newRow("folder") << QStringLiteral("DIR") << HolidayProblem::NotRegularFile;
+  QTest::newRow("null device") << QStringLiteral("NUL") << HolidayProblem::NotRegularFile;
+  QTest::newRow("named pipe without a server") << QStringLiteral("PIPE-none") << HolidayProblem::Missing;
+  QTest::newRow("missing") << QStringLiteral("DIR/none") << HolidayProblem::Missing;
+}
+
+void TstHolidayFiles::notRegularFilesRefusedAtOnce() {
+  QFETCH(QString, path);
+  QFETCH(HolidayProblem, problem);
+  const std::wstring pipeName = L"\\\\.\\pipe\\tolvane-holidays-" + std::to_wstring(GetCurrentProcessId());
+  const HANDLE server = CreateNamedPipeW(pipeName.c_str(), PIPE_ACCESS_OUTBOUND, PIPE_TYPE_BYTE | PIPE_WAIT, 1, 4096, 4096,
+                                         0, nullptr);
+  QVERIFY(server != INVALID_HANDLE_VALUE);
+  path.replace("PIPE", QString::fromStdWString(pipeName)).replace("DIR", QDir::toNativeSeparators(dir_.path()));
+  HolidayDays days;
+  QElapsedTimer timer;
+  timer.start();
+  const std::optional<HolidayFileError> error = ReadHolidayFile(path.toStdString(), days);
+  CloseHandle(server);
+  QVERIFY(timer.elapsed() < 5000);
+  QVERIFY(error.has_value());
+  QCOMPARE(error->problem, problem);
+  QCOMPARE(error->fault, HolidayFault::Unreadable);
+  QCOMPARE(days.Count(), std::size_t{0});
+}
+
 void TstHolidayFiles::pipesReadWhereAllowed() { QSKIP("POSIX pipes"); }
 #endif
 
@@ -236,6 +276,36 @@ void TstHolidayFiles::longEventHoldsItsDays() {
   QCOMPARE(days.Count(), std::size_t{14});
   QVERIFY(days.Contains(kFirstDayNumber + 13));
   QVERIFY(!days.Contains(kFirstDayNumber + 14));
+}
+
+// A daily rule narrowed to month days its months do not have gives no day
+// but its start, at once; one whose months have them gives those days.
+void TstHolidayFiles::dailyRuleOfMonthDays_data() {
+  QTest::addColumn<QByteArray>("rule");
+  QTest::addColumn<QStringList>("days");
+  QTest::newRow("30 February: the start alone") << QByteArray("BYMONTH=2;BYMONTHDAY=30") << QStringList{"2024-01-01"};
+  QTest::newRow("30th and 31st of February from either end, Mondays: the start alone")
+      << QByteArray("BYMONTH=2;BYMONTHDAY=30,31,-30;BYDAY=MO") << QStringList{"2024-01-01"};
+  QTest::newRow("29 February: the leap days") << QByteArray("BYMONTH=2;BYMONTHDAY=29;UNTIL=20281231")
+                                             << QStringList{"2024-01-01", "2024-02-29", "2028-02-29"};
+  QTest::newRow("30th of February or April: April's") << QByteArray("BYMONTH=2,4;BYMONTHDAY=30;UNTIL=20250501")
+                                                     << QStringList{"2024-01-01", "2024-04-30", "2025-04-30"};
+}
+
+void TstHolidayFiles::dailyRuleOfMonthDays() {
+  QFETCH(QByteArray, rule);
+  QFETCH(QStringList, days);
+  const QString path = Write(Calendar(Event("DTSTART;VALUE=DATE:20240101\r\nRRULE:FREQ=DAILY;" + rule)));
+  HolidayDays held;
+  QVERIFY(!ReadHolidayFile(path.toStdString(), held).has_value());
+  std::vector<std::int32_t> expected;
+  for (const QString& day : days) {
+    const QDate date = QDate::fromString(day, Qt::ISODate);
+    const std::chrono::year_month_day ymd{std::chrono::year{date.year()}, std::chrono::month{unsigned(date.month())},
+                                          std::chrono::day{unsigned(date.day())}};
+    expected.push_back(static_cast<std::int32_t>(std::chrono::sys_days{ymd}.time_since_epoch().count()));
+  }
+  QCOMPARE(held.Days(), expected);
 }
 
 QTEST_APPLESS_MAIN(TstHolidayFiles)

@@ -64,6 +64,12 @@ class StoreFixture {
   Settings settings;
 };
 
+// The text setting a test row names by its key.
+std::string& TextField(Settings& settings, const QByteArray& key) {
+  if (key == "interval") return settings.interval;
+  return settings.bizHolidays[static_cast<std::size_t>(key.back() - '1')];
+}
+
 void AddStoreRows(const char* suffix) {
   QTest::addRow("registry%s", suffix) << Store::Hive;
   QTest::addRow("ini%s", suffix) << Store::Ini;
@@ -96,6 +102,8 @@ class TstSettingsStore : public QObject {
   void registryReadLimit();
   void iniReadLimit_data();
   void iniReadLimit();
+  void unreadValueKeptUntilChanged_data();
+  void unreadValueKeptUntilChanged();
   void wholeNumberTexts_data();
   void wholeNumberTexts();
   void zeroByteValue_data();
@@ -284,6 +292,74 @@ void TstSettingsStore::iniReadLimit() {
   StoreFixture fixture(Store::Ini);
   fixture.PutIniLine("interval=" + stored);
   QCOMPARE(fixture.Loaded().interval, loaded.toStdString());
+}
+
+// A stored value longer than its store reads back: the field takes what
+// the store gives (the INI file's first 511 bytes of one of the eight
+// settings, else the default or no file), the value is noted for the
+// start-up to tell, and saving leaves it in the file as it is until its
+// setting changes. Values at the limit are read whole and noted nowhere.
+void TstSettingsStore::unreadValueKeptUntilChanged_data() {
+  QTest::addColumn<Store>("store");
+  QTest::addColumn<QByteArray>("key");
+  QTest::addColumn<int>("length");
+  QTest::addColumn<std::string>("loaded");
+  QTest::addColumn<int>("limit");  // 0: read whole
+  QTest::addColumn<bool>("usedInPart");
+  QTest::newRow("registry interval of 254 bytes read whole")
+      << Store::Hive << QByteArray("interval") << 254 << std::string(254, '7') << 0 << false;
+  QTest::newRow("registry interval of 255 bytes: the default")
+      << Store::Hive << QByteArray("interval") << 255 << std::string("1") << 254 << false;
+  QTest::newRow("registry holiday file of 300 bytes: none")
+      << Store::Hive << QByteArray("BizHolidays2") << 300 << std::string() << 254 << false;
+  QTest::newRow("ini interval of 511 bytes read whole")
+      << Store::Ini << QByteArray("interval") << 511 << std::string(511, '7') << 0 << false;
+  QTest::newRow("ini interval of 10,011 bytes: the first 511")
+      << Store::Ini << QByteArray("interval") << 10011 << std::string(511, '7') << 511 << true;
+  QTest::newRow("ini holiday file of 512 bytes: none, never a cut path")
+      << Store::Ini << QByteArray("BizHolidays1") << 512 << std::string() << 511 << false;
+}
+
+void TstSettingsStore::unreadValueKeptUntilChanged() {
+  QFETCH(Store, store);
+  QFETCH(QByteArray, key);
+  QFETCH(int, length);
+  QFETCH(std::string, loaded);
+  QFETCH(int, limit);
+  QFETCH(bool, usedInPart);
+  StoreFixture fixture(store);
+  const QByteArray value(length, '7');
+  const QByteArray line = store == Store::Ini ? key + "=" + value : "\"" + key + "\"=\"" + value + "\"";
+  store == Store::Ini ? fixture.PutIniLine("BizEndDate=1\n" + line) : fixture.PutHiveLine("\"BizEndDate\"=\"1\"\n" + line);
+  const QString file = store == Store::Ini ? fixture.IniPath() : fixture.HivePath();
+  Settings settings = fixture.Loaded();
+  QCOMPARE(TextField(settings, key), loaded);
+  QVERIFY(fixture.sink.shown.empty());
+  if (limit == 0) {
+    QVERIFY(settings.unreadValues.empty());
+    return;
+  }
+  QCOMPARE(settings.unreadValues.size(), std::size_t{1});
+  QCOMPARE(settings.unreadValues[0].key, key.toStdString());
+  QCOMPARE(settings.unreadValues[0].bytes, std::size_t(length));
+  QCOMPARE(settings.unreadValues[0].limit, std::size_t(limit));
+  QCOMPARE(settings.unreadValues[0].usedInPart, usedInPart);
+
+  // Saved unchanged, with another setting changed: the value stays whole.
+  settings.bizEndDate = 0;
+  QVERIFY(!SaveSettings(settings, fixture.env));
+  QVERIFY2(ReadAll(file).contains(line + "\n"), qPrintable(file));
+  Settings again = fixture.Loaded();
+  QCOMPARE(again.bizEndDate, std::int16_t{0});
+  QCOMPARE(again.unreadValues.size(), std::size_t{1});
+
+  // Changed: the new text takes its place.
+  TextField(again, key) = "5";
+  QVERIFY(!SaveSettings(again, fixture.env));
+  QVERIFY(!ReadAll(file).contains(value.left(limit)));
+  Settings changed = fixture.Loaded();
+  QCOMPARE(TextField(changed, key), std::string("5"));
+  QVERIFY(changed.unreadValues.empty());
 }
 
 void TstSettingsStore::wholeNumberTexts_data() {

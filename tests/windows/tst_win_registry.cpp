@@ -320,6 +320,37 @@ TEST_CASE(settingsSavedAndLoadedThroughTheRegistry) {
   RegDeleteTreeW(HKEY_CURRENT_USER, key.c_str());
 }
 
+// A value longer than the registry store reads back, written by another
+// program: noted when loading, with its field left empty, and left in the
+// key as it is by the save at exit.
+TEST_CASE(overlongValueKeptThroughTheRegistry) {
+  if (GetEnvironmentVariableW(L"TOLVANE_SCRATCH_REGISTRY", nullptr, 0) == 0) {
+    SKIP("writes the program's own key: set TOLVANE_SCRATCH_REGISTRY=1 in a registry of its own");
+  }
+  const std::wstring key = L"SOFTWARE\\Marrok Software\\Tolvane";
+  RegDeleteTreeW(HKEY_CURRENT_USER, key.c_str());
+  const auto registry = MakePlatformRegistry();
+  RecordingSink sink;
+  SettingsEnv env{*registry, sink, [] { return std::chrono::year{2026} / 12 / 15; }};
+  const std::string path = "C:\\Feiertage\\" + std::string(287, 'h');  // 300 bytes
+  CHECK_EQ(SetRegvalue(*registry, sink, kHKeyCurrentUser, kRegistryPath, "BizWeekend", "96", false), 0);
+  CHECK_EQ(SetRegvalue(*registry, sink, kHKeyCurrentUser, kRegistryPath, "BizHolidays2", path, false), 0);
+  Settings loaded;
+  LoadSettings(loaded, env);
+  CHECK_EQ(loaded.bizHolidays[1], "");
+  CHECK_EQ(loaded.unreadValues.size(), std::size_t{1});
+  if (!loaded.unreadValues.empty()) {
+    CHECK_EQ(loaded.unreadValues[0].key, "BizHolidays2");
+    CHECK_EQ(loaded.unreadValues[0].bytes, std::size_t{300});
+    CHECK_EQ(loaded.unreadValues[0].limit, std::size_t{254});
+  }
+  CHECK(!SaveSettings(loaded, env));
+  CHECK_EQ(ReadRaw(key, L"BizHolidays2").units, std::wstring(path.begin(), path.end()) + L'\0');
+  CHECK_EQ(ReadRaw(key, L"BizWeekend").units, std::wstring(L"96", 3));
+  CHECK(sink.shown.empty());
+  RegDeleteTreeW(HKEY_CURRENT_USER, key.c_str());
+}
+
 TEST_CASE(firstRunWithNoKeyLoadsDefaults) {
   if (GetEnvironmentVariableW(L"TOLVANE_SCRATCH_REGISTRY", nullptr, 0) == 0) {
     SKIP("reads the program's own key: set TOLVANE_SCRATCH_REGISTRY=1 in a registry of its own");

@@ -66,6 +66,26 @@ void ReportStoredPublicCalendar(const Settings& settings, MessageSink& messages)
                     .toStdString());
 }
 
+// Stored values longer than their store reads back are left in the store
+// until their settings change (settings_store): said once at start-up, so
+// that the default or the cut text in their place is no surprise.
+void ReportUnreadValues(const Settings& settings, MessageSink& messages) {
+  if (settings.unreadValues.empty()) return;
+  QStringList lines{QCoreApplication::translate("RunMain",
+                                                "Some values in the settings are too long to be read back. Each is "
+                                                "left as it is until its setting is changed:")};
+  for (const UnreadValue& unread : settings.unreadValues) {
+    const QString key = QString::fromStdString(unread.key);
+    const QString bytes = QString::number(unread.bytes), limit = QString::number(unread.limit);
+    const QString line = unread.usedInPart
+                             ? QCoreApplication::translate("RunMain", "%1: %2 bytes, of which the first %3 are used")
+                             : QCoreApplication::translate("RunMain",
+                                                           "%1: %2 bytes, more than the %3 that can be read; not used");
+    lines << line.arg(key, bytes, limit);
+  }
+  messages.Show(lines.join(QLatin1Char('\n')).toStdString());
+}
+
 }  // namespace
 
 void RunMainPhase(Settings& settings, SettingsEnv& env, const ScreenMetrics& metrics, const Regional& regional,
@@ -74,6 +94,7 @@ void RunMainPhase(Settings& settings, SettingsEnv& env, const ScreenMetrics& met
   if (const std::optional<std::string> damaged = env.registry.DamagedFile(); damaged && !settings.UseIni) {
     env.messages.Show(DamagedStoreMessage(*damaged).toStdString());
   }
+  ReportUnreadValues(settings, env.messages);
   ReportStoredWeekend(settings, env.messages);
   ReportStoredPublicCalendar(settings, env.messages);
   {

@@ -21,7 +21,10 @@
 #include "platform/holiday_files.h"
 #include "platform/messages.h"
 #include "platform/regional_locale.h"
+#include "platform/registry_file.h"
 #include "platform/settings_codes.h"
+#include "platform/settings_store.h"
+#include "platform/stored_text.h"
 #include "tests/ui/accessible_names.h"
 #include "ui/dialogs/frm_biz_days.h"
 #include "ui/dialogs/holiday_messages.h"
@@ -154,6 +157,8 @@ class TstFrmBizDays : public QObject {
   void fileWithoutDatesSaidAndKept();
   void unkeepablePathRefused_data();
   void unkeepablePathRefused();
+  void pathAtTheStoresLimit_data();
+  void pathAtTheStoresLimit();
   void endDateBoxWritten();
   void tabReachesEveryControl();
   void accessKeysReachTheirControls_data();
@@ -407,6 +412,47 @@ void TstFrmBizDays::unkeepablePathRefused() {
            f.messages.shown[0].c_str());
   QVERIFY(HolidayFilesOf(f.settings).empty());
   QCOMPARE(Find<QListWidget>(*f.dialog, "lstHolidays")->count(), 0);
+}
+
+// A path is kept up to the bytes the registry store reads back, in either
+// store, and comes back whole from it; one byte more is refused when
+// chosen, with the path's message, and nothing is kept.
+void TstFrmBizDays::pathAtTheStoresLimit_data() {
+  QTest::addColumn<bool>("ini");
+  QTest::addColumn<int>("bytes");
+  QTest::newRow("registry store, 254 bytes kept") << false << 254;
+  QTest::newRow("registry store, 255 bytes refused") << false << 255;
+  QTest::newRow("ini store, 254 bytes kept") << true << 254;
+  QTest::newRow("ini store, 255 bytes refused") << true << 255;
+}
+
+void TstFrmBizDays::pathAtTheStoresLimit() {
+  QFETCH(bool, ini);
+  QFETCH(int, bytes);
+  Fixture f;
+  f.settings.UseIni = ini;
+  f.settings.AppDir = (f.dir.path() + "/").toStdString();
+  f.Open();
+  const QString path = f.Write(QString(bytes - static_cast<int>(f.dir.path().size()) - 1, 'h'), "2024-03-18\n");
+  QCOMPARE(path.toUtf8().size(), bytes);
+  const QString native = QDir::toNativeSeparators(path);  // as the dialog keeps and shows it
+  f.Add(path);
+  if (bytes > static_cast<int>(kMaxStoredTextBytes)) {
+    QCOMPARE(f.messages.shown, std::vector<std::string>{UnkeptPathMessage(native).toStdString()});
+    QVERIFY(HolidayFilesOf(f.settings).empty());
+    QCOMPARE(f.List()->count(), 0);
+    return;
+  }
+  QVERIFY(f.messages.shown.empty());
+  RegistryFile hive(f.dir.filePath("config/user.reg").toStdString());
+  SettingsEnv env{hive, f.messages};
+  QVERIFY(!SaveSettings(f.settings, env));
+  Settings loaded;
+  loaded.UseIni = ini;
+  loaded.AppDir = f.settings.AppDir;
+  LoadSettings(loaded, env);
+  QCOMPARE(loaded.bizHolidays[0], native.toStdString());
+  QVERIFY(loaded.unreadValues.empty());
 }
 
 void TstFrmBizDays::endDateBoxWritten() {

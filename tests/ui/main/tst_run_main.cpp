@@ -196,6 +196,53 @@ class TstRunMain : public QObject {
     QCOMPARE(messages.texts.size(), std::size_t{1});
   }
 
+  // A stored value longer than its store reads back is said once, before
+  // the window, which still starts; the value is in the file as it was
+  // after the session.
+  void overlongStoredValueSaidOnceAndKept_data() {
+    QTest::addColumn<bool>("ini");
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<QString>("said");
+    const QByteArray path = "/home/me/" + QByteArray(291, 'h');  // 300 bytes
+    QTest::newRow("registry holiday file of 300 bytes")
+        << false << "\"BizHolidays2\"=\"" + path + "\"" << "BizHolidays2: 300 bytes, more than the 254 that can be read; not used";
+    QTest::newRow("ini count of 10,011 bytes")
+        << true << "interval=" + QByteArray(10011, '7') << "interval: 10011 bytes, of which the first 511 are used";
+  }
+
+  void overlongStoredValueSaidOnceAndKept() {
+    QFETCH(bool, ini);
+    QFETCH(QByteArray, line);
+    QFETCH(QString, said);
+    const QString file = ini ? config_.path() + "/" + kIniFileName : config_.path() + "/tolvane/user.reg";
+    QVERIFY(QDir().mkpath(config_.path() + "/tolvane"));
+    {
+      QFile out(file);
+      QVERIFY(out.open(QIODevice::WriteOnly));
+      out.write(ini ? "[Tolvane]\nBizWeekend=96\n" + line + "\n"
+                    : "REGEDIT4\n\n[HKEY_CURRENT_USER\\SOFTWARE\\Marrok Software\\Tolvane]\n\"BizWeekend\"=\"96\"\n" +
+                          line + "\n");
+    }
+    std::unique_ptr<RegistryApi> registry = MakePlatformRegistry();
+    RecordingSink messages;
+    SettingsEnv env{*registry, messages, FixedToday};
+    Settings settings;
+    settings.UseIni = ini;
+    settings.AppDir = (config_.path() + "/").toStdString();
+    std::size_t shownBeforeWindow = 0;
+    RunMainPhase(settings, env, ScreenMetrics(), Regional(), [&](FrmTime& window) {
+      shownBeforeWindow = messages.texts.size();
+      DriveThenEsc(window, [](FrmTime&) {});
+    });
+    QCOMPARE(shownBeforeWindow, std::size_t{1});
+    QCOMPARE(messages.texts.size(), std::size_t{1});
+    QCOMPARE(QString::fromStdString(messages.texts[0]),
+             "Some values in the settings are too long to be read back. Each is left as it is until its setting is "
+             "changed:\n" + said);
+    const QByteArray after = ReadAll(file).toUtf8();
+    QVERIFY2(after.contains("\n" + line + "\n"), after.left(300).constData());
+  }
+
   void weekendOfNoDaysAfterRestart_data() {
     QTest::addColumn<bool>("ini");
     QTest::addColumn<QString>("choice");  // "no weekend", or the code of a public calendar
