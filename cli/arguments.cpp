@@ -4,6 +4,7 @@
 #include <chrono>
 
 #include "core/conversions.h"
+#include "core/utf8_letters.h"
 #include "core/calculation.h"
 
 namespace tolvane::cli {
@@ -40,13 +41,10 @@ struct Parser {
 // "-5", "-.5" and "-1e3" are counts; every other argument starting with '-'
 // is an option.
 bool IsCount(std::string_view arg) {
-  return arg.size() >= 2 && arg[0] == '-' && ((arg[1] >= '0' && arg[1] <= '9') || arg[1] == '.');
+  return arg.size() >= 2 && arg[0] == '-' && (letters::IsDigit(arg[1]) || arg[1] == '.');
 }
 
 bool IsOption(std::string_view arg) { return !arg.empty() && arg[0] == '-' && !IsCount(arg); }
-
-// Spaces at both ends of an argument.
-std::string_view TrimSpaces(std::string_view s) { return TrimChars(s, " "); }
 
 // The --format values, indexed by DateStyle, and the ISO forms after them.
 constexpr auto kStyleNames = std::to_array<std::string_view>({"short", "medium", "long"});

@@ -10,6 +10,7 @@
 #include "core/conversions.h"
 #include "core/date_format.h"
 #include "core/date_text.h"
+#include "core/utf8_letters.h"
 
 namespace tolvane {
 namespace {
@@ -117,7 +118,7 @@ std::optional<std::int16_t> PlainCount(std::string_view text) {
   if (i < text.size() && (text[i] == '-' || text[i] == '+')) ++i;
   const std::size_t firstDigit = i;
   int value = 0;
-  for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+  for (; i < text.size() && letters::IsDigit(text[i]); ++i) {
     if (i - firstDigit == 4) return std::nullopt;
     value = value * 10 + (text[i] - '0');
   }

@@ -5,6 +5,7 @@
 #include "core/calendar.h"
 
 #include "core/civil.h"
+#include "core/utf8_letters.h"
 
 #include <cstdint>
 
@@ -77,7 +78,7 @@ std::optional<DateTime> DateFromDays(std::int64_t dayNumber, std::int32_t second
 bool IsIsoDateShape(std::string_view s) {
   if (s.size() != 10 || s[4] != '-' || s[7] != '-') return false;
   for (const std::size_t at : {0, 1, 2, 3, 5, 6, 8, 9}) {
-    if (s[at] < '0' || s[at] > '9') return false;
+    if (!letters::IsDigit(s[at])) return false;
   }
   return true;
 }

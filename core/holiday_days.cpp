@@ -5,6 +5,7 @@
 
 #include "core/conversions.h"
 #include "core/input_bounds.h"
+#include "core/line_walk.h"
 #include "core/utf8_letters.h"
 
 namespace tolvane {
@@ -145,13 +146,9 @@ void AppendHex(std::string& out, std::uint32_t value, int digits) {
 // One character of line from i on, as a quote writes it; advances i.
 void AppendQuotedChar(std::string_view line, std::size_t& i, std::string& out) {
   const std::size_t at = i;
-  const std::uint32_t c = letters::NextChar(line, i);
+  const std::uint32_t c = letters::NextUtf8Char(line, i);
   const std::size_t length = i - at;
-  // Overlong forms, surrogates and values past U+10FFFF are no UTF-8.
-  const bool valid = c <= 0x10FFFF && !(c >= 0xD800 && c <= 0xDFFF) && !(length == 3 && c < 0x800) &&
-                     !(length == 4 && c < 0x10000);
-  if (!valid) {
-    i = at + 1;
+  if (c > 0x10FFFF) {
     out += "\\x";
     AppendHex(out, static_cast<unsigned char>(line[at]), 2);
   } else if (c == '\\') {

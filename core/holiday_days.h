@@ -99,30 +99,6 @@ struct HolidayTextError {
   std::string quote;
 };
 
-// Calls visit(line, number) for each line of a holiday text, numbered from
-// 1 as messages name them, until visit returns false. A line ends at LF,
-// CR LF or a CR alone (old Mac files), which is left off; a last line
-// without an end counts, and nothing follows a final end.
-template <typename Visit>
-void ForEachLine(std::string_view text, Visit visit) {
-  const std::size_t size = text.size();
-  // Most texts hold no CR: they cost one memchr-fast search a line. The
-  // next CR is looked for again only once passed.
-  std::size_t cr = text.find('\r');
-  std::size_t number = 0;
-  for (std::size_t start = 0; start < size;) {
-    std::size_t end = text.find('\n', start);
-    if (cr != std::string_view::npos) {
-      if (cr < start) cr = text.find('\r', start);
-      if (cr < end) end = cr;
-    }
-    if (end > size) end = size;
-    if (!visit(text.substr(start, end - start), ++number)) return;
-    start = end + 1;
-    if (end < size && text[end] == '\r' && start < size && text[start] == '\n') ++start;
-  }
-}
-
 // A bad line as a message quotes it, safe to print on a terminal or in a
 // window: at most its first 80 characters, "..." after it when there was
 // more. Control characters, bidirectional overrides and bytes that are no

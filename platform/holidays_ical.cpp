@@ -36,6 +36,7 @@
 
 #include "core/calendar.h"
 #include "core/conversions.h"
+#include "core/line_walk.h"
 #include "platform/holiday_files.h"
 #include "platform/ical_events.h"
 

@@ -46,8 +46,7 @@ void ForEachOwnLine(const EventLines& event, Visit visit) {
 }  // namespace
 
 EventScanner::Step EventScanner::Take(std::string_view line, std::size_t number) {
-  std::string_view trimmed = line;
-  while (!trimmed.empty() && (trimmed.back() == ' ' || trimmed.back() == '\t')) trimmed.remove_suffix(1);
+  const std::string_view trimmed = TrimEnd(line, " \t");
   const bool end = StartsNoCase(trimmed, "END:");
   if (StartsNoCase(trimmed, "BEGIN:")) {
     if (!began_) firstBegin_ = number;
