@@ -3,6 +3,8 @@
 // window and the command-line calculator. Standard library only.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -28,6 +30,17 @@ std::optional<std::int16_t> RoundToInt16(double x);
 // The whole number a stored text stands for: LeadingNumber, then
 // RoundToInt16 ("1.5" gives 2, "abc" gives 0); nullopt when either fails.
 std::optional<std::int16_t> WholeNumber(std::string_view text);
+
+// "00", "01", .. "99" back to back, for writing numbers two digits at a
+// time.
+inline constexpr std::array<char, 200> kDigitPairs = [] {
+  std::array<char, 200> pairs{};
+  for (std::size_t k = 0; k < 100; ++k) {
+    pairs[2 * k] = static_cast<char>('0' + k / 10);
+    pairs[2 * k + 1] = static_cast<char>('0' + k % 10);
+  }
+  return pairs;
+}();
 
 // Plain decimal digits, "-" ahead of a negative number.
 std::string DecimalText(long long n);

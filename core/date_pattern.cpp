@@ -279,7 +279,7 @@ class Fitter {
       int value = 0;
       for (std::size_t i = pos; i < pos + n; ++i) value = value * 10 + (text_[i] - '0');
       if (kind == Kind::ShortYear || (kind == Kind::Year && n <= 2)) {
-        value = value < 30 ? 2000 + value : 1900 + value;  // 1930..2029
+        value = YearOfTwoDigits(value);
       } else if (kind == Kind::Year && value < 100) {
         continue;  // before the range; 0 would read as no year at all
       }

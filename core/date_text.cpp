@@ -31,6 +31,7 @@
 #include <optional>
 
 #include "core/conversions.h"
+#include "core/date_format.h"
 #include "core/date_pattern.h"
 #include "core/date_text.h"
 #include "core/utf8_letters.h"
@@ -184,7 +185,7 @@ bool ReadPlainNumericPart(std::string_view s, DatePart& part) {
 
 int WidenYear(const DateField& f) {
   if (f.digits > 2) return f.value;
-  return f.value < 30 ? 2000 + f.value : 1900 + f.value;  // 1930..2029
+  return YearOfTwoDigits(f.value);
 }
 
 struct Ymd {
@@ -309,9 +310,6 @@ std::optional<DateTime> ReadDateOnly(std::string_view s, const Regional& regiona
   }
   return DateOfPart(s, part, regional, currentYear);
 }
-
-// The medium form FormatDate writes.
-constexpr std::string_view kMediumPattern = "dd-MMM-yy";
 
 // Where a month abbreviation is a number (Dzongkha writes December "12"),
 // a medium date such as "21-12-01" is also a plain numeric date, read in

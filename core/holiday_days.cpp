@@ -86,7 +86,6 @@ std::vector<std::int32_t> HolidayDays::DaysFrom(std::int64_t from, std::size_t n
 }
 
 std::int64_t HolidayDays::FirstMissingFrom(std::int64_t from) const {
-  constexpr std::int64_t kPastEnd = std::int64_t{kLastDayNumber} + 1;
   if (from > kLastDayNumber) return std::max(from, kPastEnd);
   std::int64_t i = std::max<std::int64_t>(from, kFirstDayNumber) - kFirstDayNumber;
   auto w = static_cast<std::size_t>(i / 64);

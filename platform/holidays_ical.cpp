@@ -28,7 +28,6 @@
 #endif
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <limits>
 #include <memory>
@@ -95,9 +94,6 @@ std::string LoadError() {
   return reason != nullptr ? reason : "a function is missing";
 }
 #endif
-
-using std::chrono::sys_days;
-using std::chrono::year_month_day;
 
 constexpr int kFirstGregorianYear = 1583;    // libical's first year of the Gregorian calendar
 constexpr int kLastExpandedYear = 2582;      // its rule iterator's last year
@@ -185,20 +181,20 @@ using Tree = std::unique_ptr<icalcomponent, TreeFree>;
 std::optional<std::int64_t> DayNumberOf(const icaltimetype& t) {
   if (Lib().icaltime_is_null_time(t)) return std::nullopt;
   if (t.month < 1 || t.day < 1) return std::nullopt;
-  const year_month_day ymd{std::chrono::year{t.year}, std::chrono::month{static_cast<unsigned>(t.month)},
-                           std::chrono::day{static_cast<unsigned>(t.day)}};
-  if (!ymd.ok()) return std::nullopt;
-  return sys_days{ymd}.time_since_epoch().count();
+  const auto month = static_cast<unsigned>(t.month);
+  const auto day = static_cast<unsigned>(t.day);
+  if (!IsCivilDate(t.year, month, day)) return std::nullopt;
+  return DaysFromCivil(t.year, month, day);
 }
 
 icaltimetype DateOfDayNumber(std::int64_t dayNumber) {
-  const year_month_day ymd{sys_days{std::chrono::days{dayNumber}}};
-  char text[16];
-  std::snprintf(text, sizeof text, "%04d%02u%02u", int(ymd.year()), unsigned(ymd.month()), unsigned(ymd.day()));
+  const CivilDay c = CivilFromDays(static_cast<std::int32_t>(dayNumber));
+  char text[32];  // room for any values the format could be given
+  std::snprintf(text, sizeof text, "%04d%02u%02u", c.year, c.month, c.day);
   return Lib().icaltime_from_string(text);
 }
 
-int YearOfDay(std::int64_t dayNumber) { return int(year_month_day{sys_days{std::chrono::days{dayNumber}}}.year()); }
+int YearOfDay(std::int64_t dayNumber) { return CivilFromDays(static_cast<std::int32_t>(dayNumber)).year; }
 
 bool MoreOftenThanDaily(const icalrecurrencetype& rule) {
   return rule.freq == ICAL_SECONDLY_RECURRENCE || rule.freq == ICAL_MINUTELY_RECURRENCE ||
@@ -241,7 +237,7 @@ bool RepeatsEachCycle(const icalrecurrencetype& rule) {
 
 // Whole cycles that move a day into [1583, 1983).
 std::int64_t CyclesIntoWindow(std::int64_t dayNumber) {
-  const std::int64_t windowStart = sys_days{std::chrono::year{kFirstGregorianYear} / 1 / 1}.time_since_epoch().count();
+  const std::int64_t windowStart = DaysFromCivil(kFirstGregorianYear, 1, 1);
   const std::int64_t offset = dayNumber - windowStart;
   return -(offset >= 0 ? offset / kCycleDays : -((-offset + kCycleDays - 1) / kCycleDays));
 }
@@ -435,8 +431,7 @@ class CalendarReader {
   // inside the years libical counts in the Gregorian calendar: the COUNT
   // is counted here, so that the iterator can be given an end.
   std::optional<EventFault> ExpandInYears(icalrecurrencetype rule, std::int64_t start, OccurrenceSink& sink) {
-    const std::int64_t lastExpanded =
-        sys_days{std::chrono::year{kLastExpandedYear} / 12 / 31}.time_since_epoch().count();
+    const std::int64_t lastExpanded = DaysFromCivil(kLastExpandedYear, 12, 31);
     const std::optional<std::int64_t> until = DayNumberOf(rule.until);
     const bool ends = rule.count > 0 || (until && *until <= lastExpanded);
     if (YearOfDay(start) < kFirstGregorianYear || !ends) {
@@ -481,18 +476,16 @@ class CalendarReader {
       }
       return std::nullopt;
     }
-    // Months counted from year 0: [1200, 119999] in the range.
-    const year_month_day first{sys_days{std::chrono::days{start}}};
+    // The month count: [1200, 119999] in the range.
+    const CivilDay first = CivilFromDays(static_cast<std::int32_t>(start));
     const std::int64_t months = rule.freq == ICAL_MONTHLY_RECURRENCE ? interval : 12 * interval;
     std::int64_t found = 0;
-    for (std::int64_t m = std::int64_t{int(first.year())} * 12 + unsigned(first.month()) - 1; found < count;
-         m += months) {
-      const year_month_day ymd{std::chrono::year{static_cast<int>(m / 12)},
-                               std::chrono::month{static_cast<unsigned>(m % 12 + 1)}, first.day()};
-      if (m / 12 > 9999) return std::nullopt;
+    for (std::int64_t m = MonthCount(first.year, first.month); found < count; m += months) {
+      const CivilMonth at = MonthOfCount(m);
+      if (at.year > kMaxYear) return std::nullopt;
       if (auto fault = PlainStep()) return fault;
-      if (!ymd.ok()) continue;
-      const std::int64_t day = sys_days{ymd}.time_since_epoch().count();
+      if (!IsCivilDate(at.year, at.month, first.day)) continue;
+      const std::int64_t day = DaysFromCivil(at.year, at.month, first.day);
       if (day > last || !sink.Add(day)) return std::nullopt;
       ++found;
     }
