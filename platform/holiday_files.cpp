@@ -1,5 +1,8 @@
 #include "platform/holiday_files.h"
 
+#include "core/holiday_list.h"
+#include "platform/ical_events.h"
+
 #ifdef _WIN32
 #include <windows.h>
 #else

@@ -33,10 +33,12 @@
 #include <memory>
 #include <vector>
 
+#include "platform/holidays_ical.h"
+
 #include "core/calendar.h"
 #include "core/conversions.h"
 #include "core/line_walk.h"
-#include "platform/holiday_files.h"
+#include "core/quoted_line.h"
 #include "platform/ical_events.h"
 
 namespace tolvane {
