@@ -4,6 +4,7 @@
 #include <chrono>
 
 #include "core/conversions.h"
+#include "core/input_bounds.h"
 #include "core/utf8_letters.h"
 #include "core/calculation.h"
 
@@ -414,6 +415,7 @@ std::string_view HelpText() {
       "holiday file holds something that is no date (its name and line are\n"
       "given) or is larger than 64 MiB, 66 a holiday file cannot be read, 74\n"
       "standard input or output failed.\n";
+  static_assert(kMaxHolidayFileMiB == 64 && kMaxHolidayFileBytes == 67108864, "the help names the bound");
   static const std::string text = std::string(kUsage) + std::string(kHelp);
   return text;
 }

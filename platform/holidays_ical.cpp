@@ -101,6 +101,9 @@ constexpr int kFirstGregorianYear = 1583;    // libical's first year of the Greg
 constexpr int kLastExpandedYear = 2582;      // its rule iterator's last year
 constexpr std::int64_t kCycleDays = 146097;  // 400 Gregorian years, 20871 weeks
 constexpr int kCycleYears = 400;
+// The longest an event is taken to last: 25 cycles, 10,000 years, more
+// than the whole range, so any longer event covers it all the same.
+constexpr std::int64_t kLongestEventDays = 25 * kCycleDays;
 // The work libical's rule iterators may do for a whole file, in steps: a
 // step is one occurrence, and for a daily rule also every four days the
 // iterator passes over to find it (a daily rule with BYMONTH looks at
@@ -354,7 +357,7 @@ class CalendarReader {
     const std::optional<std::int64_t> start = DayNumberOf(dtstart);
     if (!start) return EventFault{HolidayProblem::StartNoDate, "its DTSTART is no date", "DTSTART", 0};
     const std::optional<std::int64_t> end = DayNumberOf(Lib().icalcomponent_get_dtend(event));
-    const std::int64_t length = end && *end > *start ? std::min<std::int64_t>(*end - *start, kCycleDays * 25) : 1;
+    const std::int64_t length = end && *end > *start ? std::min<std::int64_t>(*end - *start, kLongestEventDays) : 1;
     std::vector<std::int64_t> excluded;
     if (auto fault = ReadExcluded(event, excluded)) return fault;
     OccurrenceSink(days_, length, excluded).Add(*start);

@@ -132,7 +132,7 @@ void FitCaption(QWidget& control) {
   }
   if (!kept.isValid()) control.setProperty(kOwnFont, own);
   QFont narrower = own;
-  for (const int stretch : std::array{94, 88, 82, kNarrowestStretch}) {
+  for (const int stretch : kStretchesTried) {
     narrower.setStretch(stretch);
     if (CaptionNeed(control, caption, narrower) <= room) break;
   }

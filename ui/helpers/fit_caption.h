@@ -5,6 +5,8 @@
 // keeps the window's font untouched, so English looks as it always has.
 #pragma once
 
+#include <array>
+
 #include <QFont>
 #include <QString>
 
@@ -27,8 +29,10 @@ int CaptionRoom(const QWidget& control);
 // reaches further; without the access key's marker for the buttons.
 int CaptionNeed(const QWidget& control, const QString& caption, const QFont& font);
 
-// The narrowest width tried, as a percentage of the normal one.
+// The widths tried in turn, as percentages of the normal one, each a
+// step narrower than the last, down to the narrowest.
 inline constexpr int kNarrowestStretch = 75;
+inline constexpr std::array<int, 4> kStretchesTried{94, 88, 82, kNarrowestStretch};
 
 // Sets the control's font to the least condensed one in which its caption
 // (a list's current entry) fits, or back to its own font when the caption
