@@ -4,6 +4,8 @@
 #include <chrono>
 
 #include "core/conversions.h"
+#include "core/input_bounds.h"
+#include "core/utf8_letters.h"
 #include "core/calculation.h"
 
 namespace tolvane::cli {
@@ -40,13 +42,10 @@ struct Parser {
 // "-5", "-.5" and "-1e3" are counts; every other argument starting with '-'
 // is an option.
 bool IsCount(std::string_view arg) {
-  return arg.size() >= 2 && arg[0] == '-' && ((arg[1] >= '0' && arg[1] <= '9') || arg[1] == '.');
+  return arg.size() >= 2 && arg[0] == '-' && (letters::IsDigit(arg[1]) || arg[1] == '.');
 }
 
 bool IsOption(std::string_view arg) { return !arg.empty() && arg[0] == '-' && !IsCount(arg); }
-
-// Spaces at both ends of an argument.
-std::string_view TrimSpaces(std::string_view s) { return TrimChars(s, " "); }
 
 // The --format values, indexed by DateStyle, and the ISO forms after them.
 constexpr auto kStyleNames = std::to_array<std::string_view>({"short", "medium", "long"});
@@ -416,6 +415,7 @@ std::string_view HelpText() {
       "holiday file holds something that is no date (its name and line are\n"
       "given) or is larger than 64 MiB, 66 a holiday file cannot be read, 74\n"
       "standard input or output failed.\n";
+  static_assert(kMaxHolidayFileMiB == 64 && kMaxHolidayFileBytes == 67108864, "the help names the bound");
   static const std::string text = std::string(kUsage) + std::string(kHelp);
   return text;
 }

@@ -173,15 +173,10 @@ std::optional<DateTime> PlainIsoDate(const char* p) {
   // One test for all eight: a byte below '0' wraps to a large number.
   if (((y0 > 9) | (y1 > 9) | (y2 > 9) | (y3 > 9) | (m0 > 9) | (m1 > 9) | (d0 > 9) | (d1 > 9)) != 0) return std::nullopt;
   if (p[4] != '-' || p[7] != '-') return std::nullopt;
-  static constexpr unsigned char kMonthDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
   const int year = static_cast<int>(y0 * 1000 + y1 * 100 + y2 * 10 + y3);
   const unsigned month = m0 * 10 + m1;
   const unsigned day = d0 * 10 + d1;
-  if (year < 100 || month - 1 > 11 || day == 0) return std::nullopt;
-  if (day > kMonthDays[month - 1]) {
-    const bool leap = year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
-    if (month != 2 || day != 29 || !leap) return std::nullopt;
-  }
+  if (year < kMinYear || !IsCivilDate(year, month, day)) return std::nullopt;
   return DateTime{DaysFromCivil(year, month, day), 0};
 }
 

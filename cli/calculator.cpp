@@ -12,8 +12,6 @@ namespace {
 
 constexpr std::array<std::string_view, 3> kDayWords{"yesterday", "today", "tomorrow"};
 
-std::string_view TrimSpaces(std::string_view s) { return TrimChars(s, " "); }
-
 std::string& AppendNumber(std::string& out, std::int32_t n) {
   std::array<char, 16> digits;
   const auto [end, ec] = std::to_chars(digits.data(), digits.data() + digits.size(), n);

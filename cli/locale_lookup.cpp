@@ -11,19 +11,16 @@
 #include <cstdlib>
 
 #include "cli/locale_table.h"
+#include "core/utf8_letters.h"
 
 namespace tolvane::cli {
 namespace {
 
-char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c | 0x20) : c; }
-char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c & ~0x20) : c; }
+using letters::AsciiLower;
+using letters::AsciiUpper;
 
-bool IsLetters(std::string_view s) {
-  return std::all_of(s.begin(), s.end(), [](char c) { return (c | 0x20) >= 'a' && (c | 0x20) <= 'z'; });
-}
-bool IsDigits(std::string_view s) {
-  return std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
+bool IsLetters(std::string_view s) { return std::all_of(s.begin(), s.end(), letters::IsAsciiLetter); }
+bool IsDigits(std::string_view s) { return std::all_of(s.begin(), s.end(), letters::IsDigit); }
 
 // The next part of a name, up to '_' or '-'. An empty part ("de__AT")
 // ends the name, as in Qt.
@@ -63,14 +60,14 @@ std::optional<std::uint32_t> EntryForName(std::string_view localeName, const Loc
   std::string_view rest = localeName.substr(0, localeName.find_first_of(".@"));
   const std::string_view language = NextPart(rest);
   if (!IsLetters(language)) return std::nullopt;
-  LocaleKey key{CanonicalLanguage(table, PackCase(language, Lower)), 0, 0, 0};
+  LocaleKey key{CanonicalLanguage(table, PackCase(language, AsciiLower)), 0, 0, 0};
   std::string_view part = NextPart(rest);
   if (part.size() == 4 && IsLetters(part)) {
     key.script = PackCode(part);  // as written: Qt knows "Latn", not "latn"
     part = NextPart(rest);
   }
   if ((part.size() == 2 && IsLetters(part)) || (part.size() == 3 && IsDigits(part))) {
-    key.territory = PackCase(part, Upper);
+    key.territory = PackCase(part, AsciiUpper);
   }
   const LocaleKey tries[] = {key, {key.language, key.script, 0, 0}, {key.language, 0, key.territory, 0},
                              {key.language, 0, 0, 0}};

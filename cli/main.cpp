@@ -79,7 +79,7 @@ int ListHolidays(const Arguments& args) {
   if (info == nullptr) return exitCode;
   int year = 0;
   const auto [end, fault] = std::from_chars(args.year.data(), args.year.data() + args.year.size(), year);
-  if (fault != std::errc{} || end != args.year.data() + args.year.size() || year < 100 || year > 9999) {
+  if (fault != std::errc{} || end != args.year.data() + args.year.size() || year < kMinYear || year > kMaxYear) {
     return UsageError("unknown year: " + std::string(args.year) + " (use 100 to 9999)");
   }
   PublicHolidays holidays(*info);
@@ -93,18 +93,16 @@ int ListHolidays(const Arguments& args) {
   return WriteAll(STDOUT_FILENO, text) ? kExitOk : IoError();
 }
 
-// YYYY-MM-DD: a date that names its year and is no word for a day.
-bool IsFullIsoDate(std::string_view text) { return IsIsoDateShape(text); }
-
 // Today's date is read only where it can matter: for a date without a
-// year and for the words today, yesterday and tomorrow. Reading the time
-// zone costs a single call more than its calculation does.
+// year and for the words today, yesterday and tomorrow (YYYY-MM-DD names
+// its year and is no such word). Reading the time zone costs a single
+// call more than its calculation does.
 bool NeedsToday(const Arguments& args) {
   switch (args.mode) {
     case RunMode::Interval:
-      return !IsFullIsoDate(args.start);
+      return !IsIsoDateShape(args.start);
     case RunMode::EndDate:
-      return !IsFullIsoDate(args.start) || !IsFullIsoDate(args.end);
+      return !IsIsoDateShape(args.start) || !IsIsoDateShape(args.end);
     default:
       return true;
   }
@@ -152,7 +150,7 @@ int Run(std::span<const char* const> argList) {
   if (NeedsToday(args)) {
     const std::chrono::year_month_day today = LocalToday();
     options.currentYear = static_cast<int>(today.year());
-    options.today = DateFromDays(std::chrono::sys_days{today}.time_since_epoch().count());
+    options.today = DateFromDays(DaysOf(today));
   }
   // The window's way from a weekend, a public calendar and files to a
   // calendar, so that both programs give the same days. Made only when

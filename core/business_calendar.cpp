@@ -15,8 +15,6 @@ namespace tolvane {
 namespace {
 
 constexpr std::int64_t kOrigin = kFirstDayNumber;
-// The range in days, and the first day past it.
-constexpr std::int64_t kPastEnd = std::int64_t{kLastDayNumber} + 1;
 
 // The day's place in its week counted from the range's first day's
 // weekday, [0, 6]; dayNumber >= kOrigin.
@@ -25,10 +23,9 @@ unsigned OffsetFromOrigin(std::int64_t dayNumber) { return static_cast<unsigned>
 // The weekend as bits of those places: bit k for the days k after a
 // weekday of the range's first day.
 unsigned DaysOffByOffset(WeekendSet weekend) {
-  const std::chrono::weekday first{std::chrono::sys_days{std::chrono::days{kOrigin}}};
   unsigned bits = 0;
   for (unsigned offset = 0; offset < 7; ++offset) {
-    if (weekend.Contains(first + std::chrono::days{offset})) bits |= 1u << offset;
+    if (weekend.Contains(WeekdayOfDay(kOrigin + offset))) bits |= 1u << offset;
   }
   return bits;
 }

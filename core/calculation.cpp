@@ -10,11 +10,10 @@
 #include "core/conversions.h"
 #include "core/date_format.h"
 #include "core/date_text.h"
+#include "core/utf8_letters.h"
 
 namespace tolvane {
 namespace {
-
-using std::chrono::sys_days;
 
 // The count is accepted strictly inside (-10000, 10000): 9999.5 passes and
 // rounds to 10000, although the message words the range as -9999..9999.
@@ -117,7 +116,7 @@ std::optional<std::int16_t> PlainCount(std::string_view text) {
   if (i < text.size() && (text[i] == '-' || text[i] == '+')) ++i;
   const std::size_t firstDigit = i;
   int value = 0;
-  for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+  for (; i < text.size() && letters::IsDigit(text[i]); ++i) {
     if (i - firstDigit == 4) return std::nullopt;
     value = value * 10 + (text[i] - '0');
   }
@@ -153,11 +152,15 @@ std::optional<std::int16_t> ReadCount(std::string_view countText, const Regional
   return RoundToInt16(*value);
 }
 
-// Day number of 1 January of a year in the range: a date of that year is
-// in range, so is its first day, and the check FirstOfYear makes is moot.
-std::int32_t FirstJanuary(int year) {
-  const sys_days first{std::chrono::year{year} / std::chrono::January / 1};
-  return static_cast<std::int32_t>(first.time_since_epoch().count());
+// The year of a date in the range and its 1 January, from the date's day
+// of the year.
+struct YearStart {
+  int year;
+  DateTime first;
+};
+YearStart YearStartOf(DateTime d) {
+  const CivilDay c = CivilFromDays(d.days);
+  return {c.year, DateTime{d.days - static_cast<std::int32_t>(c.dayOfYear), 0}};
 }
 
 // The start moved by count units; nullopt when no unit is chosen, as for a
@@ -202,8 +205,7 @@ void AppendFilled(std::string& out, std::string_view pattern, std::int32_t first
 // Result line texts in Interval mode: the date, its week and its day of year.
 void WriteIntervalLines(const CalcInput& in, const Regional& regional, DateTime result, CalcOutcome& out) {
   AppendFormattedDate(out.lines[0], result, in.dateStyle, regional);
-  const int year = YearOf(result);
-  const DateTime first{FirstJanuary(year), 0};
+  const auto [year, first] = YearStartOf(result);
   LineBuilder week;
   week.Text("Week ").Number(CalendarWeeksBetween(first, result)).Text(" of year ").Number(year);
   week.AppendTo(out.lines[1]);
@@ -243,8 +245,7 @@ void WriteEndDateLines(DateTime start, DateTime end, CalcOutcome& out) {
     AppendFilled(out.lines[1], texts.weeksAndDays, weeks, std::abs(days - 7 * weeks));
     return;
   }
-  const int year = YearOf(out.result);
-  const DateTime first{FirstJanuary(year), 0};
+  const auto [year, first] = YearStartOf(out.result);
   out.lines[1].clear();
   AppendFilled(out.lines[1], texts.weekOfYear, CalendarWeeksBetween(first, out.result), year);
   out.lines[2].clear();
@@ -287,12 +288,6 @@ std::optional<DateTime> MoveByCount(Unit unit, std::int32_t count, DateTime star
 
 namespace {
 
-// "00", "01", .. "99" back to back.
-constexpr char kDigitPairs[] =
-    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-    "8081828384858687888990919293949596979899";
-
 // [0, 9999] in plain decimal, two digits at a time.
 inline char* PutNumber(char* out, unsigned n) {
   if (n < 10) {
@@ -300,25 +295,18 @@ inline char* PutNumber(char* out, unsigned n) {
     return out + 1;
   }
   if (n < 100) {
-    std::memcpy(out, kDigitPairs + 2 * n, 2);
+    std::memcpy(out, &kDigitPairs[2 * n], 2);
     return out + 2;
   }
   if (n < 1000) {
     *out = static_cast<char>('0' + n / 100);
-    std::memcpy(out + 1, kDigitPairs + 2 * (n % 100), 2);
+    std::memcpy(out + 1, &kDigitPairs[2 * (n % 100)], 2);
     return out + 3;
   }
-  std::memcpy(out, kDigitPairs + 2 * (n / 100), 2);
-  std::memcpy(out + 2, kDigitPairs + 2 * (n % 100), 2);
+  std::memcpy(out, &kDigitPairs[2 * (n / 100)], 2);
+  std::memcpy(out + 2, &kDigitPairs[2 * (n % 100)], 2);
   return out + 4;
 }
-
-}  // namespace
-
-namespace {
-
-// CivilOf: the date of a result, core/civil.h.
-constexpr CivilDay CivilOf(std::int32_t days) { return CivilFromDays(days); }
 
 }  // namespace
 
@@ -339,13 +327,11 @@ IntervalLines::IntervalLines(DateStyle style, const Regional& regional) : date_(
 // 1 January up to the result, which is the day of the year plus the
 // weekday of 1 January (0 Sunday), over 7.
 char* IntervalLines::Write(char* out, DateTime result, char separator) const {
-  const CivilDay c = CivilOf(result.days);
+  const CivilDay c = CivilFromDays(result.days);
   const std::int32_t first = result.days - static_cast<std::int32_t>(c.dayOfYear);
   const unsigned firstWeekday = WeekdayOfDay(first).c_encoding();  // [0, 6], 0 Sunday
   const auto year = static_cast<unsigned>(c.year);
-  out = date_.Write(out, result,
-                    std::chrono::year_month_day{std::chrono::year{c.year}, std::chrono::month{c.month},
-                                                std::chrono::day{c.day}});
+  out = date_.Write(out, result, c);
   *out++ = separator;
   const Lead& week = weekLeads_[(c.dayOfYear + firstWeekday) / 7];
   std::memcpy(out, week.text, sizeof week.text);

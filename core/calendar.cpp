@@ -1,10 +1,11 @@
-// Date values and arithmetic on std::chrono's proleptic Gregorian
-// calendar. A DateTime holds a day number (days since 1970-01-01, the
-// count of sys_days) and the seconds since midnight; reading and
-// formatting texts live in date_text.cpp and date_format.cpp.
+// Date values and arithmetic on the proleptic Gregorian calendar of
+// civil.h. A DateTime holds a day number (days since 1970-01-01) and the
+// seconds since midnight; reading and formatting texts live in
+// date_text.cpp and date_format.cpp.
 #include "core/calendar.h"
 
 #include "core/civil.h"
+#include "core/utf8_letters.h"
 
 #include <cstdint>
 
@@ -12,20 +13,9 @@ namespace tolvane {
 
 namespace {
 
-using std::chrono::day;
-using std::chrono::days;
-using std::chrono::month;
-using std::chrono::sys_days;
-using std::chrono::year;
-using std::chrono::year_month_day;
-
-constexpr int kMinYear = 100;
-constexpr int kMaxYear = 9999;
 constexpr std::int64_t kSecondsPerDay = 86400;
 constexpr std::int64_t kMinDay = kFirstDayNumber;
 constexpr std::int64_t kMaxDay = kLastDayNumber;
-
-constexpr sys_days DayOf(DateTime d) { return sys_days{days{d.days}}; }
 
 std::optional<DateTime> AddSeconds(DateTime d, std::int64_t delta) {
   // |delta| <= 2^31 * 3600, far inside int64; floor division keeps the
@@ -41,17 +31,15 @@ std::optional<DateTime> AddSeconds(DateTime d, std::int64_t delta) {
 }
 
 std::optional<DateTime> AddMonths(DateTime d, std::int64_t delta) {
-  const year_month_day ymd = DateOf(d);
-  // The month count year * 12 + month - 1: [1200, 119999] before the
-  // addition; |delta| <= 12 * 2^31 keeps it far inside int64.
-  const std::int64_t count = std::int64_t{int(ymd.year())} * 12 + unsigned(ymd.month()) - 1 + delta;
-  if (count < std::int64_t{kMinYear} * 12 || count > std::int64_t{kMaxYear} * 12 + 11) return std::nullopt;
-  const year y{static_cast<int>(count / 12)};
-  const month m{static_cast<unsigned>(count % 12 + 1)};
+  const CivilDay c = CivilFromDays(d.days);
+  // The month count: [1200, 119999] before the addition; |delta| <= 12 *
+  // 2^31 keeps it far inside int64.
+  const std::int64_t count = MonthCount(c.year, c.month) + delta;
+  if (count < MonthCount(kMinYear, 1) || count > MonthCount(kMaxYear, 12)) return std::nullopt;
+  const CivilMonth to = MonthOfCount(count);
   // A day past the end of the new month becomes its last day.
-  const day last = (y / m / std::chrono::last).day();
-  const day dd = ymd.day() > last ? last : ymd.day();
-  return DateFromDays(sys_days{y / m / dd}.time_since_epoch().count(), d.seconds);
+  const unsigned last = DaysInMonth(to.year, to.month);
+  return DateFromDays(DaysFromCivil(to.year, to.month, c.day > last ? last : c.day), d.seconds);
 }
 
 }  // namespace
@@ -59,15 +47,11 @@ std::optional<DateTime> AddMonths(DateTime d, std::int64_t delta) {
 std::optional<DateTime> MakeDateTime(int y, unsigned m, unsigned d, int hour, int minute, int second) {
   if (y < kMinYear || y > kMaxYear) return std::nullopt;
   if (hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59) return std::nullopt;
-  const year_month_day ymd{year{y}, month{m}, day{d}};
-  if (!ymd.ok()) return std::nullopt;
+  if (!IsCivilDate(y, m, d)) return std::nullopt;
   return DateTime{DaysFromCivil(y, m, d), hour * 3600 + minute * 60 + second};
 }
 
-year_month_day DateOf(DateTime d) {
-  const CivilDay c = CivilFromDays(d.days);
-  return year_month_day{year{c.year}, month{c.month}, day{c.day}};
-}
+std::chrono::year_month_day DateOf(DateTime d) { return YearMonthDayOf(d.days); }
 
 std::optional<DateTime> DateFromDays(std::int64_t dayNumber, std::int32_t seconds) {
   if (dayNumber < kMinDay || dayNumber > kMaxDay) return std::nullopt;
@@ -77,7 +61,7 @@ std::optional<DateTime> DateFromDays(std::int64_t dayNumber, std::int32_t second
 bool IsIsoDateShape(std::string_view s) {
   if (s.size() != 10 || s[4] != '-' || s[7] != '-') return false;
   for (const std::size_t at : {0, 1, 2, 3, 5, 6, 8, 9}) {
-    if (s[at] < '0' || s[at] > '9') return false;
+    if (!letters::IsDigit(s[at])) return false;
   }
   return true;
 }
@@ -124,29 +108,26 @@ std::int32_t CalendarWeeksBetween(DateTime a, DateTime b) {
   return (sundayB - sundayA) / 7;
 }
 
-std::chrono::weekday WeekdayOf(DateTime d) { return std::chrono::weekday{DayOf(d)}; }
+std::chrono::weekday WeekdayOf(DateTime d) { return WeekdayOfDay(d.days); }
 
-int YearOf(DateTime d) { return int(DateOf(d).year()); }
+int YearOf(DateTime d) { return CivilFromDays(d.days).year; }
 
 std::optional<DateTime> FirstOfYear(int y) { return MakeDateTime(y, 1, 1); }
 
 IsoWeek IsoWeekOf(DateTime d) {
   // The Thursday of the date's Monday-to-Sunday week decides its year.
-  const unsigned weekday = std::chrono::weekday{DayOf(d)}.iso_encoding();  // [1, 7]
-  const sys_days thursday = DayOf(d) + days{4 - static_cast<int>(weekday)};
-  const year y = year_month_day{thursday}.year();  // [99, 10000]
-  const auto dayOfYear = (thursday - sys_days{y / 1 / 1}).count();  // [0, 365]
-  return {int(y), static_cast<int>(dayOfYear / 7) + 1};
+  const unsigned weekday = WeekdayOf(d).iso_encoding();  // [1, 7]
+  const CivilDay thursday = CivilFromDays(d.days + 4 - static_cast<std::int32_t>(weekday));  // year [99, 10000]
+  return {thursday.year, static_cast<int>(thursday.dayOfYear / 7) + 1};
 }
 
 MonthsAndDays MonthsAndDaysBetween(DateTime a, DateTime b) {
-  const year_month_day from = DateOf(a);
-  const year_month_day to = DateOf(b);
+  const CivilDay from = CivilFromDays(a.days);
+  const CivilDay to = CivilFromDays(b.days);
   // The month of b less the month of a: a moved that far lands in b's
   // month, on b's day or on one side of it; one month less when that
   // side is past b.
-  std::int32_t months = (int(to.year()) - int(from.year())) * 12 +
-                        (static_cast<int>(unsigned(to.month())) - static_cast<int>(unsigned(from.month())));
+  auto months = static_cast<std::int32_t>(MonthCount(to.year, to.month) - MonthCount(from.year, from.month));
   const std::int32_t toward = b.days < a.days ? -1 : 1;
   DateTime moved = *AddMonths(a, months);
   if ((moved.days - b.days) * toward > 0) {

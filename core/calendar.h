@@ -10,20 +10,28 @@
 #include <optional>
 #include <string_view>
 
+#include "core/civil.h"
+
 namespace tolvane {
 
 struct DateTime {
-  std::int32_t days = 0;     // days since 1970-01-01, as std::chrono::sys_days counts them
+  std::int32_t days = 0;     // days since 1970-01-01 (civil.h)
   std::int32_t seconds = 0;  // [0, 86399] since midnight
 
   friend bool operator==(const DateTime&, const DateTime&) = default;
 };
 
-// Day numbers of 1 January 100 and 31 December 9999, the ends of the range.
-inline constexpr std::int32_t kFirstDayNumber =
-    std::chrono::sys_days{std::chrono::year{100} / 1 / 1}.time_since_epoch().count();
-inline constexpr std::int32_t kLastDayNumber =
-    std::chrono::sys_days{std::chrono::year{9999} / 12 / 31}.time_since_epoch().count();
+// The range's years, and the day numbers of 1 January 100 and 31 December
+// 9999, its ends; kPastEnd is the day after the last, where a walk or a
+// search that runs off the range's end stops.
+inline constexpr int kMinYear = 100;
+inline constexpr int kMaxYear = 9999;
+inline constexpr std::int32_t kFirstDayNumber = DaysFromCivil(kMinYear, 1, 1);
+inline constexpr std::int32_t kLastDayNumber = DaysFromCivil(kMaxYear, 12, 31);
+inline constexpr std::int64_t kPastEnd = std::int64_t{kLastDayNumber} + 1;
+
+// The year a two-digit year [0, 99] stands for: the window 1930..2029.
+constexpr int YearOfTwoDigits(int twoDigits) { return twoDigits < 30 ? 2000 + twoDigits : 1900 + twoDigits; }
 
 // nullopt for an invalid date or time, or one outside the range.
 std::optional<DateTime> MakeDateTime(int year, unsigned month, unsigned day, int hour = 0, int minute = 0,

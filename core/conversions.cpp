@@ -3,54 +3,16 @@
 #include <array>
 #include <charconv>
 #include <cmath>
-#include <ctime>
 #include <optional>
 #include <system_error>
 
-#include "core/calendar.h"
-#include "core/date_format.h"
-#include "core/date_text.h"
+#include "core/utf8_letters.h"
 
 namespace tolvane {
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+using letters::IsDigit;
 
-// Calls f(start, length) for each run of 'y' outside quoted text of a date
-// pattern (see regional.h).
-template <class F>
-void ForEachYearRun(std::string_view pattern, F f) {
-  bool quoted = false;
-  for (std::size_t i = 0; i < pattern.size();) {
-    if (pattern[i] == '\'') quoted = !quoted;
-    if (quoted || pattern[i] != 'y') {
-      ++i;
-      continue;
-    }
-    std::size_t run = 1;
-    while (i + run < pattern.size() && pattern[i + run] == 'y') ++run;
-    f(i, run);
-    i += run;
-  }
-}
-
-// True when a year run of the pattern writes two digits.
-bool HasShortYear(std::string_view pattern) {
-  bool found = false;
-  ForEachYearRun(pattern, [&found](std::size_t, std::size_t run) { found = found || run <= 2; });
-  return found;
-}
-
-// The pattern with every year run made "yyyy".
-std::string WithFourDigitYears(std::string_view pattern) {
-  std::string out;
-  std::size_t copied = 0;
-  ForEachYearRun(pattern, [&](std::size_t start, std::size_t run) {
-    out.append(pattern.substr(copied, start - copied)).append("yyyy");
-    copied = start + run;
-  });
-  return out.append(pattern.substr(copied));
-}
 bool IsLeadingNumberBlank(char c) { return c == ' ' || c == '\t' || c == '\n'; }
 
 // Where the normalised number text goes: a stack buffer for every number of
@@ -247,42 +209,9 @@ bool MayContinueNumber(std::string_view rest) {
 
 }  // namespace
 
-std::string TodayText(std::chrono::year_month_day today) {
-  unsigned month = static_cast<unsigned>(today.month()) % 100;
-  unsigned day = static_cast<unsigned>(today.day()) % 100;
-  int year = static_cast<int>(today.year());
-  unsigned y = static_cast<unsigned>(year < 0 ? 0 : year) % 10000;  // the clock never leaves 0..9999
-  std::string text = "MM-DD-YYYY";
-  text[0] = static_cast<char>('0' + month / 10);
-  text[1] = static_cast<char>('0' + month % 10);
-  text[3] = static_cast<char>('0' + day / 10);
-  text[4] = static_cast<char>('0' + day % 10);
-  for (int k = 9; k >= 6; --k, y /= 10) text[k] = static_cast<char>('0' + y % 10);
-  return text;
-}
-
-std::string TodayText(std::chrono::year_month_day today, const Regional& regional) {
-  const std::optional<DateTime> date =
-      MakeDateTime(int(today.year()), unsigned(today.month()), unsigned(today.day()));
-  if (regional.order == DateOrder::MonthDayYear || !date) return TodayText(today);
-  std::string text;
-  if (HasShortYear(regional.shortDatePattern)) {
-    Regional fourDigits = regional;
-    fourDigits.shortDatePattern = WithFourDigitYears(regional.shortDatePattern);
-    AppendFormattedDate(text, *date, DateStyle::Short, fourDigits);
-  } else {
-    AppendFormattedDate(text, *date, DateStyle::Short, regional);
-  }
-  if (ReadDateText(text, regional, int(today.year())) == date) return text;
-  text.clear();
-  AppendIsoDate(text, *date, false);
-  return text;
-}
-
 bool IsNumericText(std::string_view text, std::string_view decimalSeparator) {
-  std::size_t first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return false;
-  text = text.substr(first, text.find_last_not_of(' ') - first + 1);
+  text = TrimSpaces(text);
+  if (text.empty()) return false;
   if (decimalSeparator.empty()) decimalSeparator = ".";
   std::size_t end = 0;
   if (PlainInteger<false>(text, end) && end == text.size()) return true;
@@ -324,21 +253,20 @@ std::string DecimalText(long long n) {
   return std::string(digits.data(), end);
 }
 
-std::string_view TrimChars(std::string_view text, std::string_view chars) {
+std::string_view TrimStart(std::string_view text, std::string_view chars) {
   const std::size_t first = text.find_first_not_of(chars);
-  if (first == std::string_view::npos) return {};
-  const std::size_t last = text.find_last_not_of(chars);
-  return text.substr(first, last + 1 - first);
+  return first == std::string_view::npos ? std::string_view{} : text.substr(first);
 }
 
-namespace {
-char AsciiUpper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
-}  // namespace
+std::string_view TrimEnd(std::string_view text, std::string_view chars) {
+  const std::size_t last = text.find_last_not_of(chars);
+  return last == std::string_view::npos ? std::string_view{} : text.substr(0, last + 1);
+}
 
 bool EqualsNoCase(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   for (std::size_t i = 0; i < a.size(); ++i) {
-    if (AsciiUpper(a[i]) != AsciiUpper(b[i])) return false;
+    if (letters::AsciiUpper(a[i]) != letters::AsciiUpper(b[i])) return false;
   }
   return true;
 }

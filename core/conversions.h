@@ -3,29 +3,14 @@
 // window and the command-line calculator. Standard library only.
 #pragma once
 
-#include <chrono>
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 
-#include "core/regional.h"
-
 namespace tolvane {
-
-// Today's date as MM-DD-YYYY, always ten characters, whatever the
-// regional settings (5 March 2024 gives "03-05-2024").
-std::string TodayText(std::chrono::year_month_day today);
-
-// Today's date in the user's order, as the date fields show it: under a
-// month-first order the MM-DD-YYYY text above, which the settings store
-// and month-first readers have always taken; under day-first and
-// year-first orders the regional short date with a four-digit year
-// ("05.03.2024"), which ReadDateText reads back as today under the same
-// settings. Should a short pattern not read back, the ISO form
-// "2024-03-05", which every order reads. A day outside the calendar's
-// range gives the MM-DD-YYYY text.
-std::string TodayText(std::chrono::year_month_day today, const Regional& regional);
 
 // True when the whole text, blanks at both ends ignored, is one number:
 // optional sign, digits with at most one decimal separator, optional
@@ -46,14 +31,31 @@ std::optional<std::int16_t> RoundToInt16(double x);
 // RoundToInt16 ("1.5" gives 2, "abc" gives 0); nullopt when either fails.
 std::optional<std::int16_t> WholeNumber(std::string_view text);
 
+// "00", "01", .. "99" back to back, for writing numbers two digits at a
+// time.
+inline constexpr std::array<char, 200> kDigitPairs = [] {
+  std::array<char, 200> pairs{};
+  for (std::size_t k = 0; k < 100; ++k) {
+    pairs[2 * k] = static_cast<char>('0' + k / 10);
+    pairs[2 * k + 1] = static_cast<char>('0' + k % 10);
+  }
+  return pairs;
+}();
+
 // Plain decimal digits, "-" ahead of a negative number.
 std::string DecimalText(long long n);
 
 // The characters of `chars` removed at both ends; the one trimming of the
-// program, whatever it trims.
-std::string_view TrimChars(std::string_view text, std::string_view chars);
+// program, whatever it trims. TrimStart and TrimEnd remove them at one end.
+std::string_view TrimStart(std::string_view text, std::string_view chars);
+std::string_view TrimEnd(std::string_view text, std::string_view chars);
+inline std::string_view TrimChars(std::string_view text, std::string_view chars) {
+  return TrimEnd(TrimStart(text, chars), chars);
+}
 // Blanks and tabs removed at both ends.
 inline std::string_view TrimBlanks(std::string_view text) { return TrimChars(text, " \t"); }
+// Spaces removed at both ends; tabs kept.
+inline std::string_view TrimSpaces(std::string_view text) { return TrimChars(text, " "); }
 
 // ASCII letters compared without regard to case; other bytes exactly.
 bool EqualsNoCase(std::string_view a, std::string_view b);

@@ -8,21 +8,11 @@
 
 #include "core/date_format.h"
 
+#include "core/conversions.h"
+
 namespace tolvane {
 
 namespace {
-
-constexpr std::string_view kMediumPattern = "dd-MMM-yy";
-
-// "00", "01", .. "99" back to back.
-constexpr std::array<char, 200> kDigitPairs = [] {
-  std::array<char, 200> pairs{};
-  for (std::size_t k = 0; k < 100; ++k) {
-    pairs[2 * k] = static_cast<char>('0' + k / 10);
-    pairs[2 * k + 1] = static_cast<char>('0' + k % 10);
-  }
-  return pairs;
-}();
 
 // Collects the formatted text on the stack and hands it to the string in
 // one append for a date of ordinary length, instead of a call per
@@ -268,10 +258,10 @@ char* DateFormatter::WriteStep(const Step& step, char* out, DateTime d, unsigned
   return out;
 }
 
-char* DateFormatter::Write(char* out, DateTime d, const std::chrono::year_month_day& ymd) const {
-  const auto year = static_cast<unsigned>(int(ymd.year()));  // [100, 9999]
-  const unsigned month = unsigned(ymd.month());
-  const unsigned day = unsigned(ymd.day());
+char* DateFormatter::Write(char* out, DateTime d, const CivilDay& c) const {
+  const auto year = static_cast<unsigned>(c.year);  // [100, 9999]
+  const unsigned month = c.month;
+  const unsigned day = c.day;
   if (!dayTexts_.empty()) {
     const DayText& t = dayTexts_[(month - 1) * 31 + day - 1];
     std::memcpy(out, t.text, kDayText);
@@ -287,21 +277,21 @@ char* DateFormatter::Write(char* out, DateTime d, const std::chrono::year_month_
 }
 
 void AppendFormattedDate(std::string& out, DateTime d, DateStyle style, const Regional& regional) {
-  const std::chrono::year_month_day ymd = DateOf(d);
-  const DateParts parts{d, static_cast<unsigned>(int(ymd.year())), unsigned(ymd.month()), unsigned(ymd.day())};
+  const CivilDay c = CivilFromDays(d.days);
+  const DateParts parts{d, static_cast<unsigned>(c.year), c.month, c.day};
   DateWriter writer(out);
   AppendPattern(writer, PatternOf(style, regional), parts, regional);
   writer.Flush();
 }
 
 void AppendIsoDate(std::string& out, DateTime d, bool withTime) {
-  const std::chrono::year_month_day ymd = DateOf(d);
+  const CivilDay c = CivilFromDays(d.days);
   DateWriter writer(out);
-  writer.Number(static_cast<unsigned>(int(ymd.year())), 4);
+  writer.Number(static_cast<unsigned>(c.year), 4);
   writer.Put('-');
-  writer.Number(unsigned(ymd.month()), 2);
+  writer.Number(c.month, 2);
   writer.Put('-');
-  writer.Number(unsigned(ymd.day()), 2);
+  writer.Number(c.day, 2);
   if (withTime) {
     const auto seconds = static_cast<unsigned>(d.seconds);  // [0, 86399]
     writer.Put('T');

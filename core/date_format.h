@@ -17,6 +17,8 @@ namespace tolvane {
 // The named formats "Short Date" (the regional short pattern), "Medium
 // Date" (dd-MMM-yy) and "Long Date" (the regional long pattern).
 enum class DateStyle { Short, Medium, Long };
+// The medium date's pattern, the same under every regional setting.
+inline constexpr std::string_view kMediumPattern = "dd-MMM-yy";
 inline constexpr std::size_t kDateStyleCount = 3;
 constexpr std::size_t Index(DateStyle style) { return static_cast<std::size_t>(style); }
 static_assert(Index(DateStyle::Long) + 1 == kDateStyleCount, "Long is the last style");
@@ -82,9 +84,9 @@ class DateFormatter {
   std::size_t MaxLength() const { return (maxLength_ > kDayText ? maxLength_ : kDayText) + kSlack; }
   static constexpr std::size_t kSlack = 16;
 
-  // Writes d, whose calendar date is ymd, at out; returns the end.
-  char* Write(char* out, DateTime d, const std::chrono::year_month_day& ymd) const;
-  char* Write(char* out, DateTime d) const { return Write(out, d, DateOf(d)); }
+  // Writes d, whose calendar date is c, at out; returns the end.
+  char* Write(char* out, DateTime d, const CivilDay& c) const;
+  char* Write(char* out, DateTime d) const { return Write(out, d, CivilFromDays(d.days)); }
 
  private:
   // Day2 and Month2 zero-padded to two digits.

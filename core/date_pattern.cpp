@@ -23,8 +23,11 @@ namespace tolvane {
 
 namespace {
 
+using letters::AsciiLower;
 using letters::FoldCase;
+using letters::IsAsciiLetter;
 using letters::IsBlankChar;
+using letters::IsDigit;
 using letters::NextChar;
 
 constexpr std::size_t kNone = std::string_view::npos;
@@ -33,9 +36,6 @@ constexpr std::size_t kMaxLiteralBytes = 256;
 // Patterns of real locales fit in a few dozen steps; names that start
 // the text in several ways multiply them.
 constexpr int kMaxSteps = 2000;
-
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-bool IsAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
 enum class Kind : std::uint8_t { Literal, Day, Month, MonthName, ShortYear, Year, Weekday };
 
@@ -224,7 +224,6 @@ bool LeaveOutWeekday(Pattern& p) {
 }
 
 bool IsAscii(char c) { return static_cast<unsigned char>(c) < 0x80; }
-char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 0x20) : c; }
 
 // Longest end first, in the order found among equals: a few entries, so
 // an insertion sort, which needs no buffer.
@@ -280,7 +279,7 @@ class Fitter {
       int value = 0;
       for (std::size_t i = pos; i < pos + n; ++i) value = value * 10 + (text_[i] - '0');
       if (kind == Kind::ShortYear || (kind == Kind::Year && n <= 2)) {
-        value = value < 30 ? 2000 + value : 1900 + value;  // 1930..2029
+        value = YearOfTwoDigits(value);
       } else if (kind == Kind::Year && value < 100) {
         continue;  // before the range; 0 would read as no year at all
       }

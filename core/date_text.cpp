@@ -31,6 +31,7 @@
 #include <optional>
 
 #include "core/conversions.h"
+#include "core/date_format.h"
 #include "core/date_pattern.h"
 #include "core/date_text.h"
 #include "core/utf8_letters.h"
@@ -39,19 +40,18 @@ namespace tolvane {
 
 namespace {
 
+using letters::FoldCase;
+using letters::IsAsciiLetter;
+using letters::IsDigit;
+using letters::NextChar;
+
 constexpr int kMaxFields = 3;
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-bool IsAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 // Month names are letters; any byte of a multi-byte UTF-8 character counts.
 bool IsWordByte(char c) { return IsAsciiLetter(c) || static_cast<unsigned char>(c) >= 0x80; }
 bool IsSeparator(char c) { return IsBlank(c) || c == '/' || c == '-' || c == '.' || c == ','; }
 
-std::string_view Trim(std::string_view s) { return TrimBlanks(s); }
-
-using letters::FoldCase;
-using letters::NextChar;
 
 // True when word equals name in any letter case, or, with limit > 0, the
 // first limit characters of name (all of it, if shorter).
@@ -185,7 +185,7 @@ bool ReadPlainNumericPart(std::string_view s, DatePart& part) {
 
 int WidenYear(const DateField& f) {
   if (f.digits > 2) return f.value;
-  return f.value < 30 ? 2000 + f.value : 1900 + f.value;  // 1930..2029
+  return YearOfTwoDigits(f.value);
 }
 
 struct Ymd {
@@ -263,7 +263,7 @@ std::int32_t ReadTime(std::string_view s, const Regional& regional) {
   int second = 0;
   if (i < s.size() && s[i] == ':') second = ReadSmallNumber(s, ++i);
   if (hour < 0 || minute < 0 || minute > 59 || second < 0 || second > 59) return -1;
-  const std::string_view marker = Trim(s.substr(i));
+  const std::string_view marker = TrimBlanks(s.substr(i));
   if (!marker.empty()) {
     const bool am = (!regional.amText.empty() && SameLetters(marker, regional.amText)) || SameLetters(marker, "AM");
     const bool pm = !am && ((!regional.pmText.empty() && SameLetters(marker, regional.pmText)) ||
@@ -310,9 +310,6 @@ std::optional<DateTime> ReadDateOnly(std::string_view s, const Regional& regiona
   }
   return DateOfPart(s, part, regional, currentYear);
 }
-
-// The medium form FormatDate writes.
-constexpr std::string_view kMediumPattern = "dd-MMM-yy";
 
 // Where a month abbreviation is a number (Dzongkha writes December "12"),
 // a medium date such as "21-12-01" is also a plain numeric date, read in
@@ -377,7 +374,7 @@ std::optional<std::chrono::weekday> LeadingWeekday(std::string_view s, const Reg
 }  // namespace
 
 std::optional<DateTime> ReadDateText(std::string_view text, const Regional& regional, int currentYear) {
-  const std::string_view s = Trim(text);
+  const std::string_view s = TrimBlanks(text);
   // The ISO form "2024-03-15" that scripts write, read at once. Every
   // locale reads it so, year first, so this gives what the general reader
   // gives.

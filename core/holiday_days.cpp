@@ -3,9 +3,6 @@
 #include <algorithm>
 #include <bit>
 
-#include "core/conversions.h"
-#include "core/input_bounds.h"
-#include "core/utf8_letters.h"
 
 namespace tolvane {
 namespace {
@@ -19,9 +16,6 @@ std::uint64_t BitsBetween(unsigned from, unsigned to) {
   const std::uint64_t upTo = to == 64 ? kAllOnes : (std::uint64_t{1} << to) - 1;
   return upTo & ~((std::uint64_t{1} << from) - 1);
 }
-
-// Blanks, tabs and the carriage return of a CR LF line.
-std::string_view TrimLine(std::string_view s) { return TrimChars(s, " \t\r"); }
 
 }  // namespace
 
@@ -85,7 +79,6 @@ std::vector<std::int32_t> HolidayDays::DaysFrom(std::int64_t from, std::size_t n
 }
 
 std::int64_t HolidayDays::FirstMissingFrom(std::int64_t from) const {
-  constexpr std::int64_t kPastEnd = std::int64_t{kLastDayNumber} + 1;
   if (from > kLastDayNumber) return std::max(from, kPastEnd);
   std::int64_t i = std::max<std::int64_t>(from, kFirstDayNumber) - kFirstDayNumber;
   auto w = static_cast<std::size_t>(i / 64);
@@ -126,95 +119,5 @@ std::vector<std::int32_t> HolidayDays::DaysFrom(std::int64_t from, std::size_t n
 }
 
 std::vector<std::int32_t> HolidayDays::Days() const { return DaysFrom(kFirstDayNumber, count_); }
-
-namespace {
-
-// Characters a terminal or a window would act on or show misleadingly:
-// the C0 and C1 controls, DEL, the line and paragraph separators and the
-// bidirectional embeddings, overrides and isolates.
-bool IsUnsafeChar(std::uint32_t c) {
-  return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x2028 || c == 0x2029 || (c >= 0x202A && c <= 0x202E) ||
-         (c >= 0x2066 && c <= 0x2069);
-}
-
-void AppendHex(std::string& out, std::uint32_t value, int digits) {
-  static constexpr char kDigits[] = "0123456789ABCDEF";
-  for (int shift = 4 * (digits - 1); shift >= 0; shift -= 4) out += kDigits[(value >> shift) & 0xF];
-}
-
-// One character of line from i on, as a quote writes it; advances i.
-void AppendQuotedChar(std::string_view line, std::size_t& i, std::string& out) {
-  const std::size_t at = i;
-  const std::uint32_t c = letters::NextChar(line, i);
-  const std::size_t length = i - at;
-  // Overlong forms, surrogates and values past U+10FFFF are no UTF-8.
-  const bool valid = c <= 0x10FFFF && !(c >= 0xD800 && c <= 0xDFFF) && !(length == 3 && c < 0x800) &&
-                     !(length == 4 && c < 0x10000);
-  if (!valid) {
-    i = at + 1;
-    out += "\\x";
-    AppendHex(out, static_cast<unsigned char>(line[at]), 2);
-  } else if (c == '\\') {
-    out += "\\\\";
-  } else if (c < 0x80 && IsUnsafeChar(c)) {
-    out += "\\x";
-    AppendHex(out, c, 2);
-  } else if (IsUnsafeChar(c)) {
-    out += "\\u";
-    AppendHex(out, c, 4);
-  } else {
-    out.append(line.substr(at, length));
-  }
-}
-
-}  // namespace
-
-std::string QuotedLine(std::string_view line) {
-  std::string quoted;
-  std::size_t i = 0;
-  for (std::size_t chars = 0; i < line.size() && chars < kMaxQuotedChars; ++chars) AppendQuotedChar(line, i, quoted);
-  if (i < line.size()) quoted += "...";
-  return quoted;
-}
-
-bool LooksLikeUtf16(std::string_view text) {
-  if (text.starts_with("\xFF\xFE") || text.starts_with("\xFE\xFF")) return true;
-  // Without a mark: ASCII text in UTF-16 has a zero byte beside each of
-  // its characters, which no text of dates has.
-  const std::size_t n = std::min<std::size_t>(text.size(), 64) & ~std::size_t{1};
-  if (n < 4) return false;
-  std::size_t zeroEven = 0, zeroOdd = 0;
-  for (std::size_t k = 0; k < n; ++k) (k % 2 == 0 ? zeroEven : zeroOdd) += text[k] == '\0' ? 1 : 0;
-  return zeroEven == n / 2 || zeroOdd == n / 2;
-}
-
-std::optional<HolidayTextError> ReadHolidayList(std::string_view text, HolidayDays& days) {
-  std::optional<HolidayTextError> error;
-  ForEachLine(WithoutBom(text), [&](std::string_view line, std::size_t number) {
-    line = TrimLine(line.substr(0, line.find('#')));
-    if (line.empty()) return true;
-    const std::optional<DateTime> date = ReadIsoDate(line);
-    if (!date) {
-      std::string quote = QuotedLine(line);
-      error = HolidayTextError{number, "not a date from 0100-01-01 to 9999-12-31 as YYYY-MM-DD: " + quote,
-                               HolidayProblem::NotADate, quote};
-      return false;
-    }
-    days.Add(date->days);
-    return true;
-  });
-  return error;
-}
-
-bool LooksLikeICalendar(std::string_view text) {
-  bool calendar = false;
-  ForEachLine(WithoutBom(text), [&](std::string_view line, std::size_t) {
-    line = TrimLine(line);
-    if (line.empty()) return true;
-    calendar = EqualsNoCase(line, "BEGIN:VCALENDAR");
-    return false;
-  });
-  return calendar;
-}
 
 }  // namespace tolvane

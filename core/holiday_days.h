@@ -1,15 +1,12 @@
 // Holidays as day values: a set of days over the whole range, one bit a
-// day, that any number of holiday files add to at a bounded cost, and the
-// reader of the plain holiday list. The readers take text and give days or
-// the line that is wrong; reading files is the platform's (holiday_files).
+// day, that any number of holiday files add to at a bounded cost. The
+// readers (holiday_list, the platform's holidays_ical) fill it.
 #pragma once
 
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
-#include <string>
-#include <string_view>
 #include <vector>
 
 #include "core/calendar.h"
@@ -53,96 +50,5 @@ class HolidayDays {
   std::vector<std::uint64_t> full_;   // bit b of word w: words_[64 w + b] is all ones
   std::size_t count_ = 0;
 };
-
-// What is wrong with a holiday file, one kind per reason a message gives,
-// so that each program words it its own way: tolvane-calc in English for
-// scripts, the window in the user's language.
-enum class HolidayProblem : std::uint8_t {
-  None,
-  // The file itself.
-  Missing,         // no such file or folder
-  NoAccess,        // permission denied
-  NotRegularFile,  // a folder, pipe, device or socket where a file must be
-  ReadFailed,      // any other reason the system gives
-  TooLarge,        // more than kMaxHolidayFileBytes
-  Utf16,           // UTF-16 text, which must be saved as UTF-8
-  NoLibrary,       // libical cannot be loaded
-  // A plain list.
-  NotADate,
-  // An iCalendar text.
-  NotCalendar,        // no complete calendar: a BEGIN without its END
-  BadPropertyName,    // a line libical cannot read, by what it cannot read
-  BadParameter,
-  BadValue,
-  BadLine,
-  StartNoDate,        // DTSTART
-  ExcludedNoDate,     // EXDATE
-  ExtraNoDate,        // RDATE
-  ExtraEndsEarly,     // an RDATE period that ends before it starts
-  RuleUnreadable,     // RRULE
-  RuleTooFrequent,
-  RuleOutsideYears,
-  CountPastYears,
-  TooManySteps,       // the rules' budget
-  TooSlow,            // the time budget of the whole read
-  EventTooLarge,      // one event past kMaxEventBytes
-};
-
-// Where and why a holiday text is wrong. line is 1-based, 0 when the fault
-// belongs to no line (a calendar that does not parse at all). reason is
-// the English wording tolvane-calc prints, quote the offending text as
-// QuotedLine gives it ("" when there is none).
-struct HolidayTextError {
-  std::size_t line = 0;
-  std::string reason;
-  HolidayProblem problem = HolidayProblem::None;
-  std::string quote;
-};
-
-// Calls visit(line, number) for each line of a holiday text, numbered from
-// 1 as messages name them, until visit returns false. A line ends at LF,
-// CR LF or a CR alone (old Mac files), which is left off; a last line
-// without an end counts, and nothing follows a final end.
-template <typename Visit>
-void ForEachLine(std::string_view text, Visit visit) {
-  const std::size_t size = text.size();
-  // Most texts hold no CR: they cost one memchr-fast search a line. The
-  // next CR is looked for again only once passed.
-  std::size_t cr = text.find('\r');
-  std::size_t number = 0;
-  for (std::size_t start = 0; start < size;) {
-    std::size_t end = text.find('\n', start);
-    if (cr != std::string_view::npos) {
-      if (cr < start) cr = text.find('\r', start);
-      if (cr < end) end = cr;
-    }
-    if (end > size) end = size;
-    if (!visit(text.substr(start, end - start), ++number)) return;
-    start = end + 1;
-    if (end < size && text[end] == '\r' && start < size && text[start] == '\n') ++start;
-  }
-}
-
-// A bad line as a message quotes it, safe to print on a terminal or in a
-// window: at most its first 80 characters, "..." after it when there was
-// more. Control characters, bidirectional overrides and bytes that are no
-// UTF-8 are written as escapes (\x1B, \u202E), a backslash as \\; each
-// counts as the one character it stands for.
-std::string QuotedLine(std::string_view line);
-
-// True when the text is UTF-16 (a byte order mark, or a zero byte beside
-// each of its first ASCII characters): read as UTF-8 it would be no dates.
-bool LooksLikeUtf16(std::string_view text);
-
-// The plain holiday list: one date a line as YYYY-MM-DD from 0100-01-01 to
-// 9999-12-31, blanks around it allowed; "#" starts a comment that runs to
-// the end of its line, and a blank or comment line holds no date. A byte
-// order mark ahead is skipped. Every date goes into days; nullopt when
-// every line was read.
-std::optional<HolidayTextError> ReadHolidayList(std::string_view text, HolidayDays& days);
-
-// True when the first line that is not blank is BEGIN:VCALENDAR, in any
-// case: such a text is read as iCalendar, any other as a list.
-bool LooksLikeICalendar(std::string_view text);
 
 }  // namespace tolvane

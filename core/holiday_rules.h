@@ -9,6 +9,7 @@
 #include <span>
 #include <string_view>
 
+#include "core/calendar.h"
 #include "core/public_holidays.h"
 
 namespace tolvane::holiday_rules {
@@ -39,7 +40,7 @@ enum class Weekend : std::uint8_t {
 };
 
 inline constexpr int kAlways = 100;    // the range's first year: no known beginning in it
-inline constexpr int kOngoing = 9999;  // the range's last year: in force today
+inline constexpr int kOngoing = kMaxYear;  // the range's last year: in force today
 
 struct Rule {
   DateRule kind = DateRule::Fixed;

@@ -15,6 +15,7 @@ inline constexpr std::size_t kMaxQuotedChars = 80;
 
 // The largest holiday file read; a larger one, or one that keeps growing
 // past this (a pipe, /dev/zero), is refused.
-inline constexpr std::size_t kMaxHolidayFileBytes = std::size_t{64} * 1024 * 1024;
+inline constexpr std::size_t kMaxHolidayFileMiB = 64;
+inline constexpr std::size_t kMaxHolidayFileBytes = kMaxHolidayFileMiB * 1024 * 1024;
 
 }  // namespace tolvane

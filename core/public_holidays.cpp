@@ -13,11 +13,8 @@ namespace {
 
 using namespace holiday_rules;
 
-constexpr int kFirstYear = 100;
-constexpr int kLastYear = 9999;
-
-// ISO weekday [1, 7] of a day number; 1970-01-01 was a Thursday.
-int IsoWeekday(std::int32_t day) { return static_cast<int>(((day + 3) % 7 + 7) % 7) + 1; }
+// ISO weekday [1, 7] of a day number.
+int IsoWeekday(std::int32_t day) { return static_cast<int>(WeekdayOfDay(day).iso_encoding()); }
 
 bool OnWeekend(std::int32_t day) { return IsoWeekday(day) >= Sat; }
 
@@ -273,7 +270,7 @@ const std::vector<PublicHoliday>& PublicHolidays::OfYear(int year) {
   const auto cached = years_.find(year);
   if (cached != years_.end()) return cached->second;
   std::vector<PublicHoliday>& holidays = years_[year];
-  if (year < kFirstYear || year > kLastYear) return holidays;
+  if (year < kMinYear || year > kMaxYear) return holidays;
   const CalendarRows& rows = RowsOf(*info_);
   const std::int32_t first = DaysFromCivil(year, 1, 1), last = DaysFromCivil(year, 12, 31);
   std::vector<Dated> list;
@@ -290,8 +287,8 @@ std::vector<std::int32_t> PublicHolidays::Days() const {
   const CalendarRows& rows = RowsOf(*info_);
   std::vector<std::int32_t> days;
   std::vector<Dated> list;
-  days.reserve(static_cast<std::size_t>(kLastYear - kFirstYear + 1) * (rows.national.size() + rows.regional.size()));
-  for (int y = kFirstYear; y <= kLastYear; ++y) {
+  days.reserve(static_cast<std::size_t>(kMaxYear - kMinYear + 1) * (rows.national.size() + rows.regional.size()));
+  for (int y = kMinYear; y <= kMaxYear; ++y) {
     ExpandRuleYear(rows, y, list);
     for (const Dated& d : list) {
       if (d.holiday.day < kFirstDayNumber || d.holiday.day > kLastDayNumber) continue;
@@ -307,7 +304,7 @@ std::vector<std::int32_t> PublicHolidays::Days() const {
 
 std::vector<PublicHoliday> PublicHolidays::Next(std::int32_t from, std::size_t count) {
   std::vector<PublicHoliday> next;
-  for (int y = std::max(CivilFromDays(from).year, kFirstYear); y <= kLastYear && next.size() < count; ++y) {
+  for (int y = std::max(CivilFromDays(from).year, kMinYear); y <= kMaxYear && next.size() < count; ++y) {
     for (const PublicHoliday& h : OfYear(y)) {
       if (h.day >= from && next.size() < count) next.push_back(h);
     }

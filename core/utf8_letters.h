@@ -8,6 +8,14 @@
 
 namespace tolvane::letters {
 
+// The ASCII digits and letters; every other byte, UTF-8 lead and
+// continuation bytes included, is neither.
+constexpr bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+constexpr bool IsAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+// The other case of an ASCII letter; every other byte as it is.
+constexpr char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 0x20) : c; }
+constexpr char AsciiUpper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 0x20) : c; }
+
 // Decodes one UTF-8 character at s[i] and advances i past it. A byte that
 // does not start a well-formed sequence gives a value above U+10FFFF and
 // advances by one, so invalid bytes never match a letter.
@@ -25,6 +33,19 @@ inline std::uint32_t NextChar(std::string_view s, std::size_t& i) {
   }
   i += tail;
   return c;
+}
+
+// NextChar for well-formed UTF-8 only: an overlong form, a surrogate or a
+// value past U+10FFFF is no character either, and gives a value above
+// U+10FFFF and advances by one byte, so that each byte of it stands alone.
+inline std::uint32_t NextUtf8Char(std::string_view s, std::size_t& i) {
+  const std::size_t at = i;
+  const std::uint32_t c = NextChar(s, i);
+  const std::size_t length = i - at;
+  const bool overlong = (length == 3 && c < 0x800) || (length == 4 && c < 0x10000);
+  if (c <= 0x10FFFF && !(c >= 0xD800 && c <= 0xDFFF) && !overlong) return c;
+  i = at + 1;
+  return 0x110000 + static_cast<unsigned char>(s[at]);
 }
 
 // Lower case for the scripts month names are commonly written in: ASCII,
@@ -46,3 +67,21 @@ inline std::uint32_t FoldCase(std::uint32_t c) {
 inline bool IsBlankChar(std::uint32_t c) { return c == ' ' || c == '\t' || c == 0xA0 || c == 0x2009 || c == 0x202F; }
 
 }  // namespace tolvane::letters
+
+namespace tolvane {
+
+// The longest prefix of at most maxBytes bytes that ends no well-formed
+// UTF-8 character part way: the one place texts are cut to a byte budget.
+// A byte that is no UTF-8 (8-bit text of another program) is a character
+// of its own, as NextUtf8Char reads it.
+inline std::string_view Utf8Prefix(std::string_view text, std::size_t maxBytes) {
+  if (text.size() <= maxBytes) return text;
+  // The character the cut falls in starts at most three bytes before it.
+  std::size_t lead = maxBytes;
+  while (lead > 0 && maxBytes - lead < 3 && (static_cast<unsigned char>(text[lead]) & 0xC0) == 0x80) --lead;
+  std::size_t end = lead;
+  letters::NextUtf8Char(text, end);
+  return text.substr(0, end > maxBytes ? lead : maxBytes);
+}
+
+}  // namespace tolvane

@@ -1,6 +1,9 @@
 #include "platform/clock.h"
 
+#include <cstdint>
 #include <ctime>
+
+#include "core/civil.h"
 
 namespace tolvane {
 
@@ -15,7 +18,8 @@ std::chrono::year_month_day LocalToday() {
   const bool converted = localtime_r(&now, &local) != nullptr;
 #endif
   if (!converted) {
-    return std::chrono::year_month_day{std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now())};
+    const auto days = std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now());
+    return YearMonthDayOf(static_cast<std::int32_t>(days.time_since_epoch().count()));
   }
   return std::chrono::year_month_day{std::chrono::year{local.tm_year + 1900},
                                      std::chrono::month{static_cast<unsigned>(local.tm_mon + 1)},

@@ -7,7 +7,7 @@
 #include <chrono>
 #include <string>
 
-#include "platform/lock_file_os.h"
+#include "platform/os_lock.h"
 
 namespace tolvane {
 

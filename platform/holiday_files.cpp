@@ -1,5 +1,9 @@
 #include "platform/holiday_files.h"
 
+#include "core/conversions.h"
+#include "core/holiday_list.h"
+#include "platform/ical_events.h"
+
 #ifdef _WIN32
 #include <windows.h>
 
@@ -173,7 +177,11 @@ HolidayFileError FileFailed(const std::string& path, const ReadFailure& failure)
   error.file = path;
   error.detail = failure.detail;
   if (failure.problem == HolidayProblem::TooLarge) {
-    error.message.append("holiday file ").append(path).append(" is larger than 64 MiB, the most a holiday file may hold");
+    error.message.append("holiday file ")
+        .append(path)
+        .append(" is larger than ")
+        .append(DecimalText(kMaxHolidayFileMiB))
+        .append(" MiB, the most a holiday file may hold");
   } else {
     error.message.append("cannot read holiday file ").append(path).append(": ").append(FailureText(failure));
   }

@@ -1,7 +1,8 @@
 // Holiday files: a plain list of ISO dates, one a line, or an iCalendar
 // file whose all-day events are holidays, recurring ones included. The file
 // is read here, bounded in size; its text goes to the core's list reader
-// or to the iCalendar reader below, which loads libical on first use. Both
+// or to the iCalendar reader (holidays_ical.h), which loads libical on
+// first use. Both
 // tolvane-calc and the window read holiday files through this; neither
 // needs Qt.
 #pragma once
@@ -12,7 +13,11 @@
 #include <string_view>
 
 #include "core/holiday_days.h"
+#include "core/holiday_problem.h"
 #include "core/input_bounds.h"
+// The iCalendar reader's own functions, for the callers that load libical
+// ahead of reading.
+#include "platform/holidays_ical.h"
 
 namespace tolvane {
 
@@ -51,24 +56,10 @@ enum class HolidaySources { RegularFiles, PipesToo };
 std::optional<HolidayFileError> ReadHolidayFile(const std::string& path, HolidayDays& days,
                                                 HolidaySources sources = HolidaySources::RegularFiles);
 
-// A holiday file's contents: iCalendar when LooksLikeICalendar, a plain
-// list otherwise. name is the file's name for messages.
+// A holiday file's contents: iCalendar when LooksLikeICalendar
+// (ical_events.h), read by holidays_ical.h, a plain list otherwise. name
+// is the file's name for messages.
 std::optional<HolidayFileError> ReadHolidayContents(std::string_view text, std::string_view name,
                                                     HolidayDays& days);
-
-// An iCalendar text: every day of every all-day event (VEVENT with a
-// DTSTART of VALUE=DATE) from its start up to its end, each occurrence of
-// its RRULEs and RDATEs (dates and periods), less its EXDATEs, as far as
-// the range reaches. Events with a time of day, cancelled events and
-// events inside other events are no holidays. A rule more frequent than
-// daily on an all-day event, and an event whose dates or rule cannot be
-// read, are errors at the line of the offending property. The events are
-// parsed one at a time, so memory stays that of one event and the day
-// set; the work of parsing and expanding is bounded by a budget of steps
-// and of about a second's processor time, past which the file is refused.
-std::optional<HolidayTextError> ReadICalendar(std::string_view text, HolidayDays& days);
-
-// libical, loaded once; the reason when it cannot be.
-std::optional<std::string> LoadICalendarLibrary();
 
 }  // namespace tolvane

@@ -28,17 +28,18 @@
 #endif
 
 #include <algorithm>
-#include <array>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
 #include <memory>
 #include <vector>
 
+#include "platform/holidays_ical.h"
+
 #include "core/calendar.h"
 #include "core/conversions.h"
-#include "platform/holiday_files.h"
+#include "core/line_walk.h"
+#include "core/quoted_line.h"
 #include "platform/ical_events.h"
 
 namespace tolvane {
@@ -97,13 +98,13 @@ std::string LoadError() {
 }
 #endif
 
-using std::chrono::sys_days;
-using std::chrono::year_month_day;
-
 constexpr int kFirstGregorianYear = 1583;    // libical's first year of the Gregorian calendar
 constexpr int kLastExpandedYear = 2582;      // its rule iterator's last year
 constexpr std::int64_t kCycleDays = 146097;  // 400 Gregorian years, 20871 weeks
 constexpr int kCycleYears = 400;
+// The longest an event is taken to last: 25 cycles, 10,000 years, more
+// than the whole range, so any longer event covers it all the same.
+constexpr std::int64_t kLongestEventDays = 25 * kCycleDays;
 // The work libical's rule iterators may do for a whole file, in steps: a
 // step is one occurrence, and for a daily rule also every four days the
 // iterator passes over to find it (a daily rule with BYMONTH looks at
@@ -186,20 +187,20 @@ using Tree = std::unique_ptr<icalcomponent, TreeFree>;
 std::optional<std::int64_t> DayNumberOf(const icaltimetype& t) {
   if (Lib().icaltime_is_null_time(t)) return std::nullopt;
   if (t.month < 1 || t.day < 1) return std::nullopt;
-  const year_month_day ymd{std::chrono::year{t.year}, std::chrono::month{static_cast<unsigned>(t.month)},
-                           std::chrono::day{static_cast<unsigned>(t.day)}};
-  if (!ymd.ok()) return std::nullopt;
-  return sys_days{ymd}.time_since_epoch().count();
+  const auto month = static_cast<unsigned>(t.month);
+  const auto day = static_cast<unsigned>(t.day);
+  if (!IsCivilDate(t.year, month, day)) return std::nullopt;
+  return DaysFromCivil(t.year, month, day);
 }
 
 icaltimetype DateOfDayNumber(std::int64_t dayNumber) {
-  const year_month_day ymd{sys_days{std::chrono::days{dayNumber}}};
-  char text[16];
-  std::snprintf(text, sizeof text, "%04d%02u%02u", int(ymd.year()), unsigned(ymd.month()), unsigned(ymd.day()));
+  const CivilDay c = CivilFromDays(static_cast<std::int32_t>(dayNumber));
+  char text[32];  // room for any values the format could be given
+  std::snprintf(text, sizeof text, "%04d%02u%02u", c.year, c.month, c.day);
   return Lib().icaltime_from_string(text);
 }
 
-int YearOfDay(std::int64_t dayNumber) { return int(year_month_day{sys_days{std::chrono::days{dayNumber}}}.year()); }
+int YearOfDay(std::int64_t dayNumber) { return CivilFromDays(static_cast<std::int32_t>(dayNumber)).year; }
 
 bool MoreOftenThanDaily(const icalrecurrencetype& rule) {
   return rule.freq == ICAL_SECONDLY_RECURRENCE || rule.freq == ICAL_MINUTELY_RECURRENCE ||
@@ -230,7 +231,8 @@ bool IsPlain(const icalrecurrencetype& rule) {
 // Other BY parts can only narrow it further; BYYEARDAY, BYWEEKNO and
 // BYSETPOS are left to libical.
 bool DailyMatchesNoDay(const icalrecurrencetype& rule) {
-  constexpr std::array<int, 12> kLongestMonth{31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  // The month's longest length, that of a leap year.
+  constexpr int kLeapYear = 2000;
   if (rule.freq != ICAL_DAILY_RECURRENCE || (rule.rscale != nullptr && rule.rscale[0] != '\0')) return false;
   for (const short* by : {rule.by_year_day, rule.by_week_no, rule.by_set_pos}) {
     if (by[0] != ICAL_RECURRENCE_ARRAY_MAX) return false;
@@ -241,7 +243,8 @@ bool DailyMatchesNoDay(const icalrecurrencetype& rule) {
   for (int m = 0; m < ICAL_BY_MONTH_SIZE && months[m] != ICAL_RECURRENCE_ARRAY_MAX; ++m) {
     if (months[m] < 1 || months[m] > 12) return false;
     for (int d = 0; d < ICAL_BY_MONTHDAY_SIZE && days[d] != ICAL_RECURRENCE_ARRAY_MAX; ++d) {
-      if (days[d] != 0 && std::abs(days[d]) <= kLongestMonth[static_cast<std::size_t>(months[m] - 1)]) return false;
+      const int longest = static_cast<int>(DaysInMonth(kLeapYear, static_cast<unsigned>(months[m])));
+      if (days[d] != 0 && std::abs(days[d]) <= longest) return false;
     }
   }
   return true;
@@ -267,7 +270,7 @@ bool RepeatsEachCycle(const icalrecurrencetype& rule) {
 
 // Whole cycles that move a day into [1583, 1983).
 std::int64_t CyclesIntoWindow(std::int64_t dayNumber) {
-  const std::int64_t windowStart = sys_days{std::chrono::year{kFirstGregorianYear} / 1 / 1}.time_since_epoch().count();
+  const std::int64_t windowStart = DaysFromCivil(kFirstGregorianYear, 1, 1);
   const std::int64_t offset = dayNumber - windowStart;
   return -(offset >= 0 ? offset / kCycleDays : -((-offset + kCycleDays - 1) / kCycleDays));
 }
@@ -382,7 +385,7 @@ class CalendarReader {
     const std::optional<std::int64_t> start = DayNumberOf(dtstart);
     if (!start) return EventFault{HolidayProblem::StartNoDate, "its DTSTART is no date", "DTSTART", 0};
     const std::optional<std::int64_t> end = DayNumberOf(Lib().icalcomponent_get_dtend(event));
-    const std::int64_t length = end && *end > *start ? std::min<std::int64_t>(*end - *start, kCycleDays * 25) : 1;
+    const std::int64_t length = end && *end > *start ? std::min<std::int64_t>(*end - *start, kLongestEventDays) : 1;
     std::vector<std::int64_t> excluded;
     if (auto fault = ReadExcluded(event, excluded)) return fault;
     OccurrenceSink(days_, length, excluded).Add(*start);
@@ -462,8 +465,7 @@ class CalendarReader {
   // inside the years libical counts in the Gregorian calendar: the COUNT
   // is counted here, so that the iterator can be given an end.
   std::optional<EventFault> ExpandInYears(icalrecurrencetype rule, std::int64_t start, OccurrenceSink& sink) {
-    const std::int64_t lastExpanded =
-        sys_days{std::chrono::year{kLastExpandedYear} / 12 / 31}.time_since_epoch().count();
+    const std::int64_t lastExpanded = DaysFromCivil(kLastExpandedYear, 12, 31);
     const std::optional<std::int64_t> until = DayNumberOf(rule.until);
     const bool ends = rule.count > 0 || (until && *until <= lastExpanded);
     if (YearOfDay(start) < kFirstGregorianYear || !ends) {
@@ -508,18 +510,16 @@ class CalendarReader {
       }
       return std::nullopt;
     }
-    // Months counted from year 0: [1200, 119999] in the range.
-    const year_month_day first{sys_days{std::chrono::days{start}}};
+    // The month count: [1200, 119999] in the range.
+    const CivilDay first = CivilFromDays(static_cast<std::int32_t>(start));
     const std::int64_t months = rule.freq == ICAL_MONTHLY_RECURRENCE ? interval : 12 * interval;
     std::int64_t found = 0;
-    for (std::int64_t m = std::int64_t{int(first.year())} * 12 + unsigned(first.month()) - 1; found < count;
-         m += months) {
-      const year_month_day ymd{std::chrono::year{static_cast<int>(m / 12)},
-                               std::chrono::month{static_cast<unsigned>(m % 12 + 1)}, first.day()};
-      if (m / 12 > 9999) return std::nullopt;
+    for (std::int64_t m = MonthCount(first.year, first.month); found < count; m += months) {
+      const CivilMonth at = MonthOfCount(m);
+      if (at.year > kMaxYear) return std::nullopt;
       if (auto fault = PlainStep()) return fault;
-      if (!ymd.ok()) continue;
-      const std::int64_t day = sys_days{ymd}.time_since_epoch().count();
+      if (!IsCivilDate(at.year, at.month, first.day)) continue;
+      const std::int64_t day = DaysFromCivil(at.year, at.month, first.day);
       if (day > last || !sink.Add(day)) return std::nullopt;
       ++found;
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/conversions.h"
+#include "core/line_walk.h"
 
 namespace tolvane {
 namespace {
@@ -45,9 +46,19 @@ void ForEachOwnLine(const EventLines& event, Visit visit) {
 
 }  // namespace
 
+bool LooksLikeICalendar(std::string_view text) {
+  bool calendar = false;
+  ForEachLine(WithoutBom(text), [&](std::string_view line, std::size_t) {
+    line = TrimBlanks(line);  // a CR ends a line, so none is left to trim
+    if (line.empty()) return true;
+    calendar = EqualsNoCase(line, "BEGIN:VCALENDAR");
+    return false;
+  });
+  return calendar;
+}
+
 EventScanner::Step EventScanner::Take(std::string_view line, std::size_t number) {
-  std::string_view trimmed = line;
-  while (!trimmed.empty() && (trimmed.back() == ' ' || trimmed.back() == '\t')) trimmed.remove_suffix(1);
+  const std::string_view trimmed = TrimEnd(line, " \t");
   const bool end = StartsNoCase(trimmed, "END:");
   if (StartsNoCase(trimmed, "BEGIN:")) {
     if (!began_) firstBegin_ = number;

@@ -1,4 +1,5 @@
-// The events of an iCalendar text, one at a time: the lines of each
+// What the program knows of iCalendar text without libical: whether a
+// text is one, and its events, one at a time: the lines of each
 // VEVENT that lies in no other event are gathered while the text is
 // walked, so that only one event is ever parsed and held, and what lies
 // outside the events (time zones, to-dos, whatever their size) is never
@@ -13,6 +14,11 @@
 #include <vector>
 
 namespace tolvane {
+
+// True when the first line that is not blank is BEGIN:VCALENDAR, in any
+// case, after a byte-order mark: such a text is read as iCalendar, any
+// other as a plain list.
+bool LooksLikeICalendar(std::string_view text);
 
 // The largest event read; a larger one is refused rather than parsed.
 inline constexpr std::size_t kMaxEventBytes = std::size_t{1} << 20;

@@ -42,9 +42,7 @@ std::optional<KeyLine> ParseKeyLine(std::string_view line) {
   if (trimmed.empty() || trimmed.front() == ';' || trimmed.front() == '[') return std::nullopt;
   const std::size_t equals = line.find('=');
   if (equals == std::string_view::npos) return std::nullopt;
-  std::string_view text = line.substr(equals + 1);
-  text.remove_prefix(std::min(text.size(), text.find_first_not_of(" \t")));
-  return KeyLine{TrimBlanks(line.substr(0, equals)), text};
+  return KeyLine{TrimBlanks(line.substr(0, equals)), TrimStart(line.substr(equals + 1), " \t")};
 }
 
 // Where a section sits: its header line and the line after its last key

@@ -4,6 +4,7 @@
 #include <array>
 #include <exception>
 
+#include "core/today_text.h"
 #include "platform/ini_store.h"
 #include "platform/text_lines.h"
 

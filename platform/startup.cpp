@@ -2,17 +2,12 @@
 
 #include <QDir>
 
+#include "core/utf8_letters.h"
 #include "platform/atomic_file.h"
 #include "platform/registry_file.h"
 #include "platform/settings_store.h"
 
 namespace tolvane {
-
-namespace {
-
-char AsciiUpper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
-
-}  // namespace
 
 std::string AppDirFrom(std::string directory, char separator) {
   if (directory.empty() || directory.back() != separator) directory += separator;
@@ -21,7 +16,7 @@ std::string AppDirFrom(std::string directory, char separator) {
 
 bool UseIniSwitch(std::string_view commandLine) {
   std::string upper(commandLine);
-  for (char& c : upper) c = AsciiUpper(c);
+  for (char& c : upper) c = letters::AsciiUpper(c);
   return upper.find("/USEINI") != std::string::npos;
 }
 

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "platform/file_problem.h"
-#include "platform/lock_file_os.h"
+#include "platform/os_lock.h"
 
 namespace tolvane {
 

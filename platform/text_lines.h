@@ -1,7 +1,7 @@
 // Byte-level helpers shared by the two text stores: lines that keep their
-// own terminators and cutting UTF-8 text to a byte budget without
-// splitting a character. Blank trimming and letter-case-blind names come
-// from the core's text conversions.
+// own terminators. Blank trimming and letter-case-blind names come from
+// the core's text conversions, cutting a text to a byte budget from its
+// UTF-8 reading (Utf8Prefix).
 #pragma once
 
 #include <cstddef>
@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/conversions.h"
+#include "core/utf8_letters.h"
 
 namespace tolvane {
 
@@ -27,10 +28,5 @@ std::string JoinLines(const std::vector<TextLine>& lines);
 
 // The terminator of the first terminated line; platformEol when none is.
 std::string FirstEol(const std::vector<TextLine>& lines, std::string_view platformEol = "\n");
-
-// The longest prefix of at most maxBytes bytes that does not end inside a
-// UTF-8 multi-byte character. Text that is not UTF-8 (8-bit text of
-// another program) is cut at maxBytes.
-std::string_view Utf8Prefix(std::string_view text, std::size_t maxBytes);
 
 }  // namespace tolvane

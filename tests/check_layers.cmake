@@ -2,7 +2,9 @@
 # core includes any Qt header, when the platform layer includes a Qt Gui or
 # Qt Widgets header, or when tolvane-calc includes the platform layer
 # beyond the clock, the holiday files and their calendar, or Qt (it links no Qt: its locale data is a generated
-# table of its own, and the clock reads the C library). Run by CTest:
+# table of its own, and the clock reads the C library). Inside the core it
+# fails when a file includes a core file that stands on its own floor or
+# one above (its own header excepted), or stands on no floor. Run by CTest:
 #   cmake -DSOURCE_DIR=<top of the tree> -P check_layers.cmake
 
 # Project folders each layer may include from.
@@ -12,6 +14,30 @@ set(allowed_ui core platform ui res)
 set(allowed_cli core cli)
 set(allowed_bench core)
 
+# The core's inner order, ground floor first: the small helpers at the
+# bottom, then the calendar, then the readers and writers of dates and the
+# day sets, then what puts them together.
+set(core_floor_0 civil.h conversions.h holiday_problem.h input_bounds.h line_walk.h public_holidays.h
+                 quoted_line.h regional.h utf8_letters.h weekend_set.h)
+set(core_floor_1 calendar.cpp calendar.h conversions.cpp quoted_line.cpp today_text.h)
+set(core_floor_2 business_calendar.cpp business_calendar.h date_format.cpp date_format.h date_pattern.h
+                 date_text.h holiday_days.cpp holiday_days.h holiday_rules.h)
+set(core_floor_3 calculation.cpp calculation.h date_pattern.cpp date_text.cpp holiday_list.cpp holiday_list.h
+                 public_holidays.cpp public_holidays_europe.cpp public_holidays_north.cpp
+                 public_holidays_world.cpp today_text.cpp)
+
+# Sets `out` to the floor of a core file's name, or -1 when it has none.
+function(core_floor name out)
+  foreach(floor 0 1 2 3)
+    list(FIND core_floor_${floor} "${name}" at)
+    if(NOT at EQUAL -1)
+      set(${out} ${floor} PARENT_SCOPE)
+      return()
+    endif()
+  endforeach()
+  set(${out} -1 PARENT_SCOPE)
+endfunction()
+
 set(qt_gui_headers "QWidget|QApplication|QGuiApplication|QDialog|QPainter|QPixmap|QImage|QIcon|QScreen|QColor|QFont|QMenu|QLabel|QLineEdit|QPushButton|QMessageBox|QClipboard|QDesktopServices|QtWidgets/|QtGui/")
 
 set(faults "")
@@ -20,6 +46,14 @@ foreach(layer core platform ui cli bench)
     ${SOURCE_DIR}/${layer}/*.h ${SOURCE_DIR}/${layer}/*.cpp)
   foreach(source IN LISTS sources)
     file(STRINGS ${SOURCE_DIR}/${source} includes REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]")
+    if(layer STREQUAL "core")
+      get_filename_component(name ${source} NAME)
+      get_filename_component(stem ${source} NAME_WE)
+      core_floor(${name} floor)
+      if(floor EQUAL -1)
+        list(APPEND faults "${source}: stands on no floor of the core's order")
+      endif()
+    endif()
     foreach(line IN LISTS includes)
       string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*[<\"]([^>\"]*)[>\"].*$" "\\1" header "${line}")
       if(line MATCHES "\"")
@@ -40,6 +74,12 @@ foreach(layer core platform ui cli bench)
         endif()
         if(NOT ok)
           list(APPEND faults "${source}: includes ${header} from outside its layer")
+        elseif(layer STREQUAL "core" AND header MATCHES "^core/" AND NOT floor EQUAL -1)
+          get_filename_component(included ${header} NAME)
+          core_floor(${included} includedFloor)
+          if(NOT included STREQUAL "${stem}.h" AND NOT includedFloor LESS floor)
+            list(APPEND faults "${source}: includes ${header} from its own floor of the core or one above")
+          endif()
         endif()
       elseif(layer STREQUAL "core" AND header MATCHES "^(Q|qt)")
         list(APPEND faults "${source}: the core includes the Qt header ${header}")

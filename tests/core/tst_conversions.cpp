@@ -8,6 +8,7 @@
 
 #include "core/calendar.h"
 #include "core/conversions.h"
+#include "core/today_text.h"
 #include "core/date_text.h"
 
 using namespace tolvane;

@@ -8,6 +8,8 @@
 #include <set>
 
 #include "core/holiday_days.h"
+#include "core/holiday_list.h"
+#include "core/quoted_line.h"
 
 using namespace tolvane;
 
@@ -215,7 +217,6 @@ void TstHolidayDays::readList() {
   const std::optional<HolidayTextError> error = ReadHolidayList(text.toStdString(), days);
   QCOMPARE(error ? static_cast<int>(error->line) : 0, errorLine);
   QCOMPARE(static_cast<int>(days.Count()), count);
-  QCOMPARE(LooksLikeICalendar(text.toStdString()), text.startsWith("BEGIN:VCALENDAR"));
 }
 
 QTEST_APPLESS_MAIN(TstHolidayDays)

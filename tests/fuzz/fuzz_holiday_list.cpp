@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/holiday_days.h"
+#include "core/holiday_list.h"
 #include "core/utf8_letters.h"
 #include "tests/fuzz/fuzz_support.h"
 

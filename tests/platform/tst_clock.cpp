@@ -2,6 +2,7 @@
 #include <QtTest>
 
 #include "core/conversions.h"
+#include "core/today_text.h"
 #include "platform/clock.h"
 
 using namespace tolvane;

@@ -1,7 +1,8 @@
 // Reading holiday files as the window does: regular files only, opened
 // without waiting; every read ends in bounded time whatever the file
 // holds; errors in parts (kind, file, line of the offending property,
-// quote) for the window's own wording.
+// quote) for the window's own wording; which texts are read as iCalendar.
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
@@ -18,6 +19,7 @@
 #endif
 
 #include "platform/holiday_files.h"
+#include "platform/ical_events.h"
 
 using namespace tolvane;
 
@@ -52,6 +54,10 @@ class TstHolidayFiles : public QObject {
   void longEventHoldsItsDays();
   void dailyRuleOfMonthDays_data();
   void dailyRuleOfMonthDays();
+  void iCalendarTexts_data();
+  void iCalendarTexts();
+  void sampleFilesByTheirKind_data();
+  void sampleFilesByTheirKind();
 
  private:
   QString Write(const QByteArray& contents, const QString& name = QStringLiteral("holidays"));
@@ -306,6 +312,52 @@ void TstHolidayFiles::dailyRuleOfMonthDays() {
     expected.push_back(static_cast<std::int32_t>(std::chrono::sys_days{ymd}.time_since_epoch().count()));
   }
   QCOMPARE(held.Days(), expected);
+}
+
+// The texts read as iCalendar, the rest being read as a plain list.
+void TstHolidayFiles::iCalendarTexts_data() {
+  QTest::addColumn<QByteArray>("text");
+  QTest::addColumn<bool>("iCalendar");
+  QTest::newRow("a calendar") << Calendar(Event("DTSTART;VALUE=DATE:20240101")) << true;
+  QTest::newRow("lower case") << QByteArray("begin:vcalendar\n") << true;
+  QTest::newRow("blank lines and a mark ahead") << QByteArray("\xEF\xBB\xBF\n \t\r\nBEGIN:VCALENDAR\n") << true;
+  QTest::newRow("blanks around the line") << QByteArray("  BEGIN:VCALENDAR \t\r\n") << true;
+  QTest::newRow("CR-only line ends") << QByteArray("\r\rBEGIN:VCALENDAR\r") << true;
+  QTest::newRow("a list of dates") << QByteArray("2024-01-01\n") << false;
+  QTest::newRow("a comment ahead") << QByteArray("# holidays\nBEGIN:VCALENDAR\n") << false;
+  QTest::newRow("an event first") << QByteArray("BEGIN:VEVENT\nBEGIN:VCALENDAR\n") << false;
+  QTest::newRow("more on the line") << QByteArray("BEGIN:VCALENDAR2\n") << false;
+  QTest::newRow("the mark in the middle") << QByteArray("\n\xEF\xBB\xBF" "BEGIN:VCALENDAR\n") << false;
+  QTest::newRow("empty") << QByteArray() << false;
+}
+
+void TstHolidayFiles::iCalendarTexts() {
+  QFETCH(QByteArray, text);
+  QFETCH(bool, iCalendar);
+  QCOMPARE(LooksLikeICalendar(text.toStdString()), iCalendar);
+}
+
+// The fuzzers' sample files: each iCalendar file (.ics) is read as one,
+// each holiday list (.txt) as a list.
+void TstHolidayFiles::sampleFilesByTheirKind_data() {
+  QTest::addColumn<QString>("path");
+  QTest::addColumn<bool>("iCalendar");
+  const QString corpus = QFINDTESTDATA("../fuzz/corpus");
+  QVERIFY2(!corpus.isEmpty(), "tests/fuzz/corpus not found");
+  for (const char* folder : {"icalendar", "holiday_list"}) {
+    const QDir dir(corpus + "/" + folder);
+    const QStringList names = dir.entryList(QDir::Files, QDir::Name);
+    QVERIFY2(!names.isEmpty(), folder);
+    for (const QString& name : names) QTest::newRow(qPrintable(name)) << dir.filePath(name) << name.endsWith(".ics");
+  }
+}
+
+void TstHolidayFiles::sampleFilesByTheirKind() {
+  QFETCH(QString, path);
+  QFETCH(bool, iCalendar);
+  QFile file(path);
+  QVERIFY(file.open(QIODevice::ReadOnly));
+  QCOMPARE(LooksLikeICalendar(file.readAll().toStdString()), iCalendar);
 }
 
 QTEST_APPLESS_MAIN(TstHolidayFiles)

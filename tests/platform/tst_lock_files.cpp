@@ -162,16 +162,38 @@ QString TstLockFiles::Helper(const QString& name, LockKind kind) const {
   return copy;
 }
 
+namespace {
+
+// The things that can stand in a lock file's place, each with the problem
+// a lock past it is refused for ("" where the lock is taken all the same).
+struct LockKindRow {
+  const char* name;
+  LockKind kind;
+  const char* refusal;
+};
+constexpr LockKindRow kLockKindRows[] = {
+    {"empty file", LockKind::Empty, ""},
+    {"garbage", LockKind::Garbage, ""},
+    {"another host's process", LockKind::ForeignHost, ""},
+    {"unopenable, the user's folder", LockKind::Unopenable, ""},
+    {"FIFO", LockKind::Fifo, "Special"},
+    {"folder", LockKind::Folder, "Folder"},
+    {"dangling link", LockKind::DanglingLink, "Link"},
+};
+
+// "<taken>" where the lock is taken, else "<refused> <problem>".
+QByteArray Outcome(const LockKindRow& row, const char* taken, const char* refused) {
+  return row.refusal[0] == '\0' ? QByteArray(taken) : QByteArray(refused) + ' ' + row.refusal;
+}
+
+}  // namespace
+
 void TstLockFiles::guardPastEachLockKind_data() {
   QTest::addColumn<LockKind>("kind");
   QTest::addColumn<QByteArray>("report");
-  QTest::newRow("empty file: taken over") << LockKind::Empty << QByteArray("ACQUIRED");
-  QTest::newRow("garbage: taken over") << LockKind::Garbage << QByteArray("ACQUIRED");
-  QTest::newRow("another host's process: taken over") << LockKind::ForeignHost << QByteArray("ACQUIRED");
-  QTest::newRow("unopenable, the user's folder: replaced") << LockKind::Unopenable << QByteArray("ACQUIRED");
-  QTest::newRow("FIFO: refused at once") << LockKind::Fifo << QByteArray("UNGUARDED Special");
-  QTest::newRow("folder: refused") << LockKind::Folder << QByteArray("UNGUARDED Folder");
-  QTest::newRow("dangling link: refused, nothing made") << LockKind::DanglingLink << QByteArray("UNGUARDED Link");
+  for (const LockKindRow& row : kLockKindRows) {
+    QTest::newRow(row.name) << row.kind << Outcome(row, "ACQUIRED", "UNGUARDED");
+  }
 }
 
 // A start past each kind: one that can lock really holds the lock (the
@@ -202,14 +224,9 @@ void TstLockFiles::saveThroughEachLockKind_data() {
   QTest::addColumn<bool>("ini");
   QTest::addColumn<QByteArray>("report");
   for (const bool ini : {false, true}) {
-    const char* store = ini ? "INI" : "hive";
-    QTest::addRow("%s: empty file", store) << LockKind::Empty << ini << QByteArray("SAVED");
-    QTest::addRow("%s: garbage", store) << LockKind::Garbage << ini << QByteArray("SAVED");
-    QTest::addRow("%s: another host's process", store) << LockKind::ForeignHost << ini << QByteArray("SAVED");
-    QTest::addRow("%s: unopenable, the user's folder", store) << LockKind::Unopenable << ini << QByteArray("SAVED");
-    QTest::addRow("%s: FIFO", store) << LockKind::Fifo << ini << QByteArray("FAILED Special");
-    QTest::addRow("%s: folder", store) << LockKind::Folder << ini << QByteArray("FAILED Folder");
-    QTest::addRow("%s: dangling link", store) << LockKind::DanglingLink << ini << QByteArray("FAILED Link");
+    for (const LockKindRow& row : kLockKindRows) {
+      QTest::addRow("%s: %s", ini ? "INI" : "hive", row.name) << row.kind << ini << Outcome(row, "SAVED", "FAILED");
+    }
   }
 }
 

@@ -4,21 +4,14 @@
 #include <QLabel>
 #include <QLocale>
 #include <algorithm>
-#include <chrono>
 
+#include "core/civil.h"
 #include "core/date_format.h"
 #include "ui/dialogs/calendar_names.h"
 #include "ui/dialogs/frm_biz_days.h"
 #include "ui/dialogs/holiday_messages.h"
 
 namespace tolvane {
-namespace {
-
-std::int32_t DayNumber(std::chrono::year_month_day date) {
-  return static_cast<std::int32_t>(std::chrono::sys_days{date}.time_since_epoch().count());
-}
-
-}  // namespace
 
 // What the calendar gives, or why it cannot be had. The screen and screen
 // readers get the same text: a label without a name of its own is named
@@ -56,7 +49,7 @@ QString FrmBizDays::CalendarSummary(const HolidayCalendar::Outcome& outcome) con
   const QString first = DateText(span->first, DateStyle::Short);
   const QString last = DateText(span->last, DateStyle::Short);
   QStringList lines{tr("Holidays: %1, from %2 to %3.").arg(count, first, last)};
-  const std::int32_t today = DayNumber(today_());
+  const std::int32_t today = DaysOf(today_());
   QStringList next;
   for (const std::int32_t day : days.DaysFrom(today, 3, outcome.calendar->Weekend())) {
     next << DateText(day, DateStyleOf(settings_.iDateFormat));
@@ -88,7 +81,7 @@ QStringList FrmBizDays::SpanWarning(const HolidayDays::Span& span, std::int32_t 
 // can be warned about.
 QString FrmBizDays::PublicSummary(const BusinessCalendar& calendar, const PublicCalendarInfo& info) const {
   QStringList lines{tr("Public holidays: %1.").arg(CalendarName(info))};
-  const std::int32_t today = DayNumber(today_());
+  const std::int32_t today = DaysOf(today_());
   const std::optional<HolidayDays::Span> span = calendar_.Days().Held();
   if (!HolidayFilesOf(settings_).empty()) {
     lines << (span ? tr("Dates in the holiday files: %1, from %2 to %3.")

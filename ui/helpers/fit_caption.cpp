@@ -124,7 +124,7 @@ std::vector<QFont> NarrowerFonts(const QFont& own) {
 // for a narrower width, drawn as its designer drew it.
 std::vector<QFont> NarrowerFonts(const QFont& own) {
   std::vector<QFont> fonts;
-  for (const int stretch : {94, 88, 82, kNarrowestStretch}) {
+  for (const int stretch : kStretchesTried) {
     QFont font = own;
     font.setStretch(stretch);
     fonts.push_back(font);

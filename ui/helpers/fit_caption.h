@@ -5,6 +5,8 @@
 // keeps the window's font untouched, so English looks as it always has.
 #pragma once
 
+#include <array>
+
 #include <QFont>
 #include <QString>
 #include <vector>
@@ -28,8 +30,11 @@ int CaptionRoom(const QWidget& control);
 // reaches further; without the access key's marker for the buttons.
 int CaptionNeed(const QWidget& control, const QString& caption, const QFont& font);
 
-// The narrowest width tried, as a percentage of the normal one.
+// The widths tried in turn where the system has condensed faces, as
+// percentages of the normal one, each a step narrower than the last, down
+// to the narrowest; elsewhere sizes are tried down to that percentage.
 inline constexpr int kNarrowestStretch = 75;
+inline constexpr std::array<int, 4> kStretchesTried{94, 88, 82, kNarrowestStretch};
 
 // The fonts a caption that does not fit is tried in, least narrowed
 // first; the last is the narrowest, where a caption that fits in none of

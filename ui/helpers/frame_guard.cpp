@@ -19,9 +19,9 @@ bool AtSize(const QWidget& window, QSize size) {
   return !desktop || *desktop == size;
 }
 
-}  // namespace
-
-void SpringBack(QWidget& window, QSize size) {
+// Asks for `size` back when the window or its desktop counterpart has
+// another; a minimised window is left alone.
+void AskForSize(QWidget& window, QSize size) {
   if (window.windowState() & Qt::WindowMinimized) return;
   if (window.size() != size) window.resize(size);
   // Qt may already count the window at its size while the desktop still
@@ -30,6 +30,8 @@ void SpringBack(QWidget& window, QSize size) {
   const std::optional<QSize> desktop = DesktopSize(window);
   if (desktop && *desktop != size && window.windowHandle() != nullptr) window.windowHandle()->resize(size);
 }
+
+}  // namespace
 
 FrameGuard::FrameGuard(QWidget& window, QSize size, Minimise minimise)
     : QObject(&window), window_(window), size_(size), minimise_(minimise) {
@@ -66,7 +68,7 @@ bool FrameGuard::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void FrameGuard::SpringBack() {
-  tolvane::SpringBack(window_, size_);
+  AskForSize(window_, size_);
   if (!AtSize(window_, size_) && !(window_.windowState() & Qt::WindowMinimized) && retriesLeft_-- > 0) {
     retry_.start();
   }

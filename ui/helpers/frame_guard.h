@@ -56,9 +56,4 @@ class FrameGuard : public QObject {
   int retriesLeft_ = 0;
 };
 
-// The guard's size check for a resize handler: asks for `size` back when
-// the window or its desktop counterpart has another; a minimised window is
-// left alone.
-void SpringBack(QWidget& window, QSize size);
-
 }  // namespace tolvane

@@ -14,6 +14,7 @@
 #include <exception>
 
 #include "core/conversions.h"
+#include "core/today_text.h"
 #include "platform/settings_codes.h"
 #include "ui/dialogs/frm_biz_days.h"
 #include "ui/dialogs/frm_opts.h"

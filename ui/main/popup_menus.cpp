@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 
 #include "core/conversions.h"
+#include "core/today_text.h"
 #include "ui/helpers/contrast.h"
 #include "ui/helpers/twips.h"
 #include "ui/main/frm_time.h"

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "platform/lock_file_os.h"
+#include "platform/os_lock.h"
 #include "platform/utf16_win.h"
 #include "platform/windows_error.h"
 

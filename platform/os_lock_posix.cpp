@@ -7,7 +7,7 @@
 #include <cstring>
 #include <optional>
 
-#include "platform/lock_file_os.h"
+#include "platform/os_lock.h"
 
 namespace tolvane::os {
 

@@ -1,7 +1,7 @@
 // The operating system's side of the locks beside the settings files: one
 // try at an exclusive lock on a lock file, and its release. POSIX takes
-// flock() on the file (lock_file_posix.cpp), Windows LockFileEx
-// (lock_file_win.cpp). Either way the system drops the lock of a process
+// flock() on the file (os_lock_posix.cpp), Windows LockFileEx
+// (os_lock_win.cpp). Either way the system drops the lock of a process
 // that dies, so a lock file left behind by a killed program is simply
 // locked again, whatever it holds.
 //
