@@ -31,7 +31,7 @@
 #include "core/conversions.h"
 #include "core/public_holidays.h"
 #include "platform/clock.h"
-#include "platform/holiday_calendar.h"
+#include "platform/calendar_maker.h"
 
 namespace tolvane::cli {
 namespace {
@@ -155,10 +155,10 @@ int Run(std::span<const char* const> argList) {
   // The window's way from a weekend, a public calendar and files to a
   // calendar, so that both programs give the same days. Made only when
   // asked for: its day set would cost every plain call.
-  std::optional<HolidayCalendar> calendar;
+  std::optional<CalendarMaker> calendar;
   if (args.weekend != kSaturdaySunday || !args.holidayFiles.empty() || publicCalendar != nullptr) {
     const std::vector<std::string> files(args.holidayFiles.begin(), args.holidayFiles.end());
-    const HolidayCalendar::Outcome outcome = calendar.emplace(HolidaySources::PipesToo).Get(args.weekend, publicCalendar, files);
+    const CalendarMaker::Outcome outcome = calendar.emplace(HolidaySources::PipesToo).Get(args.weekend, publicCalendar, files);
     if (!outcome.calendar) return HolidayFileFailed(*outcome.error);  // the arguments refuse all seven days
     options.calendar = outcome.calendar;
   }

@@ -69,7 +69,7 @@ foreach(layer core platform ui cli bench)
           set(ok TRUE)
         endif()
         if(layer STREQUAL "cli" AND (header STREQUAL "platform/clock.h" OR header STREQUAL "platform/holiday_files.h"
-                                      OR header STREQUAL "platform/holiday_calendar.h"))
+                                      OR header STREQUAL "platform/calendar_maker.h"))
           set(ok TRUE)
         endif()
         if(NOT ok)

@@ -93,7 +93,7 @@ static_assert(NamesDistinct(kWeekendBoxes));
 
 }  // namespace
 
-FrmBizDays::FrmBizDays(Settings& settings, const ScreenMetrics& metrics, HolidayCalendar& calendar,
+FrmBizDays::FrmBizDays(Settings& settings, const ScreenMetrics& metrics, CalendarMaker& calendar,
                        MessageSink& messages, const Regional& regional, TodayFn today, QWidget* parent,
                        QWidget* centreOver)
     : BaseDialog(metrics, parent, kClientWidth, kClientHeight),

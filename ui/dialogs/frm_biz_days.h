@@ -12,7 +12,7 @@
 #include "core/date_format.h"
 #include "core/regional.h"
 #include "platform/clock.h"
-#include "platform/holiday_calendar.h"
+#include "platform/calendar_maker.h"
 #include "platform/messages.h"
 #include "platform/settings_codes.h"
 #include "platform/settings.h"
@@ -36,7 +36,7 @@ class FrmBizDays : public BaseDialog {
   // centreOver (the main window), as the options dialog is. calendar reads
   // the files for the summary line; a file that is refused when added is
   // reported through messages.
-  FrmBizDays(Settings& settings, const ScreenMetrics& metrics, HolidayCalendar& calendar, MessageSink& messages,
+  FrmBizDays(Settings& settings, const ScreenMetrics& metrics, CalendarMaker& calendar, MessageSink& messages,
              const Regional& regional, TodayFn today, QWidget* parent, QWidget* centreOver);
 
   // Asks for a holiday file to add, starting in folder (empty: the
@@ -69,7 +69,7 @@ class FrmBizDays : public BaseDialog {
   void Changed();
   void ShowSummary();
   void ShowText(const QString& text);
-  QString CalendarSummary(const HolidayCalendar::Outcome& outcome) const;
+  QString CalendarSummary(const CalendarMaker::Outcome& outcome) const;
   QStringList SpanWarning(const HolidayDays::Span& span, std::int32_t today) const;
   QString PublicSummary(const BusinessCalendar& calendar, const PublicCalendarInfo& info) const;
   QStringList NextDaysOff(const BusinessCalendar& calendar, std::int32_t today) const;
@@ -77,7 +77,7 @@ class FrmBizDays : public BaseDialog {
   QString ShortenedPaths(QString text) const;
 
   Settings& settings_;
-  HolidayCalendar& calendar_;
+  CalendarMaker& calendar_;
   MessageSink& messages_;
   const Regional& regional_;
   TodayFn today_;

@@ -22,7 +22,7 @@ void FrmBizDays::ShowSummary() {
     ShowText(tr("No holiday files: every day but the weekend is a business day."));
     return;
   }
-  const HolidayCalendar::Outcome outcome = calendar_.Get(WeekendInForce(settings_), info, HolidayFilesOf(settings_));
+  const CalendarMaker::Outcome outcome = calendar_.Get(WeekendInForce(settings_), info, HolidayFilesOf(settings_));
   if (!outcome.calendar) {
     ShowText(ShortenedPaths(outcome.error ? HolidayFileMessage(*outcome.error) : QString()));
     return;
@@ -41,7 +41,7 @@ void FrmBizDays::ShowText(const QString& text) {
 // warning when today lies outside the years the files cover, where the
 // calendar knows no holidays. The span and the warning take short dates,
 // so that the summary keeps its room in every language and format.
-QString FrmBizDays::CalendarSummary(const HolidayCalendar::Outcome& outcome) const {
+QString FrmBizDays::CalendarSummary(const CalendarMaker::Outcome& outcome) const {
   const HolidayDays& days = calendar_.Days();
   const std::optional<HolidayDays::Span> span = days.Held();
   if (!span) return tr("The holiday files hold no dates: every day but the weekend is a business day.");

@@ -60,7 +60,7 @@ const CalcOutcome& MainModel::Calculate() {
   in.businessDaysLine = in.mode == Mode::EndDate && settings_.bizEndDate != 0;
   const bool walks = in.mode == Mode::Interval && unit_ == Unit::Weekdays;
   if ((walks || in.businessDaysLine) && !IsPlainWeek(settings_)) {
-    const HolidayCalendar::Outcome calendar = calendar_.Get(WeekendInForce(settings_), PublicCalendarInForce(settings_),
+    const CalendarMaker::Outcome calendar = calendar_.Get(WeekendInForce(settings_), PublicCalendarInForce(settings_),
                                                                  HolidayFilesOf(settings_));
     if (!calendar.calendar) {
       calendarFault_ = calendar.error ? calendar.error->message : std::string();

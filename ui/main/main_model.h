@@ -11,7 +11,7 @@
 #include <string_view>
 
 #include "platform/clock.h"
-#include "platform/holiday_calendar.h"
+#include "platform/calendar_maker.h"
 #include "platform/settings.h"
 #include "core/calculation.h"
 #include "core/regional.h"
@@ -39,7 +39,7 @@ class MainModel {
   // Empty, or why the last calculation had no calendar (names the file).
   const std::string& CalendarFault() const { return calendarFault_; }
   // The business calendar of the settings, its files read as needed.
-  HolidayCalendar& Calendar() { return calendar_; }
+  CalendarMaker& Calendar() { return calendar_; }
 
   const std::string& StartText() const { return startText_; }
   const std::string& CountText() const { return countText_; }
@@ -63,7 +63,7 @@ class MainModel {
   std::array<std::string, 3> lines_;
   CalcOutcome outcome_;
   const ResultTexts* texts_ = nullptr;
-  HolidayCalendar calendar_;
+  CalendarMaker calendar_;
   std::string calendarFault_;
 };
 

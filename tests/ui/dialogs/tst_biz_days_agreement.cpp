@@ -115,7 +115,7 @@ void TstBizDaysAgreement::dialogWeekendAgreesWithCalc() {
   QFETCH(int, bits);
   Settings settings;
   Regional regional;
-  HolidayCalendar calendar;
+  CalendarMaker calendar;
   SilentSink messages;
   FrmBizDays dialog(settings, ScreenMetrics{}, calendar, messages, regional, Today, nullptr, nullptr);
   TickWeekend(dialog, bits);
@@ -165,7 +165,7 @@ void TstBizDaysAgreement::dialogPublicCalendarAgreesWithCalc() {
   QFETCH(QString, code);
   Settings settings;
   Regional regional;
-  HolidayCalendar calendar;
+  CalendarMaker calendar;
   SilentSink messages;
   FrmBizDays dialog(settings, ScreenMetrics{}, calendar, messages, regional, Today, nullptr, nullptr);
   auto* list = dialog.findChild<QComboBox*>("cboCalendar");

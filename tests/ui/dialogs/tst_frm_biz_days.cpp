@@ -82,7 +82,7 @@ class RecordingSink : public MessageSink {
 struct Fixture {
   Settings settings;
   Regional regional;
-  HolidayCalendar calendar;
+  CalendarMaker calendar;
   RecordingSink messages;
   QTemporaryDir dir;
   QStringList toChoose;

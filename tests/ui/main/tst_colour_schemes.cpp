@@ -237,7 +237,7 @@ class TstColourSchemes : public QObject {
     file.write("2031-06-02\n2031-12-25\n");
     file.close();
     h.settings.bizHolidays[0] = file.fileName().toStdString();
-    HolidayCalendar calendar;
+    CalendarMaker calendar;
     FrmBizDays days(h.settings, h.metrics, calendar, h.messages, h.regional, FixedToday, h.window.get(),
                     h.window.get());
     days.show();

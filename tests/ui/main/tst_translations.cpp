@@ -98,7 +98,7 @@ class Catalogue {
 // The four windows, built under whatever catalogue is installed.
 struct Windows {
   Harness h;
-  HolidayCalendar calendar;
+  CalendarMaker calendar;
   std::unique_ptr<FrmOpts> options;
   std::unique_ptr<FrmGuilt> about;
   std::unique_ptr<FrmBizDays> businessDays;
@@ -655,7 +655,7 @@ class TstTranslations : public QObject {
     h.settings.bizWeekend.assign(1, '0');  // no day off: every next holiday counts
     h.settings.bizHolidays[0] = file.fileName().toStdString();
     const Regional regional = RegionalFromLocale(QLocale(language));
-    HolidayCalendar calendar;
+    CalendarMaker calendar;
     FrmBizDays days(h.settings, h.metrics, calendar, h.messages, regional, FixedToday, h.window.get(), h.window.get());
     const auto* summary = days.findChild<QLabel*>("lblSummary");
     const QString text = summary->text();

@@ -1,4 +1,4 @@
-#include "platform/holiday_calendar.h"
+#include "platform/calendar_maker.h"
 
 #include <algorithm>
 #include <iterator>
@@ -26,7 +26,7 @@ constexpr int kReadAttempts = 3;
 // rewrite of the same size within one second. The change time (which a
 // writer that puts the old write time back still moves) and the file's
 // index on its volume (a file replaced by renaming) are kept as on POSIX.
-std::optional<HolidayCalendar::Stamp> HolidayCalendar::StampOf(const std::string& path) {
+std::optional<CalendarMaker::Stamp> CalendarMaker::StampOf(const std::string& path) {
   const std::optional<std::wstring> wide = WideFromUtf8(path);
   if (!wide) return std::nullopt;
   const HANDLE file = CreateFileW(wide->c_str(), FILE_READ_ATTRIBUTES,
@@ -50,7 +50,7 @@ std::optional<HolidayCalendar::Stamp> HolidayCalendar::StampOf(const std::string
                info.dwVolumeSerialNumber};
 }
 #else
-std::optional<HolidayCalendar::Stamp> HolidayCalendar::StampOf(const std::string& path) {
+std::optional<CalendarMaker::Stamp> CalendarMaker::StampOf(const std::string& path) {
   struct stat info {};
   if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
   const auto nanoseconds = [](const timespec& t) { return std::int64_t{t.tv_sec} * 1'000'000'000 + t.tv_nsec; };
@@ -64,7 +64,7 @@ std::optional<HolidayCalendar::Stamp> HolidayCalendar::StampOf(const std::string
 // differ, and the file is read again, so no half-written list is kept
 // under the stamp of the finished file. What has no stamp (a pipe) is
 // read once and kept only until the next call.
-std::optional<HolidayFileError> HolidayCalendar::Refresh(const std::string& path) {
+std::optional<HolidayFileError> CalendarMaker::Refresh(const std::string& path) {
   auto cached = std::find_if(files_.begin(), files_.end(), [&](const File& f) { return f.path == path; });
   std::optional<Stamp> before = StampOf(path);
   if (cached != files_.end() && before && cached->stamp == before) return std::nullopt;
@@ -85,12 +85,12 @@ std::optional<HolidayFileError> HolidayCalendar::Refresh(const std::string& path
   }
 }
 
-std::size_t HolidayCalendar::DaysIn(const std::string& path) const {
+std::size_t CalendarMaker::DaysIn(const std::string& path) const {
   const auto file = std::find_if(files_.begin(), files_.end(), [&](const File& f) { return f.path == path; });
   return file == files_.end() ? 0 : file->days.size();
 }
 
-bool HolidayCalendar::Unchanged(const std::vector<std::string>& files, WeekendSet weekend,
+bool CalendarMaker::Unchanged(const std::vector<std::string>& files, WeekendSet weekend,
                                 const PublicCalendarInfo* info) const {
   const PublicCalendarInfo* built = public_ ? &public_->Info() : nullptr;
   return calendar_ && !rebuild_ && weekend == builtWeekend_ && files == builtFiles_ && info == built;
@@ -98,7 +98,7 @@ bool HolidayCalendar::Unchanged(const std::vector<std::string>& files, WeekendSe
 
 // Works out the whole range of a newly chosen public calendar once; the
 // same code again keeps what was worked out.
-void HolidayCalendar::ChoosePublic(const PublicCalendarInfo* info) {
+void CalendarMaker::ChoosePublic(const PublicCalendarInfo* info) {
   if (info == (public_ ? &public_->Info() : nullptr)) return;
   public_.reset();
   publicDays_.clear();
@@ -109,7 +109,7 @@ void HolidayCalendar::ChoosePublic(const PublicCalendarInfo* info) {
 
 // Both lists come ascending and distinct, so the union needs no sorting,
 // and BusinessCalendar::Make takes it as it is.
-std::vector<std::int32_t> HolidayCalendar::AllHolidays() const {
+std::vector<std::int32_t> CalendarMaker::AllHolidays() const {
   if (files_.empty()) return publicDays_;
   std::vector<std::int32_t> fileDays = days_.Days();
   if (publicDays_.empty()) return fileDays;
@@ -121,7 +121,7 @@ std::vector<std::int32_t> HolidayCalendar::AllHolidays() const {
 
 // The files' days in one set, whose list comes out ascending and distinct
 // with no sorting, and the calendar over it and the public holidays.
-void HolidayCalendar::Assemble(WeekendSet weekend, const std::vector<std::string>& files) {
+void CalendarMaker::Assemble(WeekendSet weekend, const std::vector<std::string>& files) {
   days_ = HolidayDays();
   for (const File& file : files_) {
     for (const std::int32_t day : file.days) days_.Add(day);
@@ -132,7 +132,7 @@ void HolidayCalendar::Assemble(WeekendSet weekend, const std::vector<std::string
   rebuild_ = false;
 }
 
-HolidayCalendar::Outcome HolidayCalendar::Get(WeekendSet weekend, const PublicCalendarInfo* publicCalendar,
+CalendarMaker::Outcome CalendarMaker::Get(WeekendSet weekend, const PublicCalendarInfo* publicCalendar,
                                               const std::vector<std::string>& files) {
   // Files no longer chosen are forgotten.
   std::erase_if(files_, [&](const File& f) { return std::find(files.begin(), files.end(), f.path) == files.end(); });

@@ -1,8 +1,9 @@
-// The one way from a weekend, a built-in public calendar and holiday files
-// to a BusinessCalendar, for the window (the settings' calendar) and
-// tolvane-calc (its options) alike. Files are read when a calendar first
-// needs them, and again whenever the file differs from when it was read;
-// never before. A public calendar's days are worked out once per code.
+// CalendarMaker makes the BusinessCalendar of a weekend, a built-in
+// public calendar and holiday files: the one way to it, for the window
+// (the settings' calendar) and tolvane-calc (its options) alike. Files
+// are read when a calendar first needs them, and again whenever the file
+// differs from when it was read; never before. A public calendar's days
+// are worked out once per code.
 #pragma once
 
 #include <cstdint>
@@ -17,11 +18,11 @@
 
 namespace tolvane {
 
-class HolidayCalendar {
+class CalendarMaker {
  public:
   // sources: what a path may name; the window takes regular files only,
   // tolvane-calc pipes and standard input too.
-  explicit HolidayCalendar(HolidaySources sources = HolidaySources::RegularFiles) : sources_(sources) {}
+  explicit CalendarMaker(HolidaySources sources = HolidaySources::RegularFiles) : sources_(sources) {}
 
   // The calendar of the weekend, the public holidays (nullptr: none; else
   // one of PublicCalendars()) and the files; the first file that cannot be
