@@ -91,6 +91,17 @@ void DriveThenEsc(FrmTime& window, std::function<void(FrmTime&)> act) {
   });
 }
 
+// Starts the window on the settings and closes it at once; how many
+// messages were shown before the window came up.
+std::size_t MessagesBeforeWindow(Settings& settings, SettingsEnv& env, const RecordingSink& messages) {
+  std::size_t shown = 0;
+  RunMainPhase(settings, env, ScreenMetrics(), Regional(), [&](FrmTime& window) {
+    shown = messages.texts.size();
+    DriveThenEsc(window, [](FrmTime&) {});
+  });
+  return shown;
+}
+
 template <typename T>
 T* Child(FrmTime& window, const char* name) {
   return window.findChild<T*>(QString::fromLatin1(name));
@@ -179,12 +190,7 @@ class TstRunMain : public QObject {
     SettingsEnv env{*registry, messages, FixedToday};
     Settings settings;
     settings.AppDir = (config_.path() + "/").toStdString();
-    std::size_t shownBeforeWindow = 0;
-    RunMainPhase(settings, env, ScreenMetrics(), Regional(), [&](FrmTime& window) {
-      shownBeforeWindow = messages.texts.size();
-      DriveThenEsc(window, [](FrmTime&) {});
-    });
-    QCOMPARE(shownBeforeWindow, std::size_t{1});
+    QCOMPARE(MessagesBeforeWindow(settings, env, messages), std::size_t{1});
     QCOMPARE(messages.texts.size(), std::size_t{1});
     QCOMPARE(QString::fromStdString(messages.texts[0]), DamagedStoreMessage(hive.toStdString()));
     QVERIFY(QString::fromStdString(messages.texts[0]).contains(hive));
@@ -229,12 +235,7 @@ class TstRunMain : public QObject {
     Settings settings;
     settings.UseIni = ini;
     settings.AppDir = (config_.path() + "/").toStdString();
-    std::size_t shownBeforeWindow = 0;
-    RunMainPhase(settings, env, ScreenMetrics(), Regional(), [&](FrmTime& window) {
-      shownBeforeWindow = messages.texts.size();
-      DriveThenEsc(window, [](FrmTime&) {});
-    });
-    QCOMPARE(shownBeforeWindow, std::size_t{1});
+    QCOMPARE(MessagesBeforeWindow(settings, env, messages), std::size_t{1});
     QCOMPARE(messages.texts.size(), std::size_t{1});
     QCOMPARE(QString::fromStdString(messages.texts[0]),
              "Some values in the settings are too long to be read back. Each is left as it is until its setting is "
