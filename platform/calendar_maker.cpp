@@ -27,6 +27,9 @@ constexpr int kReadAttempts = 3;
 // writer that puts the old write time back still moves) and the file's
 // index on its volume (a file replaced by renaming) are kept as on POSIX.
 std::optional<CalendarMaker::Stamp> CalendarMaker::StampOf(const std::string& path) {
+  // A device or pipe (\\.\pipe\…) has no stamp; opening it here would
+  // take a pipe's instance before the reader opens it.
+  if (path.starts_with("\\\\.\\") || path.starts_with("//./")) return std::nullopt;
   const std::optional<std::wstring> wide = WideFromUtf8(path);
   if (!wide) return std::nullopt;
   const HANDLE file = CreateFileW(wide->c_str(), FILE_READ_ATTRIBUTES,

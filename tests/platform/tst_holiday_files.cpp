@@ -11,6 +11,8 @@
 #ifdef Q_OS_WIN
 #include <QDir>
 #include <windows.h>
+
+#include <thread>
 #else
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -18,6 +20,7 @@
 #include <unistd.h>
 #endif
 
+#include "platform/calendar_maker.h"
 #include "platform/holiday_files.h"
 #include "platform/ical_events.h"
 
@@ -268,7 +271,35 @@ void TstHolidayFiles::notRegularFilesRefusedAtOnce() {
   QCOMPARE(days.Count(), std::size_t{0});
 }
 
-void TstHolidayFiles::pipesReadWhereAllowed() { QSKIP("POSIX pipes"); }
+// A pipe of one instance, read through the calendar as tolvane-calc reads
+// it: nothing may open the pipe before the reader does, or the reader
+// finds it taken.
+void TstHolidayFiles::pipesReadWhereAllowed() {
+  const std::wstring pipeName = L"\\\\.\\pipe\\tolvane-calendar-" + std::to_wstring(GetCurrentProcessId());
+  const HANDLE server = CreateNamedPipeW(pipeName.c_str(), PIPE_ACCESS_OUTBOUND, PIPE_TYPE_BYTE | PIPE_WAIT, 1, 4096, 4096,
+                                         0, nullptr);
+  QVERIFY(server != INVALID_HANDLE_VALUE);
+  std::thread writer([server] {
+    if (ConnectNamedPipe(server, nullptr) || GetLastError() == ERROR_PIPE_CONNECTED) {
+      DWORD written = 0;
+      WriteFile(server, "2024-03-18\n", 11, &written, nullptr);
+    }
+    // Closed, not disconnected: the reader still gets what was written,
+    // then the end of the pipe.
+    CloseHandle(server);
+  });
+  CalendarMaker maker(HolidaySources::PipesToo);
+  const CalendarMaker::Outcome outcome =
+      maker.Get(kNoWeekend, {QString::fromStdWString(pipeName).toStdString()});
+  if (outcome.error) {
+    // Let the writer go if the reader never connected.
+    const HANDLE client = CreateFileW(pipeName.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    if (client != INVALID_HANDLE_VALUE) CloseHandle(client);
+  }
+  writer.join();
+  QVERIFY2(!outcome.error, outcome.error ? outcome.error->message.c_str() : "");
+  QCOMPARE(maker.Days().Count(), std::size_t{1});
+}
 #endif
 
 // Occurrences that overlap add only their new days, and still every day
