@@ -38,7 +38,7 @@ enum class HolidayProblem : std::uint8_t {
   RuleOutsideYears,
   CountPastYears,
   TooManySteps,       // the rules' budget
-  TooSlow,            // the time budget of the whole read
+  TooManyEvents,      // more events than a file may hold
   EventTooLarge,      // one event past kMaxEventBytes
 };
 

@@ -16,15 +16,15 @@
 // its next occurrence on is already a holiday, rules more frequent than
 // daily are refused on all-day events, every rule iterator is given an end
 // so that no single call searches past it, all the rule iterators of a
-// file together take a bounded number of steps, and the whole read a
-// bounded processor time; components are freed without recursion.
+// file together take a bounded number of steps, and a file holds a bounded
+// number of events: work is counted, never timed, so a file is read or
+// refused alike on any machine; components are freed without recursion.
 #include <libical/ical.h>
 
 #ifdef _WIN32
 #include <windows.h>
 #else
 #include <dlfcn.h>
-#include <time.h>
 #endif
 
 #include <algorithm>
@@ -121,42 +121,14 @@ constexpr std::int64_t kMaxIteratorSteps = 60'000;
 // rule over the whole range takes 3.7 million, a weekly one 0.5 million.
 constexpr std::int64_t kMaxPlainSteps = 4'000'000;
 
-// The processor time a whole file's read may take, whatever it holds:
-// the step budgets above keep the rules to about a second, this
-// bounds the rest (a file of a million small events) and is the backstop
-// of all. Processor time of this thread, so that a loaded machine does
-// not refuse a file another would read, nor a sanitizer build one the
-// everyday build reads.
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-// The sanitizers make our own code many times slower, not libical's: the
-// backstop grows with them so that the step budgets still decide first.
-constexpr std::int64_t kMaxReadNanoseconds = 10'000'000'000;
-#else
-constexpr std::int64_t kMaxReadNanoseconds = 2'000'000'000;
-#endif
-
-std::int64_t ThreadNanoseconds() {
-#ifdef _WIN32
-  FILETIME created, exited, kernel, user;
-  if (!GetThreadTimes(GetCurrentThread(), &created, &exited, &kernel, &user)) return 0;
-  const auto ticks = [](const FILETIME& t) { return std::int64_t{t.dwHighDateTime} << 32 | t.dwLowDateTime; };
-  return (ticks(kernel) + ticks(user)) * 100;
-#else
-  timespec now{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-  return std::int64_t{now.tv_sec} * 1'000'000'000 + now.tv_nsec;
-#endif
-}
-
-// The time budget of one read, looked at between libical's calls; every
-// call is bounded in itself (an iterator has an end, an event a size).
-class TimeBudget {
- public:
-  bool Spent() const { return ThreadNanoseconds() - start_ > kMaxReadNanoseconds; }
-
- private:
-  std::int64_t start_ = ThreadNanoseconds();
-};
+// The events a whole file may hold. Each is parsed by libical on its own,
+// in time that grows with its text (at most kMaxEventBytes), so with the
+// step budgets above this bounds the whole read by counting work, never by
+// a clock: the same bytes get the same verdict on a loaded machine as on
+// an idle one, and in a sanitizer build as in the everyday one. A calendar
+// program's holiday calendar holds a few thousand events; a million small
+// ones would keep libical parsing for half a minute.
+constexpr std::size_t kMaxEvents = 100'000;
 
 struct IteratorFree {
   void operator()(icalrecur_iterator* i) const { Lib().icalrecur_iterator_free(i); }
@@ -332,10 +304,6 @@ EventFault TooManySteps(std::size_t rule) {
                    "its rules take too long to expand: the file's events repeat too often, in too many ways", rule);
 }
 
-EventFault TooSlow(std::size_t rule) {
-  return RuleFault(HolidayProblem::TooSlow, "reading the file takes too long: it holds too much to expand", rule);
-}
-
 // What libical could not read, by the kind of its error.
 EventFault UnreadableLine(icalproperty* error) {
   icalparameter* type = Lib().icalproperty_get_first_parameter(error, ICAL_XLICERRORTYPE_PARAMETER);
@@ -371,8 +339,6 @@ std::int64_t DaysPerStep(const icalrecurrencetype& rule) {
 class CalendarReader {
  public:
   explicit CalendarReader(HolidayDays& days) : days_(days) {}
-
-  bool OutOfTime() const { return budget_.Spent(); }
 
   // The days of one event; why it gives none when it cannot be read.
   std::optional<EventFault> ReadEvent(icalcomponent* event) {
@@ -482,7 +448,6 @@ class CalendarReader {
     if (!it) return RuleFault(HolidayProblem::RuleUnreadable, "its RRULE cannot be read");
     std::int64_t found = 0, previous = start;
     for (icaltimetype t = Lib().icalrecur_iterator_next(it.get()); found < count; t = Lib().icalrecur_iterator_next(it.get())) {
-      if (budget_.Spent()) return TooSlow(0);
       const std::optional<std::int64_t> day = DayNumberOf(t);
       if (!day) break;
       if (!Step(rule, *day, previous)) return TooManySteps(0);
@@ -526,10 +491,9 @@ class CalendarReader {
     return std::nullopt;
   }
 
-  // Counts a plain rule's step; the clock is looked at every 65,536.
+  // Counts a plain rule's step.
   std::optional<EventFault> PlainStep() {
     if (++plainSteps_ > kMaxPlainSteps) return TooManySteps(0);
-    if ((plainSteps_ & 0xFFFF) == 0 && budget_.Spent()) return TooSlow(0);
     return std::nullopt;
   }
 
@@ -556,7 +520,6 @@ class CalendarReader {
     bool whole = false;  // the iterator reached the cycle's end
     for (icaltimetype t = Lib().icalrecur_iterator_next(it.get()); !Lib().icaltime_is_null_time(t);
          t = Lib().icalrecur_iterator_next(it.get())) {
-      if (budget_.Spent()) return TooSlow(0);
       const std::optional<std::int64_t> day = DayNumberOf(t);
       if (!day || *day >= cycleEnd) {
         whole = true;
@@ -573,7 +536,6 @@ class CalendarReader {
     }
     if (!whole && !Scanned(rule, end, previous)) return TooManySteps(0);
     if (!whole && end < cycleEnd) return TooManySteps(0);
-    if (budget_.Spent()) return TooSlow(0);
     if (cycle.empty()) return std::nullopt;
     const auto n = static_cast<std::int64_t>(cycle.size());
     for (std::int64_t k = n; k < count; ++k) {
@@ -606,7 +568,6 @@ class CalendarReader {
   }
 
   HolidayDays& days_;
-  TimeBudget budget_;
   std::int64_t steps_ = 0;       // libical's, over the whole file
   std::int64_t plainSteps_ = 0;  // the plain rules', over the whole file
 };
@@ -676,14 +637,15 @@ std::optional<HolidayTextError> ReadICalendar(std::string_view text, HolidayDays
   CalendarReader reader(days);
   EventScanner scanner;
   std::optional<HolidayTextError> error;
+  std::size_t events = 0;
   ForEachLine(WithoutBom(text), [&](std::string_view line, std::size_t number) {
     switch (scanner.Take(line, number)) {
       case EventScanner::Step::EventDone:
-        error = ReadEventLines(scanner.Event(), reader);
-        if (!error && reader.OutOfTime()) {
-          error = HolidayTextError{scanner.Event().firstLine,
-                                   "reading the file takes too long: it holds too much to expand",
-                                   HolidayProblem::TooSlow, {}};
+        if (++events > kMaxEvents) {
+          error = HolidayTextError{scanner.Event().firstLine, "it holds more than 100,000 events, too many to read",
+                                   HolidayProblem::TooManyEvents, {}};
+        } else {
+          error = ReadEventLines(scanner.Event(), reader);
         }
         break;
       case EventScanner::Step::EventTooLarge:
@@ -691,11 +653,6 @@ std::optional<HolidayTextError> ReadICalendar(std::string_view text, HolidayDays
                                  HolidayProblem::EventTooLarge, {}};
         break;
       case EventScanner::Step::Line:
-        // Lines outside events cost little, but enough of them add up.
-        if (number % 4096 == 0 && reader.OutOfTime()) {
-          error = HolidayTextError{number, "reading the file takes too long: it holds too much to expand",
-                                   HolidayProblem::TooSlow, {}};
-        }
         break;
     }
     return !error;

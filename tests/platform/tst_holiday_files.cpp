@@ -95,9 +95,12 @@ void TstHolidayFiles::hostileFilesEndInTime_data() {
   QTest::newRow("a rule over 400 years that never matches, counted")
       << Repeated(50, "RRULE:FREQ=WEEKLY;INTERVAL=3;BYMONTH=2;BYMONTHDAY=30;COUNT=2") << false;
   QTest::newRow("100,000 yearly events") << Repeated(100000, "RRULE:FREQ=YEARLY;BYMONTH=5;BYDAY=-1MO", 1000) << false;
-  QByteArray small;
-  for (int i = 0; i < 600000; ++i) small += "BEGIN:VEVENT\r\nDTSTART;VALUE=DATE:20240101\r\nEND:VEVENT\r\n";
-  QTest::newRow("600,000 small events") << Calendar(small) << false;
+  // The events are counted, not timed: the verdict is the same on any
+  // machine, loaded or idle, with the sanitizers or without.
+  const QByteArray smallEvent = "BEGIN:VEVENT\r\nDTSTART;VALUE=DATE:20240101\r\nEND:VEVENT\r\n";
+  QTest::newRow("100,000 small events, the most a file holds") << Calendar(smallEvent.repeated(100000)) << true;
+  QTest::newRow("100,001 small events") << Calendar(smallEvent.repeated(100001)) << false;
+  QTest::newRow("600,000 small events") << Calendar(smallEvent.repeated(600000)) << false;
   QByteArray zones = "BEGIN:VTIMEZONE\r\nTZID:Bomb\r\n";
   for (int i = 0; i < 100000; ++i) {
     zones += "BEGIN:STANDARD\r\nDTSTART:19701025T030000\r\nTZOFFSETFROM:+0200\r\nTZOFFSETTO:+0100\r\n"

@@ -58,7 +58,7 @@ QString Reason(const HolidayFileError& error) {
       return QCoreApplication::translate("HolidayMessages", "the repeat rule's COUNT reaches past the year 2582: %1").arg(Text(error.quote));
     case HolidayProblem::TooManySteps:
       return QCoreApplication::translate("HolidayMessages", "its events repeat too often, in too many ways, to be laid out in time; reading stopped at this rule: %1").arg(Text(error.quote));
-    case HolidayProblem::TooSlow:
+    case HolidayProblem::TooManyEvents:
       return QCoreApplication::translate("HolidayMessages", "it holds too much to be read in time; reading stopped here.");
     case HolidayProblem::EventTooLarge:
       return QCoreApplication::translate("HolidayMessages", "the event that begins here is larger than 1 MiB.");
