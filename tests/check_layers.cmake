@@ -25,6 +25,11 @@ set(core_floor_2 business_calendar.cpp business_calendar.h date_format.cpp date_
 set(core_floor_3 calculation.cpp calculation.h date_pattern.cpp date_text.cpp holiday_list.cpp holiday_list.h
                  public_holidays.cpp public_holidays_europe.cpp public_holidays_north.cpp
                  public_holidays_world.cpp today_text.cpp)
+# The date kinds other calendars give: Julian, Hebrew, lunisolar, Islamic.
+list(APPEND core_floor_1 orthodox_easter.h hebrew_calendar.h hebrew_calendar.cpp astronomy.h astronomy.cpp)
+list(APPEND core_floor_0 umm_al_qura_table.h)
+list(APPEND core_floor_1 umm_al_qura_table.cpp)
+list(APPEND core_floor_2 chinese_calendar.h chinese_calendar.cpp islamic_calendar.h islamic_calendar.cpp)
 
 # Sets `out` to the floor of a core file's name, or -1 when it has none.
 function(core_floor name out)
