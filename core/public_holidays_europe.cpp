@@ -7,7 +7,7 @@
 namespace tolvane::holiday_rules {
 namespace {
 
-constexpr auto kSubstitute = Weekend::NextWeekday;
+constexpr Observance kSubstitute = kNextFreeWeekday;
 
 // United Kingdom: the Banking and Financial Dealings Act 1971, its
 // schedule 1, and the royal proclamations that moved or added days. A
@@ -15,44 +15,46 @@ constexpr auto kSubstitute = Weekend::NextWeekday;
 constexpr Row kUnitedKingdom[] = {
     {"New Year's Day", On(1, 1), kSubstitute, 1974},
     {"Good Friday", Easter(-2)},
-    {"Early May bank holiday", Nth(1, Mon, 5), Weekend::Kept, 1978, 1994},
-    {"Early May bank holiday (VE Day)", On(5, 8), Weekend::Kept, 1995, 1995},
-    {"Early May bank holiday", Nth(1, Mon, 5), Weekend::Kept, 1996, 2019},
-    {"Early May bank holiday (VE Day)", On(5, 8), Weekend::Kept, 2020, 2020},
-    {"Early May bank holiday", Nth(1, Mon, 5), Weekend::Kept, 2021},
-    {"Spring bank holiday", Last(Mon, 5), Weekend::Kept, 1971, 2001},
-    {"Spring bank holiday", On(6, 4), Weekend::Kept, 2002, 2002},
-    {"Spring bank holiday", Last(Mon, 5), Weekend::Kept, 2003, 2011},
-    {"Spring bank holiday", On(6, 4), Weekend::Kept, 2012, 2012},
-    {"Spring bank holiday", Last(Mon, 5), Weekend::Kept, 2013, 2021},
-    {"Spring bank holiday", On(6, 2), Weekend::Kept, 2022, 2022},
-    {"Spring bank holiday", Last(Mon, 5), Weekend::Kept, 2023},
+    {"Early May bank holiday", Nth(Mon[1], 5), kKept, 1978, 1994},
+    {"Early May bank holiday (VE Day)", On(5, 8), kKept, 1995, 1995},
+    {"Early May bank holiday", Nth(Mon[1], 5), kKept, 1996, 2019},
+    {"Early May bank holiday (VE Day)", On(5, 8), kKept, 2020, 2020},
+    {"Early May bank holiday", Nth(Mon[1], 5), kKept, 2021},
+    {"Spring bank holiday", Nth(Mon[last], 5), kKept, 1971, 2001},
+    {"Spring bank holiday", On(6, 4), kKept, 2002, 2002},
+    {"Spring bank holiday", Nth(Mon[last], 5), kKept, 2003, 2011},
+    {"Spring bank holiday", On(6, 4), kKept, 2012, 2012},
+    {"Spring bank holiday", Nth(Mon[last], 5), kKept, 2013, 2021},
+    {"Spring bank holiday", On(6, 2), kKept, 2022, 2022},
+    {"Spring bank holiday", Nth(Mon[last], 5), kKept, 2023},
     {"Christmas Day", On(12, 25), kSubstitute},
     {"Boxing Day", On(12, 26), kSubstitute},
-    {"Silver Jubilee of Queen Elizabeth II", On(6, 7), Weekend::Kept, 1977, 1977},
-    {"Wedding of Prince Charles and Lady Diana Spencer", On(7, 29), Weekend::Kept, 1981, 1981},
-    {"Millennium celebrations", On(12, 31), Weekend::Kept, 1999, 1999},
-    {"Golden Jubilee of Queen Elizabeth II", On(6, 3), Weekend::Kept, 2002, 2002},
-    {"Wedding of Prince William and Catherine Middleton", On(4, 29), Weekend::Kept, 2011, 2011},
-    {"Diamond Jubilee of Queen Elizabeth II", On(6, 5), Weekend::Kept, 2012, 2012},
-    {"Platinum Jubilee of Queen Elizabeth II", On(6, 3), Weekend::Kept, 2022, 2022},
-    {"State Funeral of Queen Elizabeth II", On(9, 19), Weekend::Kept, 2022, 2022},
-    {"Coronation of King Charles III", On(5, 8), Weekend::Kept, 2023, 2023},
+};
+constexpr DatedDay kUnitedKingdomDays[] = {
+    {"Silver Jubilee of Queen Elizabeth II", Date(1977, 6, 7)},
+    {"Wedding of Prince Charles and Lady Diana Spencer", Date(1981, 7, 29)},
+    {"Millennium celebrations", Date(1999, 12, 31)},
+    {"Golden Jubilee of Queen Elizabeth II", Date(2002, 6, 3)},
+    {"Wedding of Prince William and Catherine Middleton", Date(2011, 4, 29)},
+    {"Diamond Jubilee of Queen Elizabeth II", Date(2012, 6, 5)},
+    {"Platinum Jubilee of Queen Elizabeth II", Date(2022, 6, 3)},
+    {"State Funeral of Queen Elizabeth II", Date(2022, 9, 19)},
+    {"Coronation of King Charles III", Date(2023, 5, 8)},
 };
 constexpr Row kEnglandAndWales[] = {
     {"Easter Monday", Easter(1)},
-    {"Summer bank holiday", Last(Mon, 8), Weekend::Kept, 1971},
+    {"Summer bank holiday", Nth(Mon[last], 8), kKept, 1971},
 };
 constexpr Row kScotland[] = {
     {"2nd January", On(1, 2), kSubstitute, 1974},
-    {"Summer bank holiday", Nth(1, Mon, 8)},
+    {"Summer bank holiday", Nth(Mon[1], 8)},
     {"St Andrew's Day", On(11, 30), kSubstitute, 2007},
 };
 constexpr Row kNorthernIreland[] = {
     {"St Patrick's Day", On(3, 17), kSubstitute, 1971},
     {"Easter Monday", Easter(1)},
     {"Battle of the Boyne (Orangemen's Day)", On(7, 12), kSubstitute, 1971},
-    {"Summer bank holiday", Last(Mon, 8), Weekend::Kept, 1971},
+    {"Summer bank holiday", Nth(Mon[last], 8), kKept, 1971},
 };
 
 // Ireland: the Organisation of Working Time Act 1997, schedule 2, and the
@@ -60,16 +62,18 @@ constexpr Row kNorthernIreland[] = {
 // on the next working day, as the banks and the State close then.
 constexpr Row kIreland[] = {
     {"New Year's Day", On(1, 1), kSubstitute, 1974},
-    {"St Brigid's Day", FridayElseFirstMonday(2, 1), Weekend::Kept, 2023},
+    {"St Brigid's Day", FridayElseFirstMonday(2, 1), kKept, 2023},
     {"St Patrick's Day", On(3, 17), kSubstitute},
-    {"Day of remembrance and recognition", On(3, 18), Weekend::Kept, 2022, 2022},
     {"Easter Monday", Easter(1)},
-    {"May Day", Nth(1, Mon, 5), Weekend::Kept, 1994},
-    {"June bank holiday", Nth(1, Mon, 6), Weekend::Kept, 1973},
-    {"August bank holiday", Nth(1, Mon, 8)},
-    {"October bank holiday", Last(Mon, 10), Weekend::Kept, 1977},
+    {"May Day", Nth(Mon[1], 5), kKept, 1994},
+    {"June bank holiday", Nth(Mon[1], 6), kKept, 1973},
+    {"August bank holiday", Nth(Mon[1], 8)},
+    {"October bank holiday", Nth(Mon[last], 10), kKept, 1977},
     {"Christmas Day", On(12, 25), kSubstitute},
     {"St Stephen's Day", On(12, 26), kSubstitute},
+};
+constexpr DatedDay kIrelandDays[] = {
+    {"Day of remembrance and recognition", Date(2022, 3, 18)},
 };
 
 // France: Code du travail, article L3133-1, and for Alsace-Moselle the
@@ -78,13 +82,13 @@ constexpr Row kFrance[] = {
     {"New Year's Day", On(1, 1)},
     {"Easter Monday", Easter(1)},
     {"Labour Day", On(5, 1)},
-    {"Victory in Europe Day", On(5, 8), Weekend::Kept, 1982},
+    {"Victory in Europe Day", On(5, 8), kKept, 1982},
     {"Ascension Day", Easter(39)},
     {"Whit Monday", Easter(50)},
-    {"Bastille Day", On(7, 14), Weekend::Kept, 1880},
+    {"Bastille Day", On(7, 14), kKept, 1880},
     {"Assumption Day", On(8, 15)},
     {"All Saints' Day", On(11, 1)},
-    {"Armistice Day", On(11, 11), Weekend::Kept, 1922},
+    {"Armistice Day", On(11, 11), kKept, 1922},
     {"Christmas Day", On(12, 25)},
 };
 constexpr Row kAlsaceMoselle[] = {
@@ -113,10 +117,10 @@ constexpr Row kNetherlands[] = {
     {"New Year's Day", On(1, 1)},
     {"Easter Sunday", Easter(0)},
     {"Easter Monday", Easter(1)},
-    {"Queen's Day", On(4, 30), Weekend::SundayToMonday, 1949, 1979},
-    {"Queen's Day", On(4, 30), Weekend::SundayToSaturday, 1980, 2013},
-    {"King's Day", On(4, 27), Weekend::SundayToSaturday, 2014},
-    {"Liberation Day", On(5, 5), Weekend::Kept, 1990},
+    {"Queen's Day", On(4, 30), kSundayToMonday, 1949, 1979},
+    {"Queen's Day", On(4, 30), kSundayToSaturday, 1980, 2013},
+    {"King's Day", On(4, 27), kSundayToSaturday, 2014},
+    {"Liberation Day", On(5, 5), kKept, 1990},
     {"Ascension Day", Easter(39)},
     {"Whit Sunday", Easter(49)},
     {"Whit Monday", Easter(50)},
@@ -130,7 +134,7 @@ constexpr Row kLuxembourg[] = {
     {"New Year's Day", On(1, 1)},
     {"Easter Monday", Easter(1)},
     {"Labour Day", On(5, 1)},
-    {"Europe Day", On(5, 9), Weekend::Kept, 2019},
+    {"Europe Day", On(5, 9), kKept, 2019},
     {"Ascension Day", Easter(39)},
     {"Whit Monday", Easter(50)},
     {"National Day", On(6, 23)},
@@ -150,7 +154,7 @@ constexpr Row kSpain[] = {
     {"Assumption Day", On(8, 15)},
     {"National Day of Spain", On(10, 12)},
     {"All Saints' Day", On(11, 1)},
-    {"Constitution Day", On(12, 6), Weekend::Kept, 1979},
+    {"Constitution Day", On(12, 6), kKept, 1979},
     {"Immaculate Conception", On(12, 8)},
     {"Christmas Day", On(12, 25)},
 };
@@ -161,18 +165,18 @@ constexpr Row kPortugal[] = {
     {"New Year's Day", On(1, 1)},
     {"Good Friday", Easter(-2)},
     {"Easter Sunday", Easter(0)},
-    {"Freedom Day", On(4, 25), Weekend::Kept, 1975},
-    {"Labour Day", On(5, 1), Weekend::Kept, 1974},
-    {"Corpus Christi", Easter(60), Weekend::Kept, kAlways, 2012},
-    {"Corpus Christi", Easter(60), Weekend::Kept, 2016},
+    {"Freedom Day", On(4, 25), kKept, 1975},
+    {"Labour Day", On(5, 1), kKept, 1974},
+    {"Corpus Christi", Easter(60), kKept, kAlways, 2012},
+    {"Corpus Christi", Easter(60), kKept, 2016},
     {"Portugal Day", On(6, 10)},
     {"Assumption Day", On(8, 15)},
-    {"Republic Day", On(10, 5), Weekend::Kept, 1910, 2012},
-    {"Republic Day", On(10, 5), Weekend::Kept, 2016},
-    {"All Saints' Day", On(11, 1), Weekend::Kept, kAlways, 2012},
-    {"All Saints' Day", On(11, 1), Weekend::Kept, 2016},
-    {"Restoration of Independence", On(12, 1), Weekend::Kept, kAlways, 2012},
-    {"Restoration of Independence", On(12, 1), Weekend::Kept, 2016},
+    {"Republic Day", On(10, 5), kKept, 1910, 2012},
+    {"Republic Day", On(10, 5), kKept, 2016},
+    {"All Saints' Day", On(11, 1), kKept, kAlways, 2012},
+    {"All Saints' Day", On(11, 1), kKept, 2016},
+    {"Restoration of Independence", On(12, 1), kKept, kAlways, 2012},
+    {"Restoration of Independence", On(12, 1), kKept, 2016},
     {"Immaculate Conception", On(12, 8)},
     {"Christmas Day", On(12, 25)},
 };
@@ -181,13 +185,13 @@ constexpr Row kPortugal[] = {
 // (Epiphany back), and law 336 of 2000 (Republic Day back on 2 June).
 constexpr Row kItaly[] = {
     {"New Year's Day", On(1, 1)},
-    {"Epiphany", On(1, 6), Weekend::Kept, kAlways, 1977},
-    {"Epiphany", On(1, 6), Weekend::Kept, 1986},
+    {"Epiphany", On(1, 6), kKept, kAlways, 1977},
+    {"Epiphany", On(1, 6), kKept, 1986},
     {"Easter Monday", Easter(1)},
-    {"Liberation Day", On(4, 25), Weekend::Kept, 1946},
+    {"Liberation Day", On(4, 25), kKept, 1946},
     {"Labour Day", On(5, 1)},
-    {"Republic Day", On(6, 2), Weekend::Kept, 1947, 1976},
-    {"Republic Day", On(6, 2), Weekend::Kept, 2001},
+    {"Republic Day", On(6, 2), kKept, 1947, 1976},
+    {"Republic Day", On(6, 2), kKept, 2001},
     {"Assumption Day", On(8, 15)},
     {"All Saints' Day", On(11, 1)},
     {"Immaculate Conception", On(12, 8)},
@@ -195,25 +199,23 @@ constexpr Row kItaly[] = {
     {"St. Stephen's Day", On(12, 26)},
 };
 
-constexpr std::span<const Row> kNone;
-
-constexpr CalendarRows kCalendars[] = {
-    {{"GB-EAW", "United Kingdom", "England and Wales"}, kUnitedKingdom, kEnglandAndWales},
-    {{"GB-SCT", "United Kingdom", "Scotland"}, kUnitedKingdom, kScotland},
-    {{"GB-NIR", "United Kingdom", "Northern Ireland"}, kUnitedKingdom, kNorthernIreland},
-    {{"IE", "Ireland", ""}, kIreland, kNone},
-    {{"FR", "France", ""}, kFrance, kNone},
-    {{"FR-AM", "France", "Alsace-Moselle"}, kFrance, kAlsaceMoselle},
-    {{"BE", "Belgium", ""}, kBelgium, kNone},
-    {{"NL", "Netherlands", ""}, kNetherlands, kNone},
-    {{"LU", "Luxembourg", ""}, kLuxembourg, kNone},
-    {{"ES", "Spain", ""}, kSpain, kNone},
-    {{"PT", "Portugal", ""}, kPortugal, kNone},
-    {{"IT", "Italy", ""}, kItaly, kNone},
+constexpr CalendarTable kCalendars[] = {
+    {{"GB-EAW", "United Kingdom", "England and Wales"}, {kUnitedKingdom, kUnitedKingdomDays}, {kEnglandAndWales}},
+    {{"GB-SCT", "United Kingdom", "Scotland"}, {kUnitedKingdom, kUnitedKingdomDays}, {kScotland}},
+    {{"GB-NIR", "United Kingdom", "Northern Ireland"}, {kUnitedKingdom, kUnitedKingdomDays}, {kNorthernIreland}},
+    {{"IE", "Ireland", ""}, {kIreland, kIrelandDays}},
+    {{"FR", "France", ""}, {kFrance}},
+    {{"FR-AM", "France", "Alsace-Moselle"}, {kFrance}, {kAlsaceMoselle}},
+    {{"BE", "Belgium", ""}, {kBelgium}},
+    {{"NL", "Netherlands", ""}, {kNetherlands}},
+    {{"LU", "Luxembourg", ""}, {kLuxembourg}},
+    {{"ES", "Spain", ""}, {kSpain}},
+    {{"PT", "Portugal", ""}, {kPortugal}},
+    {{"IT", "Italy", ""}, {kItaly}},
 };
 
 }  // namespace
 
-std::span<const CalendarRows> EuropeanCalendars() { return kCalendars; }
+std::span<const CalendarTable> EuropeanCalendars() { return kCalendars; }
 
 }  // namespace tolvane::holiday_rules

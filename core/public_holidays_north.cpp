@@ -17,12 +17,14 @@ constexpr Row kGermany[] = {
     {"Labour Day", On(5, 1)},
     {"Ascension Day", Easter(39)},
     {"Whit Monday", Easter(50)},
-    {"Day of German Unity", On(6, 17), Weekend::Kept, 1954, 1990},
-    {"Day of German Unity", On(10, 3), Weekend::Kept, 1990},
-    {"Reformation Day", On(10, 31), Weekend::Kept, 2017, 2017},  // the 500th anniversary, in every state
-    {"Day of Repentance and Prayer", OnOrBefore(Wed, 11, 22), Weekend::Kept, kAlways, 1994},
+    {"Day of German Unity", On(6, 17), kKept, 1954, 1990},
+    {"Day of German Unity", On(10, 3), kKept, 1990},
+    {"Day of Repentance and Prayer", OnOrBefore(Wed, 11, 22), kKept, kAlways, 1994},
     {"Christmas Day", On(12, 25)},
     {"Second Day of Christmas", On(12, 26)},
+};
+constexpr DatedDay kGermanyDays[] = {
+    {"Reformation Day", Date(2017, 10, 31)},  // the 500th anniversary, in every state
 };
 constexpr Row kBadenWuerttemberg[] = {
     {"Epiphany", On(1, 6)},
@@ -37,24 +39,26 @@ constexpr Row kBavaria[] = {
     {"All Saints' Day", On(11, 1)},
 };
 constexpr Row kBerlin[] = {
-    {"International Women's Day", On(3, 8), Weekend::Kept, 2019},
-    {"75th anniversary of the end of the Second World War", On(5, 8), Weekend::Kept, 2020, 2020},
-    {"80th anniversary of the end of the Second World War", On(5, 8), Weekend::Kept, 2025, 2025},
+    {"International Women's Day", On(3, 8), kKept, 2019},
+};
+constexpr DatedDay kBerlinDays[] = {
+    {"75th anniversary of the end of the Second World War", Date(2020, 5, 8)},
+    {"80th anniversary of the end of the Second World War", Date(2025, 5, 8)},
 };
 constexpr Row kBrandenburg[] = {
-    {"Easter Sunday", Easter(0), Weekend::Kept, 1991},
-    {"Whit Sunday", Easter(49), Weekend::Kept, 1991},
-    {"Reformation Day", On(10, 31), Weekend::Kept, 1991},
+    {"Easter Sunday", Easter(0), kKept, 1991},
+    {"Whit Sunday", Easter(49), kKept, 1991},
+    {"Reformation Day", On(10, 31), kKept, 1991},
 };
 constexpr Row kReformationFrom2018[] = {
-    {"Reformation Day", On(10, 31), Weekend::Kept, 2018},
+    {"Reformation Day", On(10, 31), kKept, 2018},
 };
 constexpr Row kHesse[] = {
     {"Corpus Christi", Easter(60)},
 };
 constexpr Row kMecklenburgVorpommern[] = {
-    {"International Women's Day", On(3, 8), Weekend::Kept, 2023},
-    {"Reformation Day", On(10, 31), Weekend::Kept, 1991},
+    {"International Women's Day", On(3, 8), kKept, 2023},
+    {"Reformation Day", On(10, 31), kKept, 1991},
 };
 constexpr Row kCorpusChristiAllSaints[] = {
     {"Corpus Christi", Easter(60)},
@@ -66,16 +70,16 @@ constexpr Row kSaarland[] = {
     {"All Saints' Day", On(11, 1)},
 };
 constexpr Row kSaxony[] = {
-    {"Reformation Day", On(10, 31), Weekend::Kept, 1991},
-    {"Day of Repentance and Prayer", OnOrBefore(Wed, 11, 22), Weekend::Kept, 1995},
+    {"Reformation Day", On(10, 31), kKept, 1991},
+    {"Day of Repentance and Prayer", OnOrBefore(Wed, 11, 22), kKept, 1995},
 };
 constexpr Row kSaxonyAnhalt[] = {
-    {"Epiphany", On(1, 6), Weekend::Kept, 1991},
-    {"Reformation Day", On(10, 31), Weekend::Kept, 1991},
+    {"Epiphany", On(1, 6), kKept, 1991},
+    {"Reformation Day", On(10, 31), kKept, 1991},
 };
 constexpr Row kThuringia[] = {
-    {"World Children's Day", On(9, 20), Weekend::Kept, 2019},
-    {"Reformation Day", On(10, 31), Weekend::Kept, 1991},
+    {"World Children's Day", On(9, 20), kKept, 2019},
+    {"Reformation Day", On(10, 31), kKept, 1991},
 };
 
 // Austria: Feiertagsruhegesetz 1957 and Arbeitsruhegesetz § 7.
@@ -88,7 +92,7 @@ constexpr Row kAustria[] = {
     {"Whit Monday", Easter(50)},
     {"Corpus Christi", Easter(60)},
     {"Assumption Day", On(8, 15)},
-    {"National Day", On(10, 26), Weekend::Kept, 1967},
+    {"National Day", On(10, 26), kKept, 1967},
     {"All Saints' Day", On(11, 1)},
     {"Immaculate Conception", On(12, 8)},
     {"Christmas Day", On(12, 25)},
@@ -98,36 +102,38 @@ constexpr Row kAustria[] = {
 // Poland: the act on days free from work of 18 January 1951, as amended.
 constexpr Row kPoland[] = {
     {"New Year's Day", On(1, 1)},
-    {"Epiphany", On(1, 6), Weekend::Kept, 2011},
+    {"Epiphany", On(1, 6), kKept, 2011},
     {"Easter Sunday", Easter(0)},
     {"Easter Monday", Easter(1)},
     {"Labour Day", On(5, 1)},
-    {"Constitution Day", On(5, 3), Weekend::Kept, 1990},
+    {"Constitution Day", On(5, 3), kKept, 1990},
     {"Whit Sunday", Easter(49)},
     {"Corpus Christi", Easter(60)},
     {"Assumption Day", On(8, 15)},
     {"All Saints' Day", On(11, 1)},
-    {"Independence Day", On(11, 11), Weekend::Kept, 1989},
-    {"National Holiday (centenary of independence)", On(11, 12), Weekend::Kept, 2018, 2018},
-    {"Christmas Eve", On(12, 24), Weekend::Kept, 2025},
+    {"Independence Day", On(11, 11), kKept, 1989},
+    {"Christmas Eve", On(12, 24), kKept, 2025},
     {"Christmas Day", On(12, 25)},
     {"Second Day of Christmas", On(12, 26)},
+};
+constexpr DatedDay kPolandDays[] = {
+    {"National Holiday (centenary of independence)", Date(2018, 11, 12)},
 };
 
 // Czechia: act 245/2000 on public holidays and days off.
 constexpr Row kCzechia[] = {
     {"Restoration Day of the Independent Czech State; New Year's Day", On(1, 1)},
-    {"Good Friday", Easter(-2), Weekend::Kept, 2016},
+    {"Good Friday", Easter(-2), kKept, 2016},
     {"Easter Monday", Easter(1)},
     {"Labour Day", On(5, 1)},
-    {"Liberation Day", On(5, 9), Weekend::Kept, kAlways, 1991},
-    {"Liberation Day", On(5, 8), Weekend::Kept, 1992},
-    {"Saints Cyril and Methodius Day", On(7, 5), Weekend::Kept, 1990},
-    {"Jan Hus Day", On(7, 6), Weekend::Kept, 1990},
-    {"St. Wenceslas Day (Czech Statehood Day)", On(9, 28), Weekend::Kept, 2000},
+    {"Liberation Day", On(5, 9), kKept, kAlways, 1991},
+    {"Liberation Day", On(5, 8), kKept, 1992},
+    {"Saints Cyril and Methodius Day", On(7, 5), kKept, 1990},
+    {"Jan Hus Day", On(7, 6), kKept, 1990},
+    {"St. Wenceslas Day (Czech Statehood Day)", On(9, 28), kKept, 2000},
     {"Independent Czechoslovak State Day", On(10, 28)},
-    {"Struggle for Freedom and Democracy Day", On(11, 17), Weekend::Kept, 2000},
-    {"Christmas Eve", On(12, 24), Weekend::Kept, 1990},
+    {"Struggle for Freedom and Democracy Day", On(11, 17), kKept, 2000},
+    {"Christmas Eve", On(12, 24), kKept, 1990},
     {"Christmas Day", On(12, 25)},
     {"St. Stephen's Day", On(12, 26)},
 };
@@ -140,7 +146,7 @@ constexpr Row kDenmark[] = {
     {"Good Friday", Easter(-2)},
     {"Easter Sunday", Easter(0)},
     {"Easter Monday", Easter(1)},
-    {"General Prayer Day", Easter(26), Weekend::Kept, kAlways, 2023},  // abolished by act 153 of 2023
+    {"General Prayer Day", Easter(26), kKept, kAlways, 2023},  // abolished by act 153 of 2023
     {"Ascension Day", Easter(39)},
     {"Whit Sunday", Easter(49)},
     {"Whit Monday", Easter(50)},
@@ -158,10 +164,10 @@ constexpr Row kSweden[] = {
     {"May Day", On(5, 1)},
     {"Ascension Day", Easter(39)},
     {"Whit Sunday", Easter(49)},
-    {"Whit Monday", Easter(50), Weekend::Kept, kAlways, 2004},
-    {"National Day of Sweden", On(6, 6), Weekend::Kept, 2005},
-    {"Midsummer Day", OnOrAfter(Sat, 6, 20), Weekend::Kept, 1953},
-    {"All Saints' Day", OnOrAfter(Sat, 10, 31), Weekend::Kept, 1953},
+    {"Whit Monday", Easter(50), kKept, kAlways, 2004},
+    {"National Day of Sweden", On(6, 6), kKept, 2005},
+    {"Midsummer Day", OnOrAfter(Sat, 6, 20), kKept, 1953},
+    {"All Saints' Day", OnOrAfter(Sat, 10, 31), kKept, 1953},
     {"Christmas Day", On(12, 25)},
     {"Second Day of Christmas", On(12, 26)},
 };
@@ -174,8 +180,8 @@ constexpr Row kNorway[] = {
     {"Good Friday", Easter(-2)},
     {"Easter Sunday", Easter(0)},
     {"Easter Monday", Easter(1)},
-    {"Labour Day", On(5, 1), Weekend::Kept, 1947},
-    {"Constitution Day", On(5, 17), Weekend::Kept, 1947},
+    {"Labour Day", On(5, 1), kKept, 1947},
+    {"Constitution Day", On(5, 17), kKept, 1947},
     {"Ascension Day", Easter(39)},
     {"Whit Sunday", Easter(49)},
     {"Whit Monday", Easter(50)},
@@ -194,46 +200,44 @@ constexpr Row kFinland[] = {
     {"May Day", On(5, 1)},
     {"Ascension Day", Easter(39)},
     {"Whit Sunday", Easter(49)},
-    {"Midsummer Eve", OnOrAfter(Fri, 6, 19), Weekend::Kept, 1955},
-    {"Midsummer Day", OnOrAfter(Sat, 6, 20), Weekend::Kept, 1955},
-    {"All Saints' Day", OnOrAfter(Sat, 10, 31), Weekend::Kept, 1955},
-    {"Independence Day", On(12, 6), Weekend::Kept, 1919},
+    {"Midsummer Eve", OnOrAfter(Fri, 6, 19), kKept, 1955},
+    {"Midsummer Day", OnOrAfter(Sat, 6, 20), kKept, 1955},
+    {"All Saints' Day", OnOrAfter(Sat, 10, 31), kKept, 1955},
+    {"Independence Day", On(12, 6), kKept, 1919},
     {"Christmas Eve", On(12, 24)},
     {"Christmas Day", On(12, 25)},
     {"Second Day of Christmas", On(12, 26)},
 };
 
-constexpr std::span<const Row> kNone;
-
-constexpr CalendarRows kCalendars[] = {
-    {{"DE", "Germany", ""}, kGermany, kNone},
-    {{"DE-BW", "Germany", "Baden-Württemberg"}, kGermany, kBadenWuerttemberg},
-    {{"DE-BY", "Germany", "Bavaria"}, kGermany, kBavaria},
-    {{"DE-BE", "Germany", "Berlin"}, kGermany, kBerlin},
-    {{"DE-BB", "Germany", "Brandenburg"}, kGermany, kBrandenburg},
-    {{"DE-HB", "Germany", "Bremen"}, kGermany, kReformationFrom2018},
-    {{"DE-HH", "Germany", "Hamburg"}, kGermany, kReformationFrom2018},
-    {{"DE-HE", "Germany", "Hesse"}, kGermany, kHesse},
-    {{"DE-MV", "Germany", "Mecklenburg-Vorpommern"}, kGermany, kMecklenburgVorpommern},
-    {{"DE-NI", "Germany", "Lower Saxony"}, kGermany, kReformationFrom2018},
-    {{"DE-NW", "Germany", "North Rhine-Westphalia"}, kGermany, kCorpusChristiAllSaints},
-    {{"DE-RP", "Germany", "Rhineland-Palatinate"}, kGermany, kCorpusChristiAllSaints},
-    {{"DE-SL", "Germany", "Saarland"}, kGermany, kSaarland},
-    {{"DE-SN", "Germany", "Saxony"}, kGermany, kSaxony},
-    {{"DE-ST", "Germany", "Saxony-Anhalt"}, kGermany, kSaxonyAnhalt},
-    {{"DE-SH", "Germany", "Schleswig-Holstein"}, kGermany, kReformationFrom2018},
-    {{"DE-TH", "Germany", "Thuringia"}, kGermany, kThuringia},
-    {{"AT", "Austria", ""}, kAustria, kNone},
-    {{"PL", "Poland", ""}, kPoland, kNone},
-    {{"CZ", "Czechia", ""}, kCzechia, kNone},
-    {{"DK", "Denmark", ""}, kDenmark, kNone},
-    {{"SE", "Sweden", ""}, kSweden, kNone},
-    {{"NO", "Norway", ""}, kNorway, kNone},
-    {{"FI", "Finland", ""}, kFinland, kNone},
+constexpr CalendarTable kCalendars[] = {
+    {{"DE", "Germany", ""}, {kGermany, kGermanyDays}},
+    {{"DE-BW", "Germany", "Baden-Württemberg"}, {kGermany, kGermanyDays}, {kBadenWuerttemberg}},
+    {{"DE-BY", "Germany", "Bavaria"}, {kGermany, kGermanyDays}, {kBavaria}},
+    {{"DE-BE", "Germany", "Berlin"}, {kGermany, kGermanyDays}, {kBerlin, kBerlinDays}},
+    {{"DE-BB", "Germany", "Brandenburg"}, {kGermany, kGermanyDays}, {kBrandenburg}},
+    {{"DE-HB", "Germany", "Bremen"}, {kGermany, kGermanyDays}, {kReformationFrom2018}},
+    {{"DE-HH", "Germany", "Hamburg"}, {kGermany, kGermanyDays}, {kReformationFrom2018}},
+    {{"DE-HE", "Germany", "Hesse"}, {kGermany, kGermanyDays}, {kHesse}},
+    {{"DE-MV", "Germany", "Mecklenburg-Vorpommern"}, {kGermany, kGermanyDays}, {kMecklenburgVorpommern}},
+    {{"DE-NI", "Germany", "Lower Saxony"}, {kGermany, kGermanyDays}, {kReformationFrom2018}},
+    {{"DE-NW", "Germany", "North Rhine-Westphalia"}, {kGermany, kGermanyDays}, {kCorpusChristiAllSaints}},
+    {{"DE-RP", "Germany", "Rhineland-Palatinate"}, {kGermany, kGermanyDays}, {kCorpusChristiAllSaints}},
+    {{"DE-SL", "Germany", "Saarland"}, {kGermany, kGermanyDays}, {kSaarland}},
+    {{"DE-SN", "Germany", "Saxony"}, {kGermany, kGermanyDays}, {kSaxony}},
+    {{"DE-ST", "Germany", "Saxony-Anhalt"}, {kGermany, kGermanyDays}, {kSaxonyAnhalt}},
+    {{"DE-SH", "Germany", "Schleswig-Holstein"}, {kGermany, kGermanyDays}, {kReformationFrom2018}},
+    {{"DE-TH", "Germany", "Thuringia"}, {kGermany, kGermanyDays}, {kThuringia}},
+    {{"AT", "Austria", ""}, {kAustria}},
+    {{"PL", "Poland", ""}, {kPoland, kPolandDays}},
+    {{"CZ", "Czechia", ""}, {kCzechia}},
+    {{"DK", "Denmark", ""}, {kDenmark}},
+    {{"SE", "Sweden", ""}, {kSweden}},
+    {{"NO", "Norway", ""}, {kNorway}},
+    {{"FI", "Finland", ""}, {kFinland}},
 };
 
 }  // namespace
 
-std::span<const CalendarRows> GermanicNordicCalendars() { return kCalendars; }
+std::span<const CalendarTable> GermanicNordicCalendars() { return kCalendars; }
 
 }  // namespace tolvane::holiday_rules
