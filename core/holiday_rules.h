@@ -16,7 +16,23 @@
 #include <string_view>
 
 #include "core/calendar.h"
-#include "core/public_holidays.h"
+
+namespace tolvane {
+
+// A calendar's names, as the tables give them.
+struct PublicCalendarInfo {
+  std::string_view code;     // "US", "GB-SCT", "DE-BY", ...: ISO 3166-1 or 3166-2, or our own where ISO has none
+  std::string_view country;  // English name
+  std::string_view region;   // English name, empty for a whole country
+};
+
+enum class HolidayKind : std::uint8_t {
+  Holiday,     // the day the law names
+  Observed,    // the weekday a weekend holiday is observed on (United States)
+  Substitute,  // a day off in place of a holiday on a weekend
+};
+
+}  // namespace tolvane
 
 namespace tolvane::holiday_rules {
 
@@ -177,16 +193,131 @@ constexpr Pass DayBetweenHolidays(std::string_view name, std::chrono::weekday no
 // A calendar: a country's group, a region's group added to it, and the
 // passes of its law.
 struct CalendarTable {
-  PublicCalendarInfo info;  // code: ISO 3166-1 or 3166-2, or our own where ISO has none
+  PublicCalendarInfo info;
   Group national;
   Group regional = {};
   std::span<const Pass> passes = {};
 };
 
-// Every calendar, sorted by code, and the two table files' parts of it.
-std::span<const CalendarTable> AllCalendars();
-std::span<const CalendarTable> EuropeanCalendars();  // public_holidays_europe.cpp
-std::span<const CalendarTable> GermanicNordicCalendars();  // public_holidays_north.cpp
-std::span<const CalendarTable> OtherCalendars();     // public_holidays_world.cpp
+// The checks every calendar passes when the program is compiled
+// (holiday_tables.cpp asserts CheckCalendars over all of them). A fault
+// calls one of these functions, which are no constexpr: the build stops
+// with the fault's name in the compiler's message, at the check that
+// found it.
+namespace table_fault {
+void NoSuchMonthAndDay();       // On(2, 30), On(13, 1): no such day in a year
+void DayOnlyInLeapYears();      // On(2, 29) in a row: the day is missing three years in four
+void NoSuchWeekday();           // a weekday that is not ok()
+void NoSuchNthWeekday();        // Mon[0], or Mon[5], which most months lack
+void EasterOffsetTooFar();      // more than 100 days from Easter Sunday
+void YearsOutsideTheRange();    // a first or last year outside [100, 9999]
+void FirstYearAfterLastYear();  // first > last
+void StepNotPositive();         // every <= 0
+void NoMoveOrStep();            // a move or an added day of 0 days, or one of a week or more
+void NoName();                  // an empty name
+void NoSuchDatedDay();          // a dated day that is no real date in the range
+void PassWithoutName();         // a day between holidays needs the name it is kept under
+void CodeRepeated();            // two calendars under one code
+void BadCode();                 // a code with no country part, or a region's code without a region part
+void RegionOfAnotherCountry();  // a region's code or national group not its country's
+}  // namespace table_fault
+
+consteval void CheckMonthDay(std::chrono::month_day date) {
+  if (!date.ok()) table_fault::NoSuchMonthAndDay();
+  if (date == MonthDay(2, 29)) table_fault::DayOnlyInLeapYears();
+}
+
+consteval void CheckYears(int first, int last) {
+  if (first < kMinYear || first > kMaxYear || last < kMinYear || last > kMaxYear) table_fault::YearsOutsideTheRange();
+  if (first > last) table_fault::FirstYearAfterLastYear();
+}
+
+consteval void CheckRule(const Rule& rule) {
+  switch (rule.kind) {
+    case DateKind::Fixed:
+    case DateKind::FridayElseFirstMonday:
+      CheckMonthDay(rule.date);
+      break;
+    case DateKind::WeekdayOnOrAfter:
+    case DateKind::WeekdayOnOrBefore:
+      CheckMonthDay(rule.date);
+      if (!rule.weekday.ok()) table_fault::NoSuchWeekday();
+      break;
+    case DateKind::NthWeekday:
+      if (!rule.date.month().ok()) table_fault::NoSuchMonthAndDay();
+      if (!rule.nth.weekday().ok()) table_fault::NoSuchWeekday();
+      if (rule.nth.index() < 1 || rule.nth.index() > 4) table_fault::NoSuchNthWeekday();
+      break;
+    case DateKind::LastWeekday:
+      if (!rule.date.month().ok()) table_fault::NoSuchMonthAndDay();
+      if (!rule.weekday.ok()) table_fault::NoSuchWeekday();
+      break;
+    case DateKind::Easter:
+      if (rule.offset < -100 || rule.offset > 100) table_fault::EasterOffsetTooFar();
+      break;
+    case DateKind::VernalEquinox:
+    case DateKind::AutumnalEquinox:
+      break;
+  }
+}
+
+consteval void CheckObservance(const Observance& observance) {
+  for (const WeekdayAct& act : observance.acts) {
+    if ((act.act == Act::Move || act.act == Act::AddDay) && (act.days == 0 || act.days <= -7 || act.days >= 7)) {
+      table_fault::NoMoveOrStep();
+    }
+  }
+}
+
+consteval void CheckGroup(const Group& group) {
+  for (const Row& row : group.rows) {
+    if (row.name.empty()) table_fault::NoName();
+    CheckRule(row.rule);
+    CheckObservance(row.observance);
+    CheckYears(row.first, row.last);
+    if (row.every <= 0) table_fault::StepNotPositive();
+  }
+  for (const DatedDay& day : group.days) {
+    if (day.name.empty()) table_fault::NoName();
+    if (!day.date.ok()) table_fault::NoSuchDatedDay();
+    const int year = static_cast<int>(day.date.year());
+    if (year < kMinYear || year > kMaxYear) table_fault::NoSuchDatedDay();
+  }
+}
+
+constexpr std::string_view CountryPart(std::string_view code) { return code.substr(0, code.find('-')); }
+
+// Every row, dated day and pass sound, every code once, and each region
+// a part of its country: its code starts with the country's, and it adds
+// its group to the same national group as the country's other calendars.
+consteval bool CheckCalendars(std::span<const CalendarTable> calendars) {
+  for (std::size_t i = 0; i < calendars.size(); ++i) {
+    const CalendarTable& c = calendars[i];
+    if (c.info.country.empty()) table_fault::NoName();
+    CheckGroup(c.national);
+    CheckGroup(c.regional);
+    for (const Pass& pass : c.passes) {
+      if (!pass.weekday.ok()) table_fault::NoSuchWeekday();
+      CheckYears(pass.first, pass.last);
+      if (pass.kind == PassKind::DayBetweenHolidays && pass.name.empty()) table_fault::PassWithoutName();
+    }
+    const std::string_view country = CountryPart(c.info.code);
+    const bool isRegion = country.size() != c.info.code.size();
+    if (country.empty() || (isRegion && (c.info.code.size() == country.size() + 1 || c.info.region.empty())) ||
+        (!isRegion && !c.info.region.empty())) {
+      table_fault::BadCode();
+    }
+    for (std::size_t j = 0; j < i; ++j) {
+      const CalendarTable& other = calendars[j];
+      if (other.info.code == c.info.code) table_fault::CodeRepeated();
+      const bool sameCountry = other.info.country == c.info.country;
+      if (sameCountry != (CountryPart(other.info.code) == country) ||
+          (sameCountry && other.national.rows.data() != c.national.rows.data())) {
+        table_fault::RegionOfAnotherCountry();
+      }
+    }
+  }
+  return true;
+}
 
 }  // namespace tolvane::holiday_rules

@@ -6,7 +6,7 @@
 #include "core/calendar.h"
 #include "core/civil.h"
 #include "core/conversions.h"
-#include "core/holiday_rules.h"
+#include "core/holiday_tables.h"
 
 namespace tolvane {
 namespace {
@@ -199,13 +199,6 @@ void ExpandRuleYear(const CalendarTable& calendar, int y, std::vector<Dated>& li
   if (list.size() != dated) SortByDay(list);
 }
 
-const CalendarTable& RowsOf(const PublicCalendarInfo& info) {
-  const auto all = holiday_rules::AllCalendars();
-  const auto found =
-      std::find_if(all.begin(), all.end(), [&info](const CalendarTable& c) { return c.info.code == info.code; });
-  return *found;
-}
-
 // Levenshtein distance of two codes, in any letter case.
 std::size_t EditDistance(std::string_view a, std::string_view b) {
   std::vector<std::size_t> row(b.size() + 1);
@@ -223,28 +216,9 @@ std::size_t EditDistance(std::string_view a, std::string_view b) {
   return row[b.size()];
 }
 
-std::string_view CountryPart(std::string_view code) { return code.substr(0, code.find('-')); }
-
 }  // namespace
 
-std::span<const CalendarTable> holiday_rules::AllCalendars() {
-  static const std::vector<CalendarTable> all = [] {
-    std::vector<CalendarTable> list;
-    for (const auto part : {EuropeanCalendars(), GermanicNordicCalendars(), OtherCalendars()}) list.insert(list.end(), part.begin(), part.end());
-    std::sort(list.begin(), list.end(), [](const CalendarTable& a, const CalendarTable& b) { return a.info.code < b.info.code; });
-    return list;
-  }();
-  return all;
-}
-
-std::span<const PublicCalendarInfo> PublicCalendars() {
-  static const std::vector<PublicCalendarInfo> infos = [] {
-    std::vector<PublicCalendarInfo> list;
-    for (const CalendarTable& c : AllCalendars()) list.push_back(c.info);
-    return list;
-  }();
-  return infos;
-}
+std::span<const PublicCalendarInfo> PublicCalendars() { return CalendarInfos(); }
 
 const PublicCalendarInfo* FindPublicCalendar(std::string_view code) {
   for (const PublicCalendarInfo& info : PublicCalendars()) {
@@ -279,14 +253,16 @@ std::string EnglishName(const PublicHoliday& holiday) {
   return name;
 }
 
-PublicHolidays::PublicHolidays(const PublicCalendarInfo& info) : info_(&info) {}
+// The info is one of PublicCalendars(), whose place is its table's.
+PublicHolidays::PublicHolidays(const PublicCalendarInfo& info)
+    : table_(&Calendars()[static_cast<std::size_t>(&info - CalendarInfos().data())]) {}
 
 const std::vector<PublicHoliday>& PublicHolidays::OfYear(int year) {
   const auto cached = years_.find(year);
   if (cached != years_.end()) return cached->second;
   std::vector<PublicHoliday>& holidays = years_[year];
   if (year < kMinYear || year > kMaxYear) return holidays;
-  const CalendarTable& rows = RowsOf(*info_);
+  const CalendarTable& rows = *table_;
   const std::int32_t first = DaysFromCivil(year, 1, 1), last = DaysFromCivil(year, 12, 31);
   std::vector<Dated> list;
   for (const int y : {year, year + 1}) {
@@ -299,12 +275,12 @@ const std::vector<PublicHoliday>& PublicHolidays::OfYear(int year) {
 }
 
 std::vector<std::int32_t> PublicHolidays::Days() const {
-  const CalendarTable& rows = RowsOf(*info_);
   std::vector<std::int32_t> days;
   std::vector<Dated> list;
-  days.reserve(static_cast<std::size_t>(kMaxYear - kMinYear + 1) * (rows.national.rows.size() + rows.regional.rows.size()));
+  days.reserve(static_cast<std::size_t>(kMaxYear - kMinYear + 1) *
+               (table_->national.rows.size() + table_->regional.rows.size()));
   for (int y = kMinYear; y <= kMaxYear; ++y) {
-    ExpandRuleYear(rows, y, list);
+    ExpandRuleYear(*table_, y, list);
     for (const Dated& d : list) {
       if (d.holiday.day < kFirstDayNumber || d.holiday.day > kLastDayNumber) continue;
       // Each year comes in order; only a day observed in the year before

@@ -1,6 +1,6 @@
 // Public holidays built in: a calendar per country and region, its
-// holidays worked out by rule (holiday_rules.h) one year at a time, when a
-// year is first asked for. The days go into a BusinessCalendar as any
+// holidays worked out from its table (holiday_rules.h, holiday_tables.h)
+// one year at a time, when a year is first asked for. The days go into a BusinessCalendar as any
 // holiday list does; the names are for listings and summaries.
 #pragma once
 
@@ -12,13 +12,9 @@
 #include <string_view>
 #include <vector>
 
-namespace tolvane {
+#include "core/holiday_rules.h"
 
-struct PublicCalendarInfo {
-  std::string_view code;     // "US", "GB-SCT", "DE-BY", ...
-  std::string_view country;  // English name
-  std::string_view region;   // English name, empty for a whole country
-};
+namespace tolvane {
 
 // Every built-in calendar, sorted by code.
 std::span<const PublicCalendarInfo> PublicCalendars();
@@ -29,12 +25,6 @@ const PublicCalendarInfo* FindPublicCalendar(std::string_view code);
 // Up to `count` known codes closest to an unknown one, the closest first:
 // codes of the same country first, then by edit distance.
 std::vector<std::string_view> ClosestCalendarCodes(std::string_view code, std::size_t count = 3);
-
-enum class HolidayKind : std::uint8_t {
-  Holiday,     // the day the law names
-  Observed,    // the weekday a weekend holiday is observed on (United States)
-  Substitute,  // a day off in place of a holiday on a weekend
-};
 
 struct PublicHoliday {
   std::int32_t day = 0;   // day number (days since 1970-01-01)
@@ -50,7 +40,7 @@ class PublicHolidays {
   // info: one of PublicCalendars().
   explicit PublicHolidays(const PublicCalendarInfo& info);
 
-  const PublicCalendarInfo& Info() const { return *info_; }
+  const PublicCalendarInfo& Info() const { return table_->info; }
 
   // The holidays dated in a year of the range [100, 9999], by day, worked
   // out on the first call for that year; empty for a year outside it.
@@ -65,7 +55,7 @@ class PublicHolidays {
   std::vector<PublicHoliday> Next(std::int32_t from, std::size_t count);
 
  private:
-  const PublicCalendarInfo* info_;
+  const holiday_rules::CalendarTable* table_;
   std::map<int, std::vector<PublicHoliday>> years_;
 };
 

@@ -15,20 +15,22 @@ set(allowed_cli core cli)
 set(allowed_bench core)
 
 # The core's inner order, ground floor first: the small helpers at the
-# bottom, then the calendar, then the readers and writers of dates and the
-# day sets, then what puts them together.
-set(core_floor_0 civil.h conversions.h holiday_problem.h input_bounds.h line_walk.h public_holidays.h
-                 quoted_line.h regional.h utf8_letters.h weekend_set.h)
+# bottom, then the calendar, then the readers and writers of dates, the
+# day sets and the words of the holiday tables, then what puts them
+# together and the tables themselves, and last what reads the tables.
+set(core_floor_0 civil.h conversions.h holiday_problem.h input_bounds.h line_walk.h quoted_line.h regional.h
+                 utf8_letters.h weekend_set.h)
 set(core_floor_1 calendar.cpp calendar.h conversions.cpp quoted_line.cpp today_text.h)
 set(core_floor_2 business_calendar.cpp business_calendar.h date_format.cpp date_format.h date_pattern.h
                  date_text.h holiday_days.cpp holiday_days.h holiday_rules.h)
 set(core_floor_3 calculation.cpp calculation.h date_pattern.cpp date_text.cpp holiday_list.cpp holiday_list.h
-                 public_holidays.cpp public_holidays_europe.cpp public_holidays_north.cpp
-                 public_holidays_world.cpp today_text.cpp)
+                 holiday_tables.h holidays_americas_and_asia_pacific.h holidays_central_and_northern_europe.h
+                 holidays_western_europe.h public_holidays.h today_text.cpp)
+set(core_floor_4 holiday_tables.cpp public_holidays.cpp)
 
 # Sets `out` to the floor of a core file's name, or -1 when it has none.
 function(core_floor name out)
-  foreach(floor 0 1 2 3)
+  foreach(floor 0 1 2 3 4)
     list(FIND core_floor_${floor} "${name}" at)
     if(NOT at EQUAL -1)
       set(${out} ${floor} PARENT_SCOPE)

@@ -1,18 +1,21 @@
-// Public holidays of the Americas, Australia, New Zealand and Japan. One
-// row a holiday: name, date rule, what a weekend does to it, first and
-// last year. Sources: each country's holiday law as named above its table.
+// Public holidays of the Americas, Australia, New Zealand and Japan.
+// One row a holiday: name, date rule, observance (what each weekday does
+// to it), first and last year; a day off that happened once is a dated
+// day of its group. Sources: each country's holiday law as named above
+// its table. The words are those of holiday_rules.h.
+#pragma once
+
 #include "core/holiday_rules.h"
 
-namespace tolvane::holiday_rules {
-namespace {
+namespace tolvane::holiday_rules::americas_and_asia_pacific {
 
-constexpr Observance kSubstitute = kNextFreeWeekday;
-constexpr Observance kObserved = kFridayOrMonday;
+inline constexpr Observance kSubstitute = kNextFreeWeekday;
+inline constexpr Observance kObserved = kFridayOrMonday;
 
 // United States: the federal holidays of 5 U.S.C. 6103, observed on the
 // Friday before or the Monday after by executive order 11582; the Uniform
 // Monday Holiday Act moved four of them from 1971.
-constexpr Row kUnitedStates[] = {
+inline constexpr Row kUnitedStates[] = {
     {"New Year's Day", On(1, 1), kObserved},
     {"Birthday of Martin Luther King, Jr.", Nth(Mon[3], 1), kKept, 1986},
     {"Washington's Birthday", On(2, 22), kObserved, 1880, 1970},
@@ -33,7 +36,7 @@ constexpr Row kUnitedStates[] = {
 
 // Canada: the general holidays of the Canada Labour Code, section 166; one
 // on a weekend is kept on the next working day (section 195).
-constexpr Row kCanada[] = {
+inline constexpr Row kCanada[] = {
     {"New Year's Day", On(1, 1), kSubstitute},
     {"Good Friday", Easter(-2)},
     {"Victoria Day", OnOrBefore(Mon, 5, 24), kKept, 1952},
@@ -48,7 +51,7 @@ constexpr Row kCanada[] = {
 
 // Mexico: Ley Federal del Trabajo, article 74, with the Mondays of the 2006
 // reform; the transfer of the federal executive every six years.
-constexpr Row kMexico[] = {
+inline constexpr Row kMexico[] = {
     {"New Year's Day", On(1, 1)},
     {"Constitution Day", On(2, 5), kKept, 1917, 2005},
     {"Constitution Day", Nth(Mon[1], 2), kKept, 2006},
@@ -65,7 +68,7 @@ constexpr Row kMexico[] = {
 
 // Brazil: the national holidays of laws 662/1949, 6.802/1980 (12 October),
 // 10.607/2002 and 14.759/2023 (Black Consciousness Day).
-constexpr Row kBrazil[] = {
+inline constexpr Row kBrazil[] = {
     {"New Year's Day", On(1, 1)},
     {"Good Friday", Easter(-2)},
     {"Tiradentes' Day", On(4, 21)},
@@ -80,7 +83,7 @@ constexpr Row kBrazil[] = {
 
 // Australia: the days every state and territory keeps under its own
 // holidays act; the King's Birthday and the rest differ between them.
-constexpr Row kAustralia[] = {
+inline constexpr Row kAustralia[] = {
     {"New Year's Day", On(1, 1), kSubstitute},
     {"Australia Day", On(1, 26), kSubstitute, 1935},
     {"Good Friday", Easter(-2)},
@@ -89,7 +92,7 @@ constexpr Row kAustralia[] = {
     {"Christmas Day", On(12, 25), kSubstitute},
     {"Boxing Day", On(12, 26), kSubstitute},
 };
-constexpr DatedDay kAustraliaDays[] = {
+inline constexpr DatedDay kAustraliaDays[] = {
     {"National Day of Mourning for Queen Elizabeth II", Date(2022, 9, 22)},
 };
 
@@ -97,7 +100,7 @@ constexpr DatedDay kAustraliaDays[] = {
 // Anzac Day kept on a Monday from 2014 (Holidays (Full Recognition of
 // Waitangi Day and ANZAC Day) Amendment Act 2013), and the Te Kāhui o
 // Matariki Public Holiday Act 2022, whose schedule dates Matariki to 2052.
-constexpr Row kNewZealand[] = {
+inline constexpr Row kNewZealand[] = {
     {"New Year's Day", On(1, 1), kSubstitute},
     {"Day after New Year's Day", On(1, 2), kSubstitute},
     {"Waitangi Day", On(2, 6), kKept, 1974, 2013},
@@ -111,7 +114,7 @@ constexpr Row kNewZealand[] = {
     {"Christmas Day", On(12, 25), kSubstitute},
     {"Boxing Day", On(12, 26), kSubstitute},
 };
-constexpr DatedDay kNewZealandDays[] = {
+inline constexpr DatedDay kNewZealandDays[] = {
     {"Queen Elizabeth II Memorial Day", Date(2022, 9, 26)},
     {"Matariki", Date(2022, 6, 24)},
     {"Matariki", Date(2023, 7, 14)},
@@ -150,7 +153,7 @@ constexpr DatedDay kNewZealandDays[] = {
 // amendments; the substitute holiday from 12 April 1973 (its first two
 // days listed by date), the citizens' holiday between two holidays from
 // 1985, and the Olympic moves of 2020 and 2021 (special measures acts).
-constexpr Row kJapan[] = {
+inline constexpr Row kJapan[] = {
     {"New Year's Day", On(1, 1), kKept, 1949},
     {"Coming of Age Day", On(1, 15), kKept, 1949, 1999},
     {"Coming of Age Day", Nth(Mon[2], 1), kKept, 2000},
@@ -184,7 +187,7 @@ constexpr Row kJapan[] = {
     {"Labour Thanksgiving Day", On(11, 23), kKept, 1948},
     {"Emperor's Birthday", On(12, 23), kKept, 1989, 2018},
 };
-constexpr DatedDay kJapanDays[] = {
+inline constexpr DatedDay kJapanDays[] = {
     {"Wedding of Crown Prince Akihito", Date(1959, 4, 10)},
     {"Substitute holiday", Date(1973, 4, 30)},
     {"Substitute holiday", Date(1973, 9, 24)},
@@ -196,12 +199,13 @@ constexpr DatedDay kJapanDays[] = {
 };
 // The substitute holiday (article 3.2) and the citizens' holiday (3.3),
 // passes over the year once its holidays are dated.
-constexpr Pass kJapanPasses[] = {
+inline constexpr Pass kJapanPasses[] = {
     SubstituteOnNextFreeDay(Sun, 1974),
     DayBetweenHolidays("Citizens' Holiday", Sun, 1986),
 };
 
-constexpr CalendarTable kCalendars[] = {
+// The group's calendars, in any order (holiday_tables.cpp sorts them).
+inline constexpr CalendarTable kAmericasAndAsiaPacific[] = {
     {{"US", "United States", ""}, {kUnitedStates}},
     {{"CA", "Canada", ""}, {kCanada}},
     {{"MX", "Mexico", ""}, {kMexico}},
@@ -211,8 +215,4 @@ constexpr CalendarTable kCalendars[] = {
     {{"JP", "Japan", ""}, {kJapan, kJapanDays}, {}, kJapanPasses},
 };
 
-}  // namespace
-
-std::span<const CalendarTable> OtherCalendars() { return kCalendars; }
-
-}  // namespace tolvane::holiday_rules
+}  // namespace tolvane::holiday_rules::americas_and_asia_pacific

@@ -1,16 +1,19 @@
 // Public holidays of Germany and its states, Austria, Poland, Czechia and
-// the Nordic countries. One row a holiday: name, date rule, what a weekend
-// does to it, first and last year. Sources: each country's holiday law as
-// named above its table.
+// the Nordic countries.
+// One row a holiday: name, date rule, observance (what each weekday does
+// to it), first and last year; a day off that happened once is a dated
+// day of its group. Sources: each country's holiday law as named above
+// its table. The words are those of holiday_rules.h.
+#pragma once
+
 #include "core/holiday_rules.h"
 
-namespace tolvane::holiday_rules {
-namespace {
+namespace tolvane::holiday_rules::central_and_northern_europe {
 
 // Germany: the federal Unification Treaty (art. 2, 3 October) and the
 // states' holiday laws (Feiertagsgesetze), which name the other days; the
 // days every state keeps are listed once here.
-constexpr Row kGermany[] = {
+inline constexpr Row kGermany[] = {
     {"New Year's Day", On(1, 1)},
     {"Good Friday", Easter(-2)},
     {"Easter Monday", Easter(1)},
@@ -23,67 +26,67 @@ constexpr Row kGermany[] = {
     {"Christmas Day", On(12, 25)},
     {"Second Day of Christmas", On(12, 26)},
 };
-constexpr DatedDay kGermanyDays[] = {
+inline constexpr DatedDay kGermanyDays[] = {
     {"Reformation Day", Date(2017, 10, 31)},  // the 500th anniversary, in every state
 };
-constexpr Row kBadenWuerttemberg[] = {
+inline constexpr Row kBadenWuerttemberg[] = {
     {"Epiphany", On(1, 6)},
     {"Corpus Christi", Easter(60)},
     {"All Saints' Day", On(11, 1)},
 };
 // Bavaria: the Assumption (15 August) is a holiday only in its mostly
 // Catholic municipalities, and so is left out of the state's calendar.
-constexpr Row kBavaria[] = {
+inline constexpr Row kBavaria[] = {
     {"Epiphany", On(1, 6)},
     {"Corpus Christi", Easter(60)},
     {"All Saints' Day", On(11, 1)},
 };
-constexpr Row kBerlin[] = {
+inline constexpr Row kBerlin[] = {
     {"International Women's Day", On(3, 8), kKept, 2019},
 };
-constexpr DatedDay kBerlinDays[] = {
+inline constexpr DatedDay kBerlinDays[] = {
     {"75th anniversary of the end of the Second World War", Date(2020, 5, 8)},
     {"80th anniversary of the end of the Second World War", Date(2025, 5, 8)},
 };
-constexpr Row kBrandenburg[] = {
+inline constexpr Row kBrandenburg[] = {
     {"Easter Sunday", Easter(0), kKept, 1991},
     {"Whit Sunday", Easter(49), kKept, 1991},
     {"Reformation Day", On(10, 31), kKept, 1991},
 };
-constexpr Row kReformationFrom2018[] = {
+inline constexpr Row kReformationFrom2018[] = {
     {"Reformation Day", On(10, 31), kKept, 2018},
 };
-constexpr Row kHesse[] = {
+inline constexpr Row kHesse[] = {
     {"Corpus Christi", Easter(60)},
 };
-constexpr Row kMecklenburgVorpommern[] = {
+inline constexpr Row kMecklenburgVorpommern[] = {
     {"International Women's Day", On(3, 8), kKept, 2023},
     {"Reformation Day", On(10, 31), kKept, 1991},
 };
-constexpr Row kCorpusChristiAllSaints[] = {
+inline constexpr Row kCorpusChristiAllSaints[] = {
     {"Corpus Christi", Easter(60)},
     {"All Saints' Day", On(11, 1)},
 };
-constexpr Row kSaarland[] = {
+inline constexpr Row kSaarland[] = {
     {"Corpus Christi", Easter(60)},
     {"Assumption Day", On(8, 15)},
     {"All Saints' Day", On(11, 1)},
 };
-constexpr Row kSaxony[] = {
+inline constexpr Row kSaxony[] = {
     {"Reformation Day", On(10, 31), kKept, 1991},
     {"Day of Repentance and Prayer", OnOrBefore(Wed, 11, 22), kKept, 1995},
 };
-constexpr Row kSaxonyAnhalt[] = {
+inline constexpr Row kSaxonyAnhalt[] = {
     {"Epiphany", On(1, 6), kKept, 1991},
     {"Reformation Day", On(10, 31), kKept, 1991},
 };
-constexpr Row kThuringia[] = {
+inline constexpr Row kThuringia[] = {
     {"World Children's Day", On(9, 20), kKept, 2019},
     {"Reformation Day", On(10, 31), kKept, 1991},
 };
 
 // Austria: Feiertagsruhegesetz 1957 and Arbeitsruhegesetz § 7.
-constexpr Row kAustria[] = {
+inline constexpr Row kAustria[] = {
     {"New Year's Day", On(1, 1)},
     {"Epiphany", On(1, 6)},
     {"Easter Monday", Easter(1)},
@@ -100,7 +103,7 @@ constexpr Row kAustria[] = {
 };
 
 // Poland: the act on days free from work of 18 January 1951, as amended.
-constexpr Row kPoland[] = {
+inline constexpr Row kPoland[] = {
     {"New Year's Day", On(1, 1)},
     {"Epiphany", On(1, 6), kKept, 2011},
     {"Easter Sunday", Easter(0)},
@@ -116,12 +119,12 @@ constexpr Row kPoland[] = {
     {"Christmas Day", On(12, 25)},
     {"Second Day of Christmas", On(12, 26)},
 };
-constexpr DatedDay kPolandDays[] = {
+inline constexpr DatedDay kPolandDays[] = {
     {"National Holiday (centenary of independence)", Date(2018, 11, 12)},
 };
 
 // Czechia: act 245/2000 on public holidays and days off.
-constexpr Row kCzechia[] = {
+inline constexpr Row kCzechia[] = {
     {"Restoration Day of the Independent Czech State; New Year's Day", On(1, 1)},
     {"Good Friday", Easter(-2), kKept, 2016},
     {"Easter Monday", Easter(1)},
@@ -140,7 +143,7 @@ constexpr Row kCzechia[] = {
 
 // Denmark: the church's holy days (helligdagsloven); Constitution Day is no
 // public holiday by law.
-constexpr Row kDenmark[] = {
+inline constexpr Row kDenmark[] = {
     {"New Year's Day", On(1, 1)},
     {"Maundy Thursday", Easter(-3)},
     {"Good Friday", Easter(-2)},
@@ -155,7 +158,7 @@ constexpr Row kDenmark[] = {
 };
 
 // Sweden: lagen (1989:253) om allmänna helgdagar.
-constexpr Row kSweden[] = {
+inline constexpr Row kSweden[] = {
     {"New Year's Day", On(1, 1)},
     {"Epiphany", On(1, 6)},
     {"Good Friday", Easter(-2)},
@@ -174,7 +177,7 @@ constexpr Row kSweden[] = {
 
 // Norway: lov om helligdager og helligdagsfred (1995) and the act of 1947
 // on 1 and 17 May.
-constexpr Row kNorway[] = {
+inline constexpr Row kNorway[] = {
     {"New Year's Day", On(1, 1)},
     {"Maundy Thursday", Easter(-3)},
     {"Good Friday", Easter(-2)},
@@ -191,7 +194,7 @@ constexpr Row kNorway[] = {
 
 // Finland: the church's holy days, Independence Day (1919) and May Day;
 // Midsummer Eve and Christmas Eve are days off by the working hours act.
-constexpr Row kFinland[] = {
+inline constexpr Row kFinland[] = {
     {"New Year's Day", On(1, 1)},
     {"Epiphany", On(1, 6)},
     {"Good Friday", Easter(-2)},
@@ -209,7 +212,8 @@ constexpr Row kFinland[] = {
     {"Second Day of Christmas", On(12, 26)},
 };
 
-constexpr CalendarTable kCalendars[] = {
+// The group's calendars, in any order (holiday_tables.cpp sorts them).
+inline constexpr CalendarTable kCentralAndNorthernEurope[] = {
     {{"DE", "Germany", ""}, {kGermany, kGermanyDays}},
     {{"DE-BW", "Germany", "Baden-Württemberg"}, {kGermany, kGermanyDays}, {kBadenWuerttemberg}},
     {{"DE-BY", "Germany", "Bavaria"}, {kGermany, kGermanyDays}, {kBavaria}},
@@ -236,8 +240,4 @@ constexpr CalendarTable kCalendars[] = {
     {{"FI", "Finland", ""}, {kFinland}},
 };
 
-}  // namespace
-
-std::span<const CalendarTable> GermanicNordicCalendars() { return kCalendars; }
-
-}  // namespace tolvane::holiday_rules
+}  // namespace tolvane::holiday_rules::central_and_northern_europe

@@ -1,18 +1,21 @@
 // Public holidays of the United Kingdom, Ireland, France, the Benelux
-// countries, Spain, Portugal and Italy. One row a holiday: name, date
-// rule, what a weekend does to it, first and last year. Sources: each
-// country's holiday law as named above its table.
+// countries, Spain, Portugal and Italy.
+// One row a holiday: name, date rule, observance (what each weekday does
+// to it), first and last year; a day off that happened once is a dated
+// day of its group. Sources: each country's holiday law as named above
+// its table. The words are those of holiday_rules.h.
+#pragma once
+
 #include "core/holiday_rules.h"
 
-namespace tolvane::holiday_rules {
-namespace {
+namespace tolvane::holiday_rules::western_europe {
 
-constexpr Observance kSubstitute = kNextFreeWeekday;
+inline constexpr Observance kSubstitute = kNextFreeWeekday;
 
 // United Kingdom: the Banking and Financial Dealings Act 1971, its
 // schedule 1, and the royal proclamations that moved or added days. A
 // bank holiday on a weekend gives the next weekday that is none yet.
-constexpr Row kUnitedKingdom[] = {
+inline constexpr Row kUnitedKingdom[] = {
     {"New Year's Day", On(1, 1), kSubstitute, 1974},
     {"Good Friday", Easter(-2)},
     {"Early May bank holiday", Nth(Mon[1], 5), kKept, 1978, 1994},
@@ -30,7 +33,7 @@ constexpr Row kUnitedKingdom[] = {
     {"Christmas Day", On(12, 25), kSubstitute},
     {"Boxing Day", On(12, 26), kSubstitute},
 };
-constexpr DatedDay kUnitedKingdomDays[] = {
+inline constexpr DatedDay kUnitedKingdomDays[] = {
     {"Silver Jubilee of Queen Elizabeth II", Date(1977, 6, 7)},
     {"Wedding of Prince Charles and Lady Diana Spencer", Date(1981, 7, 29)},
     {"Millennium celebrations", Date(1999, 12, 31)},
@@ -41,16 +44,16 @@ constexpr DatedDay kUnitedKingdomDays[] = {
     {"State Funeral of Queen Elizabeth II", Date(2022, 9, 19)},
     {"Coronation of King Charles III", Date(2023, 5, 8)},
 };
-constexpr Row kEnglandAndWales[] = {
+inline constexpr Row kEnglandAndWales[] = {
     {"Easter Monday", Easter(1)},
     {"Summer bank holiday", Nth(Mon[last], 8), kKept, 1971},
 };
-constexpr Row kScotland[] = {
+inline constexpr Row kScotland[] = {
     {"2nd January", On(1, 2), kSubstitute, 1974},
     {"Summer bank holiday", Nth(Mon[1], 8)},
     {"St Andrew's Day", On(11, 30), kSubstitute, 2007},
 };
-constexpr Row kNorthernIreland[] = {
+inline constexpr Row kNorthernIreland[] = {
     {"St Patrick's Day", On(3, 17), kSubstitute, 1971},
     {"Easter Monday", Easter(1)},
     {"Battle of the Boyne (Orangemen's Day)", On(7, 12), kSubstitute, 1971},
@@ -60,7 +63,7 @@ constexpr Row kNorthernIreland[] = {
 // Ireland: the Organisation of Working Time Act 1997, schedule 2, and the
 // Holidays (Employees) Act 1973 before it; a holiday on a weekend is kept
 // on the next working day, as the banks and the State close then.
-constexpr Row kIreland[] = {
+inline constexpr Row kIreland[] = {
     {"New Year's Day", On(1, 1), kSubstitute, 1974},
     {"St Brigid's Day", FridayElseFirstMonday(2, 1), kKept, 2023},
     {"St Patrick's Day", On(3, 17), kSubstitute},
@@ -72,13 +75,13 @@ constexpr Row kIreland[] = {
     {"Christmas Day", On(12, 25), kSubstitute},
     {"St Stephen's Day", On(12, 26), kSubstitute},
 };
-constexpr DatedDay kIrelandDays[] = {
+inline constexpr DatedDay kIrelandDays[] = {
     {"Day of remembrance and recognition", Date(2022, 3, 18)},
 };
 
 // France: Code du travail, article L3133-1, and for Alsace-Moselle the
 // local law kept from 1918 (Good Friday, 26 December).
-constexpr Row kFrance[] = {
+inline constexpr Row kFrance[] = {
     {"New Year's Day", On(1, 1)},
     {"Easter Monday", Easter(1)},
     {"Labour Day", On(5, 1)},
@@ -91,13 +94,13 @@ constexpr Row kFrance[] = {
     {"Armistice Day", On(11, 11), kKept, 1922},
     {"Christmas Day", On(12, 25)},
 };
-constexpr Row kAlsaceMoselle[] = {
+inline constexpr Row kAlsaceMoselle[] = {
     {"Good Friday", Easter(-2)},
     {"St. Stephen's Day", On(12, 26)},
 };
 
 // Belgium: the law of 4 January 1974 on public holidays.
-constexpr Row kBelgium[] = {
+inline constexpr Row kBelgium[] = {
     {"New Year's Day", On(1, 1)},
     {"Easter Monday", Easter(1)},
     {"Labour Day", On(5, 1)},
@@ -113,7 +116,7 @@ constexpr Row kBelgium[] = {
 // Netherlands: the Algemene termijnenwet, article 3, and the royal decrees
 // on the monarch's birthday; Liberation Day is a national holiday every
 // year, though a day off by most agreements only every fifth year.
-constexpr Row kNetherlands[] = {
+inline constexpr Row kNetherlands[] = {
     {"New Year's Day", On(1, 1)},
     {"Easter Sunday", Easter(0)},
     {"Easter Monday", Easter(1)},
@@ -130,7 +133,7 @@ constexpr Row kNetherlands[] = {
 
 // Luxembourg: the law of 10 April 1976 on public holidays, and that of 2019
 // adding Europe Day.
-constexpr Row kLuxembourg[] = {
+inline constexpr Row kLuxembourg[] = {
     {"New Year's Day", On(1, 1)},
     {"Easter Monday", Easter(1)},
     {"Labour Day", On(5, 1)},
@@ -146,7 +149,7 @@ constexpr Row kLuxembourg[] = {
 
 // Spain: the national days of the Estatuto de los Trabajadores, art. 37.2,
 // and Real Decreto 2001/1983; the regions' own days are not included.
-constexpr Row kSpain[] = {
+inline constexpr Row kSpain[] = {
     {"New Year's Day", On(1, 1)},
     {"Epiphany", On(1, 6)},
     {"Good Friday", Easter(-2)},
@@ -161,7 +164,7 @@ constexpr Row kSpain[] = {
 
 // Portugal: Código do Trabalho, article 234; four days were suspended
 // from 2013 to 2015 by law 23/2012 and restored by law 8/2016.
-constexpr Row kPortugal[] = {
+inline constexpr Row kPortugal[] = {
     {"New Year's Day", On(1, 1)},
     {"Good Friday", Easter(-2)},
     {"Easter Sunday", Easter(0)},
@@ -183,7 +186,7 @@ constexpr Row kPortugal[] = {
 
 // Italy: law 260 of 1949 as amended by law 54 of 1977 and DPR 792 of 1985
 // (Epiphany back), and law 336 of 2000 (Republic Day back on 2 June).
-constexpr Row kItaly[] = {
+inline constexpr Row kItaly[] = {
     {"New Year's Day", On(1, 1)},
     {"Epiphany", On(1, 6), kKept, kAlways, 1977},
     {"Epiphany", On(1, 6), kKept, 1986},
@@ -199,7 +202,8 @@ constexpr Row kItaly[] = {
     {"St. Stephen's Day", On(12, 26)},
 };
 
-constexpr CalendarTable kCalendars[] = {
+// The group's calendars, in any order (holiday_tables.cpp sorts them).
+inline constexpr CalendarTable kWesternEurope[] = {
     {{"GB-EAW", "United Kingdom", "England and Wales"}, {kUnitedKingdom, kUnitedKingdomDays}, {kEnglandAndWales}},
     {{"GB-SCT", "United Kingdom", "Scotland"}, {kUnitedKingdom, kUnitedKingdomDays}, {kScotland}},
     {{"GB-NIR", "United Kingdom", "Northern Ireland"}, {kUnitedKingdom, kUnitedKingdomDays}, {kNorthernIreland}},
@@ -214,8 +218,4 @@ constexpr CalendarTable kCalendars[] = {
     {{"IT", "Italy", ""}, {kItaly}},
 };
 
-}  // namespace
-
-std::span<const CalendarTable> EuropeanCalendars() { return kCalendars; }
-
-}  // namespace tolvane::holiday_rules
+}  // namespace tolvane::holiday_rules::western_europe
