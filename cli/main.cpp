@@ -65,9 +65,7 @@ const PublicCalendarInfo* CalendarOrNull(std::string_view code, int& exitCode) {
 int ListCalendars() {
   std::string text;
   for (const PublicCalendarInfo& info : PublicCalendars()) {
-    text.append(info.code).append("\t").append(info.country);
-    if (!info.region.empty()) text.append(", ").append(info.region);
-    text.append("\n");
+    text.append(info.code).append("\t").append(CalendarDisplayName(info)).append("\n");
   }
   return WriteAll(STDOUT_FILENO, text) ? kExitOk : IoError();
 }

@@ -246,6 +246,23 @@ std::vector<std::string_view> ClosestCalendarCodes(std::string_view code, std::s
   return codes;
 }
 
+std::string CalendarDisplayName(std::string_view country, std::string_view region, std::string_view pattern) {
+  if (region.empty()) return std::string(country);
+  std::string name;
+  for (std::size_t i = 0; i < pattern.size(); ++i) {
+    if (pattern[i] == '%' && i + 1 < pattern.size() && (pattern[i + 1] == '1' || pattern[i + 1] == '2')) {
+      name.append(pattern[++i] == '1' ? country : region);
+    } else {
+      name += pattern[i];
+    }
+  }
+  return name;
+}
+
+std::string CalendarDisplayName(const PublicCalendarInfo& info) {
+  return CalendarDisplayName(info.country, info.region);
+}
+
 std::string EnglishName(const PublicHoliday& holiday) {
   std::string name(holiday.name);
   if (holiday.kind == HolidayKind::Observed) name += " (observed)";

@@ -16,6 +16,15 @@
 
 namespace tolvane {
 
+// A calendar's name: the country alone, or the country and the region
+// put into pattern (%1 the country, %2 the region) for a region's. The
+// window passes the names and the pattern in the user's language.
+inline constexpr std::string_view kCountryAndRegion = "%1 \u2014 %2";
+std::string CalendarDisplayName(std::string_view country, std::string_view region,
+                                std::string_view pattern = kCountryAndRegion);
+// "Germany", "Germany \u2014 Bavaria": the English names.
+std::string CalendarDisplayName(const PublicCalendarInfo& info);
+
 // Every built-in calendar, sorted by code.
 std::span<const PublicCalendarInfo> PublicCalendars();
 

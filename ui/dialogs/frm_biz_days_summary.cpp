@@ -107,7 +107,7 @@ QStringList FrmBizDays::NextDaysOff(const BusinessCalendar& calendar, std::int32
     QString name = tr("from a holiday file");
     if (holidays != nullptr) {
       for (const PublicHoliday& h : holidays->OfYear(YearOf(DateTime{*it, 0}))) {
-        if (h.day == *it) name = QString::fromStdString(EnglishName(h));
+        if (h.day == *it) name = HolidayName(h);
       }
     }
     next << tr("%1 (%2)", "a holiday's name and its date").arg(name, DateText(*it, DateStyle::Short));
