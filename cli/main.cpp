@@ -154,7 +154,7 @@ int Run(std::span<const char* const> argList) {
   // calendar, so that both programs give the same days. Made only when
   // asked for: its day set would cost every plain call.
   std::optional<CalendarMaker> calendar;
-  if (args.weekend != kSaturdaySunday || !args.holidayFiles.empty() || publicCalendar != nullptr) {
+  if (!CalendarMaker::IsPlainWeek(args.weekend, publicCalendar, args.holidayFiles.size())) {
     const std::vector<std::string> files(args.holidayFiles.begin(), args.holidayFiles.end());
     const CalendarMaker::Outcome outcome = calendar.emplace(HolidaySources::PipesToo).Get(args.weekend, publicCalendar, files);
     if (!outcome.calendar) return HolidayFileFailed(*outcome.error);  // the arguments refuse all seven days

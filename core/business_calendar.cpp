@@ -72,6 +72,40 @@ std::size_t CountUpToBefore(const std::vector<std::int64_t>& sorted, std::size_t
                                   sorted.begin());
 }
 
+// The Monday-to-Friday walk without holidays, in a few divisions by
+// constants: the path of every plain walk. Days are counted from Monday,
+// 0 Monday .. 6 Sunday.
+unsigned DaysFromMonday(std::int64_t day) { return WeekdayOfDay(day).iso_encoding() - 1; }
+
+// Forward walk of n >= 1 weekdays from `day`. A Saturday or Sunday start
+// walks like the Friday before it: the first step from any of the three
+// lands on Monday.
+std::int64_t WeekdaysForward(std::int64_t day, std::int64_t n) {
+  unsigned weekday = DaysFromMonday(day);  // [0, 6]
+  if (weekday > 4) {
+    day -= weekday - 4;
+    weekday = 4;
+  }
+  const auto steps = static_cast<std::uint64_t>(n);  // n >= 1
+  const unsigned rest = static_cast<unsigned>(steps % 5);  // [0, 4]
+  const auto moved = static_cast<std::int64_t>(7 * (steps / 5) + rest + (weekday + rest > 4 ? 2 : 0));
+  return day + moved;
+}
+
+// Backward walk of n >= 1 weekdays: the mirror image, a weekend start walks
+// like the Monday after it.
+std::int64_t WeekdaysBackward(std::int64_t day, std::int64_t n) {
+  unsigned weekday = DaysFromMonday(day);  // [0, 6]
+  if (weekday > 4) {
+    day += 7 - weekday;
+    weekday = 0;
+  }
+  const unsigned fromFriday = 4 - weekday;  // [0, 4]
+  const std::int64_t rest = n % 5;          // [0, 4]
+  const std::int64_t moved = 7 * (n / 5) + rest + (fromFriday + rest > 4 ? 2 : 0);
+  return day - moved;
+}
+
 }  // namespace
 
 BusinessCalendar::BusinessCalendar() : BusinessCalendar(kSaturdaySunday, {}) {}
@@ -93,6 +127,17 @@ BusinessCalendar::BusinessCalendar(WeekendSet weekend, std::vector<std::int32_t>
   holidays.erase(std::unique(holidays.begin(), holidays.end()), holidays.end());
   std::erase_if(holidays, [this](std::int32_t day) { return !IsWorkday(day); });
   holidays_ = std::move(holidays);
+  Index();
+  plainWeek_ = weekend_ == kSaturdaySunday && holidays_.empty();
+}
+
+std::optional<BusinessCalendar> BusinessCalendar::Make(WeekendSet weekend, std::vector<std::int32_t> holidays) {
+  if (weekend.IsWholeWeek()) return std::nullopt;
+  return BusinessCalendar(weekend, std::move(holidays));
+}
+
+void BusinessCalendar::Index() {
+  businessBefore_.clear();
   businessBefore_.reserve(holidays_.size());
   for (std::size_t i = 0; i < holidays_.size(); ++i) {
     businessBefore_.push_back(WorkdaysBefore(holidays_[i]) - static_cast<std::int64_t>(i));
@@ -100,9 +145,13 @@ BusinessCalendar::BusinessCalendar(WeekendSet weekend, std::vector<std::int32_t>
   businessDays_ = BusinessDaysBefore(kPastEnd);
 }
 
-std::optional<BusinessCalendar> BusinessCalendar::Make(WeekendSet weekend, std::vector<std::int32_t> holidays) {
-  if (weekend.IsWholeWeek()) return std::nullopt;
-  return BusinessCalendar(weekend, std::move(holidays));
+std::vector<std::int32_t> BusinessCalendar::HolidaysFrom(std::int64_t from, std::size_t n) const {
+  std::vector<std::int32_t> days;
+  for (auto it = std::lower_bound(holidays_.begin(), holidays_.end(), from); it != holidays_.end() && days.size() < n;
+       ++it) {
+    days.push_back(*it);
+  }
+  return days;
 }
 
 // dayNumber in [kOrigin, kPastEnd]; the result is [0, 3615900].
@@ -131,19 +180,32 @@ bool BusinessCalendar::IsBusinessDay(std::int32_t dayNumber) const {
 std::optional<DateTime> BusinessCalendar::Walk(std::int32_t count, DateTime start) const {
   if (!DateFromDays(start.days)) return std::nullopt;
   if (count == 0) return start;
+  if (plainWeek_) {
+    // Every step moves the date the same way, so the walk leaves the
+    // range exactly when its end lies outside.
+    const std::int64_t end =
+        count > 0 ? WeekdaysForward(start.days, count) : WeekdaysBackward(start.days, -std::int64_t{count});
+    return DateFromDays(end, start.seconds);
+  }
+  const std::optional<std::int64_t> end = WalkKnown(count, start.days);
+  return end ? DateFromDays(*end, start.seconds) : std::nullopt;
+}
+
+// The walk over the holidays known; nullopt when it leaves the range.
+std::optional<std::int64_t> BusinessCalendar::WalkKnown(std::int32_t count, std::int64_t start) const {
   // The business day reached has the index `target`: the first one after
   // the start has the index of the business days up to and including the
   // start. Holiday i lies before it exactly when at most `target` business
   // days come before the holiday; those before the start's side of the
   // walk do, and the search goes on from there.
-  const std::int64_t from = count > 0 ? std::int64_t{start.days} + 1 : start.days;
+  const std::int64_t from = count > 0 ? start + 1 : start;
   const std::size_t holidaysBefore = CountBelow(holidays_, from);
   const std::int64_t target = WorkdaysBefore(from) - static_cast<std::int64_t>(holidaysBefore) + count -
                               (count > 0 ? 1 : 0);
   if (target < 0 || target >= businessDays_) return std::nullopt;
   const std::size_t passed = count > 0 ? CountUpToFrom(businessBefore_, holidaysBefore, target)
                                        : CountUpToBefore(businessBefore_, holidaysBefore, target);
-  return DateFromDays(WorkdayAt(target + static_cast<std::int64_t>(passed)), start.seconds);
+  return WorkdayAt(target + static_cast<std::int64_t>(passed));
 }
 
 std::int32_t BusinessCalendar::BusinessDaysBetween(DateTime start, DateTime end) const {

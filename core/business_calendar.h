@@ -1,5 +1,6 @@
 // Business days: a set of weekend days and a list of holidays, a walk over
-// the days that are neither, and the count of such days between two dates.
+// the days that are neither, and the count of such days between two dates:
+// the one business-day walker, the plain Monday-to-Friday week's included.
 // Every operation costs a few divisions and a binary search over the
 // holidays, however far it goes.
 #pragma once
@@ -29,6 +30,9 @@ class BusinessCalendar {
   WeekendSet Weekend() const { return weekend_; }
   // The holidays that fall on business weekdays in the range, ascending.
   const std::vector<std::int32_t>& Holidays() const { return holidays_; }
+  // The next `n` of them on or after the day `from`, ascending; fewer near
+  // the range's end.
+  std::vector<std::int32_t> HolidaysFrom(std::int64_t from, std::size_t n) const;
 
   // Neither a weekend day nor a holiday; false outside the range.
   bool IsBusinessDay(std::int32_t dayNumber) const;
@@ -50,6 +54,9 @@ class BusinessCalendar {
  private:
   BusinessCalendar(WeekendSet weekend, std::vector<std::int32_t> holidays);
 
+  void Index();
+  std::optional<std::int64_t> WalkKnown(std::int32_t count, std::int64_t start) const;
+
   bool IsWorkday(std::int64_t dayNumber) const;               // in the range and no weekend day
   std::int64_t WorkdaysBefore(std::int64_t dayNumber) const;  // not weekend, from the range's first day
   std::int64_t WorkdayAt(std::int64_t index) const;           // the inverse: the index-th such day
@@ -70,6 +77,7 @@ class BusinessCalendar {
   // come before a business day given by its index.
   std::vector<std::int64_t> businessBefore_;
   std::int64_t businessDays_ = 0;  // in the whole range
+  bool plainWeek_ = true;  // Saturday and Sunday off, no holidays: Walk takes the short path
 };
 
 }  // namespace tolvane

@@ -33,6 +33,13 @@ class CalendarMaker {
   };
   Outcome Get(WeekendSet weekend, const PublicCalendarInfo* publicCalendar, const std::vector<std::string>& files);
   Outcome Get(WeekendSet weekend, const std::vector<std::string>& files) { return Get(weekend, nullptr, files); }
+  // True for Saturday and Sunday off, no public holidays and no file: the
+  // Monday-to-Friday week, which needs no calendar made (the calculation
+  // walks it without one). The one test of it, for the window's settings
+  // and tolvane-calc's options alike.
+  static bool IsPlainWeek(WeekendSet weekend, const PublicCalendarInfo* publicCalendar, std::size_t fileCount) {
+    return weekend == kSaturdaySunday && publicCalendar == nullptr && fileCount == 0;
+  }
   // Reads one file ahead of Get, as a file about to be chosen is: nullopt
   // when it can be read, and Get then takes it as read. Read again only
   // when it differs from when it was last read.

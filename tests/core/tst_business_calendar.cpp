@@ -148,27 +148,31 @@ class TstBusinessCalendar : public QObject {
   void walkKeepsTimeOfDay();
   void walkMatchesLiteralNearRangeEnds();
   void walkMatchesLiteralRandom();
+  void holidaysFrom();
   void walkPastAllBusinessDays();
   void betweenExamples_data();
   void betweenExamples();
   void betweenMatchesLiteralAndWalksBack();
 };
 
-// The default calendar gives the calculation's Monday-to-Friday walk for
-// every start of two weeks and counts on both sides, and at both ends.
+// The default calendar, whose walk is the short Monday-to-Friday path,
+// walks as the literal Monday-to-Friday week for every start of two weeks
+// and counts on both sides, and at both ends.
 void TstBusinessCalendar::defaultIsMondayToFriday() {
   const BusinessCalendar calendar;
   QCOMPARE(calendar.Weekend(), kSaturdaySunday);
+  LiteralCalendar literal;
+  literal.Seal();
   int compared = 0;
   for (const DateTime base : {At(2024, 3, 11), kFirst, DateTime{kLast.days - 13, 0}}) {
     for (int offset = 0; offset < 14; ++offset) {
       const DateTime start{base.days + offset, 3600};
       for (int count = -40; count <= 40; ++count) {
-        QCOMPARE(Describe(calendar.Walk(count, start)), Describe(WeekdayWalk(count, start)));
+        QCOMPARE(Describe(calendar.Walk(count, start)), Describe(literal.Walk(count, start)));
         ++compared;
       }
       for (const int count : {-9999, -5001, 5001, 9999}) {
-        QCOMPARE(Describe(calendar.Walk(count, start)), Describe(WeekdayWalk(count, start)));
+        QCOMPARE(Describe(calendar.Walk(count, start)), Describe(literal.Walk(count, start)));
         ++compared;
       }
     }
@@ -357,6 +361,19 @@ void TstBusinessCalendar::walkMatchesLiteralRandom() {
   QVERIFY2(cmp.mismatches == 0, qPrintable(cmp.first));
   QCOMPARE(cmp.compared, 30 * 30 * 4);
   QVERIFY(cmp.outOfRange > 0);
+}
+
+// The next holidays on business days: weekend days are none, a holiday
+// on the day itself counts, and the range's end leaves fewer.
+void TstBusinessCalendar::holidaysFrom() {
+  const std::int32_t friday = At(2024, 3, 15).days;
+  const auto calendar =
+      BusinessCalendar::Make(kSaturdaySunday, {friday, friday + 1, friday + 3, friday + 10, kLast.days});
+  QCOMPARE(calendar->HolidaysFrom(friday, 2), (std::vector<std::int32_t>{friday, friday + 3}));
+  QCOMPARE(calendar->HolidaysFrom(friday + 1, 3), (std::vector<std::int32_t>{friday + 3, friday + 10, kLast.days}));
+  QCOMPARE(calendar->HolidaysFrom(friday + 11, 5), (std::vector<std::int32_t>{kLast.days}));
+  QVERIFY(calendar->HolidaysFrom(kLast.days + 1, 5).empty());
+  QVERIFY(calendar->HolidaysFrom(friday, 0).empty());
 }
 
 // Six days off a week and every Wednesday of the range a holiday: no
