@@ -10,6 +10,9 @@
 
 #include <algorithm>
 #include <bit>
+#include <iterator>
+
+#include "core/civil.h"
 
 namespace tolvane {
 namespace {
@@ -108,10 +111,10 @@ std::int64_t WeekdaysBackward(std::int64_t day, std::int64_t n) {
 
 }  // namespace
 
-BusinessCalendar::BusinessCalendar() : BusinessCalendar(kSaturdaySunday, {}) {}
+BusinessCalendar::BusinessCalendar() : BusinessCalendar(kSaturdaySunday, {}, nullptr) {}
 
-BusinessCalendar::BusinessCalendar(WeekendSet weekend, std::vector<std::int32_t> holidays)
-    : weekend_(weekend), daysOff_(DaysOffByOffset(weekend_)) {
+BusinessCalendar::BusinessCalendar(WeekendSet weekend, std::vector<std::int32_t> holidays, YearlyHolidays* yearly)
+    : weekend_(weekend), daysOff_(DaysOffByOffset(weekend_)), yearly_(yearly) {
   perWeek_ = 7 - std::popcount(daysOff_);
   int workdays = 0;
   for (unsigned offset = 0; offset < 7; ++offset) {
@@ -126,17 +129,19 @@ BusinessCalendar::BusinessCalendar(WeekendSet weekend, std::vector<std::int32_t>
   if (!std::is_sorted(holidays.begin(), holidays.end())) std::sort(holidays.begin(), holidays.end());
   holidays.erase(std::unique(holidays.begin(), holidays.end()), holidays.end());
   std::erase_if(holidays, [this](std::int32_t day) { return !IsWorkday(day); });
+  if (yearly_ != nullptr) given_ = holidays;
   holidays_ = std::move(holidays);
   Index();
-  plainWeek_ = weekend_ == kSaturdaySunday && holidays_.empty();
+  plainWeek_ = weekend_ == kSaturdaySunday && holidays_.empty() && yearly_ == nullptr;
 }
 
-std::optional<BusinessCalendar> BusinessCalendar::Make(WeekendSet weekend, std::vector<std::int32_t> holidays) {
+std::optional<BusinessCalendar> BusinessCalendar::Make(WeekendSet weekend, std::vector<std::int32_t> holidays,
+                                                       YearlyHolidays* yearly) {
   if (weekend.IsWholeWeek()) return std::nullopt;
-  return BusinessCalendar(weekend, std::move(holidays));
+  return BusinessCalendar(weekend, std::move(holidays), yearly);
 }
 
-void BusinessCalendar::Index() {
+void BusinessCalendar::Index() const {
   businessBefore_.clear();
   businessBefore_.reserve(holidays_.size());
   for (std::size_t i = 0; i < holidays_.size(); ++i) {
@@ -145,13 +150,59 @@ void BusinessCalendar::Index() {
   businessDays_ = BusinessDaysBefore(kPastEnd);
 }
 
-std::vector<std::int32_t> BusinessCalendar::HolidaysFrom(std::int64_t from, std::size_t n) const {
-  std::vector<std::int32_t> days;
-  for (auto it = std::lower_bound(holidays_.begin(), holidays_.end(), from); it != holidays_.end() && days.size() < n;
-       ++it) {
-    days.push_back(*it);
+// The years worked out grow at least twofold each time, so that a batch
+// whose dates wander over the centuries works out each year once and
+// makes its lists anew only a few times.
+void BusinessCalendar::Cover(int first, int last) const {
+  if (yearly_ == nullptr || (first >= firstYear_ && last <= lastYear_)) return;
+  if (firstYear_ <= lastYear_) {
+    const int span = lastYear_ - firstYear_ + 1;
+    first = first < firstYear_ ? std::min(first, firstYear_ - span) : firstYear_;
+    last = last > lastYear_ ? std::max(last, lastYear_ + span) : lastYear_;
   }
-  return days;
+  first = std::max(first, kMinYear);
+  last = std::min(last, kMaxYear);
+  std::vector<std::int32_t> days;
+  if (firstYear_ > lastYear_) {
+    yearly_->AddYears(first, last, days);
+  } else {
+    if (first < firstYear_) yearly_->AddYears(first, firstYear_ - 1, days);
+    days.insert(days.end(), yearlyDays_.begin(), yearlyDays_.end());
+    if (last > lastYear_) yearly_->AddYears(lastYear_ + 1, last, days);
+  }
+  yearlyDays_ = std::move(days);
+  firstYear_ = first;
+  lastYear_ = last;
+  holidays_.clear();
+  holidays_.reserve(given_.size() + yearlyDays_.size());
+  std::set_union(given_.begin(), given_.end(), yearlyDays_.begin(), yearlyDays_.end(), std::back_inserter(holidays_));
+  holidays_.erase(std::unique(holidays_.begin(), holidays_.end()), holidays_.end());
+  std::erase_if(holidays_, [this](std::int32_t day) { return !IsWorkday(day); });
+  Index();
+}
+
+const std::vector<std::int32_t>& BusinessCalendar::Holidays() const {
+  Cover(kMinYear, kMaxYear);
+  return holidays_;
+}
+
+std::vector<std::int32_t> BusinessCalendar::HolidaysFrom(std::int64_t from, std::size_t n) const {
+  from = std::max<std::int64_t>(from, kFirstDayNumber);
+  std::vector<std::int32_t> days;
+  if (from > kLastDayNumber || n == 0) return days;
+  const int year = CivilFromDays(static_cast<std::int32_t>(from)).year;
+  Cover(year, year);
+  for (;;) {
+    // Only the days of the years worked out are known for certain.
+    const std::int64_t known = yearly_ != nullptr ? std::int64_t{DaysFromCivil(lastYear_, 12, 31)} : kLastDayNumber;
+    days.clear();
+    for (auto it = std::lower_bound(holidays_.begin(), holidays_.end(), from);
+         it != holidays_.end() && *it <= known && days.size() < n; ++it) {
+      days.push_back(*it);
+    }
+    if (days.size() == n || yearly_ == nullptr || lastYear_ == kMaxYear) return days;
+    Cover(year, lastYear_ + 1);
+  }
 }
 
 // dayNumber in [kOrigin, kPastEnd]; the result is [0, 3615900].
@@ -174,6 +225,10 @@ bool BusinessCalendar::IsWorkday(std::int64_t dayNumber) const {
 }
 
 bool BusinessCalendar::IsBusinessDay(std::int32_t dayNumber) const {
+  if (yearly_ != nullptr && IsWorkday(dayNumber)) {
+    const int year = CivilFromDays(dayNumber).year;
+    Cover(year, year);
+  }
   return IsWorkday(dayNumber) && !std::binary_search(holidays_.begin(), holidays_.end(), dayNumber);
 }
 
@@ -187,8 +242,30 @@ std::optional<DateTime> BusinessCalendar::Walk(std::int32_t count, DateTime star
         count > 0 ? WeekdaysForward(start.days, count) : WeekdaysBackward(start.days, -std::int64_t{count});
     return DateFromDays(end, start.seconds);
   }
-  const std::optional<std::int64_t> end = WalkKnown(count, start.days);
-  return end ? DateFromDays(*end, start.seconds) : std::nullopt;
+  if (yearly_ == nullptr) {
+    const std::optional<std::int64_t> end = WalkKnown(count, start.days);
+    return end ? DateFromDays(*end, start.seconds) : std::nullopt;
+  }
+  // Over the holidays known, then again once the years from the start to
+  // where that walk ended are worked out: the end is right once every
+  // year from the start to it is, and a walk off the range once every
+  // year from the start to that end of it is.
+  const int startYear = CivilFromDays(start.days).year;
+  const bool forward = count > 0;
+  for (;;) {
+    const std::optional<std::int64_t> end = WalkKnown(count, start.days);
+    if (end) {
+      const int endYear = CivilFromDays(static_cast<std::int32_t>(*end)).year;
+      const int first = std::min(startYear, endYear), last = std::max(startYear, endYear);
+      if (first >= firstYear_ && last <= lastYear_) return DateFromDays(*end, start.seconds);
+      Cover(first, last);
+    } else {
+      if (startYear >= firstYear_ && startYear <= lastYear_ && (forward ? lastYear_ == kMaxYear : firstYear_ == kMinYear)) {
+        return std::nullopt;
+      }
+      forward ? Cover(startYear, kMaxYear) : Cover(kMinYear, startYear);
+    }
+  }
 }
 
 // The walk over the holidays known; nullopt when it leaves the range.
@@ -209,6 +286,10 @@ std::optional<std::int64_t> BusinessCalendar::WalkKnown(std::int32_t count, std:
 }
 
 std::int32_t BusinessCalendar::BusinessDaysBetween(DateTime start, DateTime end) const {
+  if (yearly_ != nullptr) {
+    const int a = CivilFromDays(start.days).year, b = CivilFromDays(end.days).year;
+    Cover(std::min(a, b), std::max(a, b));
+  }
   if (end.days > start.days) {
     return static_cast<std::int32_t>(BusinessDaysBefore(std::int64_t{end.days} + 1) -
                                      BusinessDaysBefore(std::int64_t{start.days} + 1));

@@ -291,23 +291,42 @@ const std::vector<PublicHoliday>& PublicHolidays::OfYear(int year) {
   return holidays;
 }
 
-std::vector<std::int32_t> PublicHolidays::Days() const {
-  std::vector<std::int32_t> days;
+namespace {
+
+// The days of the years [first, last] appended to out, ascending, each
+// once. A rule's day may fall in the year before or after its own (the
+// United States observe a Saturday 1 January on the Friday before), so
+// the rules of a year more on either side are worked out too, as far as
+// the range reaches.
+void AddRuleDays(const CalendarTable& table, int first, int last, std::vector<std::int32_t>& out) {
+  const std::int32_t from = DaysFromCivil(first, 1, 1), to = DaysFromCivil(last, 12, 31);
+  const auto base = static_cast<std::ptrdiff_t>(out.size());
   std::vector<Dated> list;
-  days.reserve(static_cast<std::size_t>(kMaxYear - kMinYear + 1) *
-               (table_->national.rows.size() + table_->regional.rows.size()));
-  for (int y = kMinYear; y <= kMaxYear; ++y) {
-    ExpandRuleYear(*table_, y, list);
+  for (int y = std::max(first - 1, kMinYear); y <= std::min(last + 1, kMaxYear); ++y) {
+    ExpandRuleYear(table, y, list);
     for (const Dated& d : list) {
-      if (d.holiday.day < kFirstDayNumber || d.holiday.day > kLastDayNumber) continue;
+      if (d.holiday.day < from || d.holiday.day > to) continue;
       // Each year comes in order; only a day observed in the year before
-      // (a Saturday 1 January's Friday) goes back, and only a few places.
-      auto at = days.end();
-      while (at != days.begin() && *(at - 1) > d.holiday.day) --at;
-      if (at == days.begin() || *(at - 1) != d.holiday.day) days.insert(at, d.holiday.day);
+      // goes back, and only a few places.
+      auto at = out.end();
+      while (at != out.begin() + base && *(at - 1) > d.holiday.day) --at;
+      if (at == out.begin() + base || *(at - 1) != d.holiday.day) out.insert(at, d.holiday.day);
     }
   }
+}
+
+}  // namespace
+
+std::vector<std::int32_t> PublicHolidays::Days() const {
+  std::vector<std::int32_t> days;
+  days.reserve(static_cast<std::size_t>(kMaxYear - kMinYear + 1) *
+               (table_->national.rows.size() + table_->regional.rows.size()));
+  AddRuleDays(*table_, kMinYear, kMaxYear, days);
   return days;
+}
+
+void PublicHolidays::AddYears(int first, int last, std::vector<std::int32_t>& out) {
+  AddRuleDays(*table_, first, last, out);
 }
 
 std::vector<PublicHoliday> PublicHolidays::Next(std::int32_t from, std::size_t count) {

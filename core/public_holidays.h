@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/business_calendar.h"
 #include "core/holiday_rules.h"
 
 namespace tolvane {
@@ -44,7 +45,9 @@ struct PublicHoliday {
 // "Christmas Day", "Christmas Day (substitute day)", "Independence Day (observed)".
 std::string EnglishName(const PublicHoliday& holiday);
 
-class PublicHolidays {
+// A calendar's holidays, worked out when asked for. As the YearlyHolidays
+// of a BusinessCalendar it gives the years the calendar's walks reach.
+class PublicHolidays : public YearlyHolidays {
  public:
   // info: one of PublicCalendars().
   explicit PublicHolidays(const PublicCalendarInfo& info);
@@ -55,9 +58,10 @@ class PublicHolidays {
   // out on the first call for that year; empty for a year outside it.
   const std::vector<PublicHoliday>& OfYear(int year);
 
-  // Every holiday day of the range, ascending, each once: what a
-  // BusinessCalendar takes.
+  // Every holiday day of the range, ascending, each once.
   std::vector<std::int32_t> Days() const;
+  // The same of the years [first, last] alone, appended to out.
+  void AddYears(int first, int last, std::vector<std::int32_t>& out) override;
 
   // The next `count` holidays on or after the day `from`, by day; fewer
   // near the end of the range.
