@@ -1,7 +1,8 @@
 # Fails when a source file includes from a layer above its own, when the
 # core includes any Qt header, when the platform layer includes a Qt Gui or
 # Qt Widgets header, or when tolvane-calc includes the platform layer
-# beyond the clock, the holiday files and their calendar, or Qt (it links no Qt: its locale data is a generated
+# beyond the clock, the holiday files and their calendar and Windows'
+# UTF-16 conversion, or Qt (it links no Qt: its locale data is a generated
 # table of its own, and the clock reads the C library). Inside the core it
 # fails when a file includes a core file that stands on its own floor or
 # one above (its own header excepted), or stands on no floor. Run by CTest:
@@ -71,7 +72,8 @@ foreach(layer core platform ui cli bench)
           set(ok TRUE)
         endif()
         if(layer STREQUAL "cli" AND (header STREQUAL "platform/clock.h" OR header STREQUAL "platform/holiday_files.h"
-                                      OR header STREQUAL "platform/calendar_maker.h"))
+                                      OR header STREQUAL "platform/calendar_maker.h"
+                                      OR header STREQUAL "platform/utf16_win.h"))
           set(ok TRUE)
         endif()
         if(NOT ok)
