@@ -173,12 +173,20 @@ void BusinessCalendar::Cover(int first, int last) const {
   yearlyDays_ = std::move(days);
   firstYear_ = first;
   lastYear_ = last;
+  firstDay_ = DaysFromCivil(first, 1, 1);
+  lastDay_ = DaysFromCivil(last, 12, 31);
   holidays_.clear();
   holidays_.reserve(given_.size() + yearlyDays_.size());
   std::set_union(given_.begin(), given_.end(), yearlyDays_.begin(), yearlyDays_.end(), std::back_inserter(holidays_));
   holidays_.erase(std::unique(holidays_.begin(), holidays_.end()), holidays_.end());
   std::erase_if(holidays_, [this](std::int32_t day) { return !IsWorkday(day); });
   Index();
+}
+
+// Out of line, so that a walk inside the years worked out, every walk of
+// a batch but a few, does not work out the years of its days ahead.
+[[gnu::noinline]] void BusinessCalendar::CoverDays(std::int64_t first, std::int64_t last) const {
+  Cover(CivilFromDays(static_cast<std::int32_t>(first)).year, CivilFromDays(static_cast<std::int32_t>(last)).year);
 }
 
 const std::vector<std::int32_t>& BusinessCalendar::Holidays() const {
@@ -194,7 +202,7 @@ std::vector<std::int32_t> BusinessCalendar::HolidaysFrom(std::int64_t from, std:
   Cover(year, year);
   for (;;) {
     // Only the days of the years worked out are known for certain.
-    const std::int64_t known = yearly_ != nullptr ? std::int64_t{DaysFromCivil(lastYear_, 12, 31)} : kLastDayNumber;
+    const std::int64_t known = yearly_ != nullptr ? lastDay_ : std::int64_t{kLastDayNumber};
     days.clear();
     for (auto it = std::lower_bound(holidays_.begin(), holidays_.end(), from);
          it != holidays_.end() && *it <= known && days.size() < n; ++it) {
@@ -250,20 +258,18 @@ std::optional<DateTime> BusinessCalendar::Walk(std::int32_t count, DateTime star
   // where that walk ended are worked out: the end is right once every
   // year from the start to it is, and a walk off the range once every
   // year from the start to that end of it is.
-  const int startYear = CivilFromDays(start.days).year;
   const bool forward = count > 0;
   for (;;) {
     const std::optional<std::int64_t> end = WalkKnown(count, start.days);
     if (end) {
-      const int endYear = CivilFromDays(static_cast<std::int32_t>(*end)).year;
-      const int first = std::min(startYear, endYear), last = std::max(startYear, endYear);
-      if (first >= firstYear_ && last <= lastYear_) return DateFromDays(*end, start.seconds);
-      Cover(first, last);
+      const std::int64_t first = std::min<std::int64_t>(start.days, *end);
+      const std::int64_t last = std::max<std::int64_t>(start.days, *end);
+      if (first >= firstDay_ && last <= lastDay_) return DateFromDays(*end, start.seconds);
+      CoverDays(first, last);
     } else {
-      if (startYear >= firstYear_ && startYear <= lastYear_ && (forward ? lastYear_ == kMaxYear : firstYear_ == kMinYear)) {
-        return std::nullopt;
-      }
-      forward ? Cover(startYear, kMaxYear) : Cover(kMinYear, startYear);
+      const bool startKnown = start.days >= firstDay_ && start.days <= lastDay_;
+      if (startKnown && (forward ? lastYear_ == kMaxYear : firstYear_ == kMinYear)) return std::nullopt;
+      forward ? CoverDays(start.days, kLastDayNumber) : CoverDays(kFirstDayNumber, start.days);
     }
   }
 }

@@ -74,6 +74,7 @@ class BusinessCalendar {
   // Works out the yearly holidays of the years [first, last] at least,
   // and then the lists below anew.
   void Cover(int first, int last) const;
+  void CoverDays(std::int64_t first, std::int64_t last) const;  // the years of those days
   void Index() const;
   std::optional<std::int64_t> WalkKnown(std::int32_t count, std::int64_t start) const;
 
@@ -101,7 +102,11 @@ class BusinessCalendar {
   std::vector<std::int32_t> given_;  // with yearly_: ascending, each on a workday in the range
   mutable std::vector<std::int32_t> yearlyDays_;  // ascending
   mutable int firstYear_ = 1;
-  mutable int lastYear_ = 0;       // none yet
+  mutable int lastYear_ = 0;  // none yet
+  // The first and last day of those years: a walk inside them is
+  // answered by two comparisons.
+  mutable std::int64_t firstDay_ = 1;
+  mutable std::int64_t lastDay_ = 0;
   mutable std::vector<std::int32_t> holidays_;  // ascending, each on a workday in the range
   // businessBefore_[i]: the business days before holidays_[i], from the
   // range's first day; ascending, so a search finds how many holidays

@@ -1,7 +1,8 @@
 // Public holidays built in: a calendar per country and region, its
 // holidays worked out from its table (holiday_rules.h, holiday_tables.h)
-// one year at a time, when a year is first asked for. The days go into a BusinessCalendar as any
-// holiday list does; the names are for listings and summaries.
+// one year at a time, when a year is first asked for. A BusinessCalendar
+// takes the days of the years it needs; the names are for listings and
+// summaries.
 #pragma once
 
 #include <cstddef>
