@@ -5,6 +5,7 @@
 #include <array>
 #include <string_view>
 
+#include "core/business_calendar.h"
 #include "core/calculation.h"
 #include "core/calendar.h"
 #include "core/date_text.h"
@@ -48,12 +49,14 @@ void BM_AddToDate(benchmark::State& state) {
 }
 BENCHMARK(BM_AddToDate)->DenseRange(0, kAddUnits.size() - 1);
 
+// The Monday-to-Friday walk, the plain week's short path of BusinessCalendar.
 void BM_WeekdayWalk(benchmark::State& state) {
   const DateTime start = Wednesday13March2024();
+  const tolvane::BusinessCalendar mondayToFriday;
   auto count = static_cast<std::int32_t>(state.range(0));
   for (auto _ : state) {
     benchmark::DoNotOptimize(count);
-    auto result = tolvane::WeekdayWalk(count, start);
+    auto result = mondayToFriday.Walk(count, start);
     benchmark::DoNotOptimize(result);
   }
 }

@@ -10,11 +10,12 @@
 #include <io.h>
 #include <windows.h>
 #include <shellapi.h>
+
+#include "platform/utf16_win.h"
 #endif
 
 #include <charconv>
 #include <chrono>
-#include <cstdio>
 #include <optional>
 #include <span>
 #include <string>
@@ -29,6 +30,7 @@
 #include "core/business_calendar.h"
 #include "core/civil.h"
 #include "core/conversions.h"
+#include "core/date_format.h"
 #include "core/public_holidays.h"
 #include "platform/clock.h"
 #include "platform/calendar_maker.h"
@@ -65,9 +67,7 @@ const PublicCalendarInfo* CalendarOrNull(std::string_view code, int& exitCode) {
 int ListCalendars() {
   std::string text;
   for (const PublicCalendarInfo& info : PublicCalendars()) {
-    text.append(info.code).append("\t").append(info.country);
-    if (!info.region.empty()) text.append(", ").append(info.region);
-    text.append("\n");
+    text.append(info.code).append("\t").append(CalendarDisplayName(info)).append("\n");
   }
   return WriteAll(STDOUT_FILENO, text) ? kExitOk : IoError();
 }
@@ -85,10 +85,8 @@ int ListHolidays(const Arguments& args) {
   PublicHolidays holidays(*info);
   std::string text;
   for (const PublicHoliday& h : holidays.OfYear(year)) {
-    const CivilDay d = CivilFromDays(h.day);
-    char date[16];
-    std::snprintf(date, sizeof date, "%04d-%02u-%02u\t", d.year, d.month, d.day);
-    text.append(date).append(EnglishName(h)).append("\n");
+    AppendIsoDate(text, DateTime{h.day, 0}, false);
+    text.append("\t").append(EnglishName(h)).append("\n");
   }
   return WriteAll(STDOUT_FILENO, text) ? kExitOk : IoError();
 }
@@ -156,7 +154,7 @@ int Run(std::span<const char* const> argList) {
   // calendar, so that both programs give the same days. Made only when
   // asked for: its day set would cost every plain call.
   std::optional<CalendarMaker> calendar;
-  if (args.weekend != kSaturdaySunday || !args.holidayFiles.empty() || publicCalendar != nullptr) {
+  if (!CalendarMaker::IsPlainWeek(args.weekend, publicCalendar, args.holidayFiles.size())) {
     const std::vector<std::string> files(args.holidayFiles.begin(), args.holidayFiles.end());
     const CalendarMaker::Outcome outcome = calendar.emplace(HolidaySources::PipesToo).Get(args.weekend, publicCalendar, files);
     if (!outcome.calendar) return HolidayFileFailed(*outcome.error);  // the arguments refuse all seven days
@@ -179,11 +177,12 @@ int main() {
   wchar_t** wide = CommandLineToArgvW(GetCommandLineW(), &count);
   std::vector<std::string> args;
   for (int i = 1; i < count; ++i) {
-    const int bytes = WideCharToMultiByte(CP_UTF8, 0, wide[i], -1, nullptr, 0, nullptr, nullptr);
-    std::string arg(static_cast<std::size_t>(bytes > 0 ? bytes : 1), '\0');
-    if (bytes > 0) WideCharToMultiByte(CP_UTF8, 0, wide[i], -1, arg.data(), bytes, nullptr, nullptr);
-    arg.pop_back();  // the terminator
-    args.push_back(std::move(arg));
+    std::optional<std::string> arg = tolvane::Utf8FromWide(wide[i]);
+    if (!arg) {
+      LocalFree(wide);
+      return tolvane::cli::UsageError("an argument holds UTF-16 that has no UTF-8 form");
+    }
+    args.push_back(std::move(*arg));
   }
   LocalFree(wide);
   for (const int fd : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) _setmode(fd, _O_BINARY);

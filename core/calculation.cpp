@@ -24,9 +24,6 @@ const Regional& UsEnglish() {
   return regional;
 }
 
-// The walk counts days from Monday: 0 Monday .. 6 Sunday.
-unsigned DaysFromMonday(std::int64_t day) { return WeekdayOfDay(day).iso_encoding() - 1; }
-
 // A result line put together on the stack and handed to its string in one
 // append, since the lines are written for every calculation. 64 characters
 // hold the longest line, two 32-bit numbers and the words around them;
@@ -59,35 +56,6 @@ class LineBuilder {
   std::array<char, 64> chars_;
   std::size_t size_ = 0;
 };
-
-// Forward walk of n >= 1 weekdays from `day`, as day numbers. A Saturday or
-// Sunday start walks like the Friday before it: the first pass from any of
-// the three lands on Monday.
-std::int64_t WalkForward(std::int64_t day, std::int64_t n) {
-  unsigned weekday = DaysFromMonday(day);  // [0, 6]
-  if (weekday > 4) {
-    day -= weekday - 4;
-    weekday = 4;
-  }
-  const auto steps = static_cast<std::uint64_t>(n);  // n >= 1
-  const unsigned rest = static_cast<unsigned>(steps % 5);  // [0, 4]
-  const auto moved = static_cast<std::int64_t>(7 * (steps / 5) + rest + (weekday + rest > 4 ? 2 : 0));
-  return day + moved;
-}
-
-// Backward walk of n >= 1 weekdays: the mirror image, a weekend start walks
-// like the Monday after it.
-std::int64_t WalkBackward(std::int64_t day, std::int64_t n) {
-  unsigned weekday = DaysFromMonday(day);  // [0, 6]
-  if (weekday > 4) {
-    day += 7 - weekday;
-    weekday = 0;
-  }
-  unsigned fromFriday = 4 - weekday;  // [0, 4]
-  std::int64_t rest = n % 5;          // [0, 4]
-  std::int64_t moved = 7 * (n / 5) + rest + (fromFriday + rest > 4 ? 2 : 0);
-  return day - moved;
-}
 
 void ResetOutcome(CalcOutcome& out) {
   out.ok = false;
@@ -270,19 +238,11 @@ std::string_view MessageText(Message m, const ResultTexts& texts) {
   return {};
 }
 
-std::optional<DateTime> WeekdayWalk(std::int32_t count, DateTime start) {
-  if (start.days < kFirstDayNumber || start.days > kLastDayNumber) return std::nullopt;
-  if (count == 0) return start;
-  // Every pass moves the date the same way, so the last date reached is the
-  // farthest: the walk leaves the range exactly when its end lies outside.
-  std::int64_t n = count;
-  std::int64_t end = n > 0 ? WalkForward(start.days, n) : WalkBackward(start.days, -n);
-  if (end < kFirstDayNumber || end > kLastDayNumber) return std::nullopt;
-  return DateTime{static_cast<std::int32_t>(end), start.seconds};
-}
-
 std::optional<DateTime> MoveByCount(Unit unit, std::int32_t count, DateTime start, const BusinessCalendar* calendar) {
-  if (unit == Unit::Weekdays) return calendar != nullptr ? calendar->Walk(count, start) : WeekdayWalk(count, start);
+  if (unit == Unit::Weekdays) {
+    static const BusinessCalendar mondayToFriday;
+    return (calendar != nullptr ? *calendar : mondayToFriday).Walk(count, start);
+  }
   return AddToDate(unit, count, start);
 }
 

@@ -114,9 +114,6 @@ struct CalcOutcome {
 void Calculate(const CalcInput& in, CalcOutcome& out);
 CalcOutcome Calculate(const CalcInput& in);
 
-// Monday-to-Friday walk of count steps; nullopt when any step leaves the range.
-std::optional<DateTime> WeekdayWalk(std::int32_t count, DateTime start);
-
 // The start moved by count units as Calculate moves it: Weekdays over the
 // calendar (nullptr: Monday to Friday). nullopt when the result leaves the
 // range.

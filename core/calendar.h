@@ -65,8 +65,8 @@ static_assert([] {
 
 // count hours, days, weeks (7 days), months, quarters (3 months) or years
 // (12 months) added to d. nullopt for a result outside the range, and for
-// Weekdays: counting weekdays is the calculation's walk (WeekdayWalk), no
-// calendar unit.
+// Weekdays: weekdays are walked by BusinessCalendar (MoveByCount), over
+// the weekend and holidays in force; they are no calendar unit.
 std::optional<DateTime> AddToDate(Unit unit, std::int32_t count, DateTime d);
 
 std::int32_t DaysBetween(DateTime a, DateTime b);           // b's day number minus a's

@@ -28,7 +28,9 @@ using letters::FoldCase;
 using letters::IsAsciiLetter;
 using letters::IsBlankChar;
 using letters::IsDigit;
+using letters::MatchLetters;
 using letters::NextChar;
+using letters::WithoutFinalDot;
 
 constexpr std::size_t kNone = std::string_view::npos;
 constexpr std::size_t kMaxElements = 24;
@@ -103,17 +105,6 @@ void Split(std::string_view pattern, Pattern& p) {
   CloseLiteral(p);
 }
 
-// The index after name where it starts text at pos, in any letter case;
-// kNone when it does not.
-std::size_t MatchName(std::string_view text, std::size_t pos, std::string_view name) {
-  std::size_t j = 0;
-  while (j < name.size()) {
-    if (pos >= text.size()) return kNone;
-    if (FoldCase(NextChar(text, pos)) != FoldCase(NextChar(name, j))) return kNone;
-  }
-  return pos;
-}
-
 // Skips blanks at pos; returns how many there were.
 std::size_t SkipBlanks(std::string_view s, std::size_t& pos) {
   std::size_t count = 0;
@@ -135,11 +126,6 @@ std::size_t MatchLiteral(std::string_view text, std::size_t pos, std::string_vie
     if (FoldCase(NextChar(text, pos)) != FoldCase(NextChar(literal, j))) return kNone;
   }
   return pos;
-}
-
-std::string_view WithoutFinalDot(std::string_view s) {
-  if (!s.empty() && s.back() == '.') s.remove_suffix(1);
-  return s;
 }
 
 // The fields read so far; 0 for one not read yet.
@@ -304,7 +290,7 @@ class Fitter {
     const auto tryName = [&](std::string_view name, int index) {
       // Most names differ from the text in their first byte.
       if (name.empty() || (AsciiLower(name[0]) != first && IsAscii(first) && IsAscii(name[0]))) return;
-      const std::size_t end = MatchName(text_, pos, name);
+      const std::size_t end = MatchLetters(text_, pos, name);
       for (std::size_t f = 0; f < found; ++f) {
         if (fits[f].end == end && fits[f].index == index) return;
       }

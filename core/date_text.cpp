@@ -40,10 +40,11 @@ namespace tolvane {
 
 namespace {
 
-using letters::FoldCase;
 using letters::IsAsciiLetter;
 using letters::IsDigit;
 using letters::NextChar;
+using letters::SameLetters;
+using letters::WithoutFinalDot;
 
 constexpr int kMaxFields = 3;
 
@@ -52,24 +53,6 @@ bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 bool IsWordByte(char c) { return IsAsciiLetter(c) || static_cast<unsigned char>(c) >= 0x80; }
 bool IsSeparator(char c) { return IsBlank(c) || c == '/' || c == '-' || c == '.' || c == ','; }
 
-
-// True when word equals name in any letter case, or, with limit > 0, the
-// first limit characters of name (all of it, if shorter).
-bool SameLetters(std::string_view word, std::string_view name, int limit = 0) {
-  std::size_t i = 0;
-  std::size_t j = 0;
-  int taken = 0;
-  while (i < word.size() && j < name.size() && (limit == 0 || taken < limit)) {
-    if (FoldCase(NextChar(word, i)) != FoldCase(NextChar(name, j))) return false;
-    ++taken;
-  }
-  return i == word.size() && (j == name.size() || (limit != 0 && taken == limit));
-}
-
-std::string_view WithoutFinalDot(std::string_view s) {
-  if (!s.empty() && s.back() == '.') s.remove_suffix(1);
-  return s;
-}
 
 // The month [1, 12] that word names, or 0. A full name or the regional
 // abbreviation wins; the first three letters count only when they name

@@ -19,7 +19,13 @@ std::uint64_t BitsBetween(unsigned from, unsigned to) {
 
 }  // namespace
 
-HolidayDays::HolidayDays() : words_(kWordCount, 0), full_((kWordCount + 63) / 64, 0) {
+HolidayDays::HolidayDays() = default;
+
+// The words are made when the first day comes: a set that stays empty (a
+// calendar without files) costs nothing.
+void HolidayDays::Allocate() {
+  words_.assign(kWordCount, 0);
+  full_.assign((kWordCount + 63) / 64, 0);
   // The bits past the range's last day in the last word count as days
   // held, so that the word can be full.
   const auto used = static_cast<unsigned>(kDayCount % 64);
@@ -29,6 +35,7 @@ HolidayDays::HolidayDays() : words_(kWordCount, 0), full_((kWordCount + 63) / 64
 void HolidayDays::AddRange(std::int64_t first, std::int64_t last) {
   first = std::max<std::int64_t>(first, kFirstDayNumber) - kFirstDayNumber;
   last = std::min<std::int64_t>(last, kLastDayNumber) - kFirstDayNumber;
+  if (first <= last && words_.empty()) Allocate();
   while (first <= last) {
     const auto w = static_cast<std::size_t>(first / 64);
     const auto from = static_cast<unsigned>(first % 64);
@@ -42,7 +49,7 @@ void HolidayDays::AddRange(std::int64_t first, std::int64_t last) {
 }
 
 bool HolidayDays::Contains(std::int64_t day) const {
-  if (day < kFirstDayNumber || day > kLastDayNumber) return false;
+  if (day < kFirstDayNumber || day > kLastDayNumber || words_.empty()) return false;
   const std::int64_t i = day - kFirstDayNumber;
   return ((words_[static_cast<std::size_t>(i / 64)] >> (i % 64)) & 1u) != 0;
 }
@@ -80,6 +87,7 @@ std::vector<std::int32_t> HolidayDays::DaysFrom(std::int64_t from, std::size_t n
 
 std::int64_t HolidayDays::FirstMissingFrom(std::int64_t from) const {
   if (from > kLastDayNumber) return std::max(from, kPastEnd);
+  if (words_.empty()) return std::max<std::int64_t>(from, kFirstDayNumber);
   std::int64_t i = std::max<std::int64_t>(from, kFirstDayNumber) - kFirstDayNumber;
   auto w = static_cast<std::size_t>(i / 64);
   // The rest of the first word.

@@ -15,7 +15,8 @@
 namespace tolvane {
 
 // The days of the range [kFirstDayNumber, kLastDayNumber], each in or out:
-// 3,652,059 bits, about 450 KB, however many holidays a calendar holds. A
+// 3,652,059 bits, about 450 KB once a day is in, however many holidays a
+// calendar holds; nothing while it is empty. A
 // second level marks the 64-day words that are full, so that finding the
 // next day not yet in the set skips a full run 4,096 days at a time.
 class HolidayDays {
@@ -46,7 +47,9 @@ class HolidayDays {
   std::vector<std::int32_t> DaysFrom(std::int64_t from, std::size_t n) const;
 
  private:
-  std::vector<std::uint64_t> words_;  // bit b of word w: day kFirstDayNumber + 64 w + b
+  void Allocate();
+
+  std::vector<std::uint64_t> words_;  // bit b of word w: day kFirstDayNumber + 64 w + b; empty while no day is
   std::vector<std::uint64_t> full_;   // bit b of word w: words_[64 w + b] is all ones
   std::size_t count_ = 0;
 };

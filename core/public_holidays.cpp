@@ -6,20 +6,22 @@
 #include "core/calendar.h"
 #include "core/civil.h"
 #include "core/conversions.h"
-#include "core/holiday_rules.h"
+#include "core/holiday_tables.h"
 
 namespace tolvane {
 namespace {
 
 using namespace holiday_rules;
 
-// ISO weekday [1, 7] of a day number.
-int IsoWeekday(std::int32_t day) { return static_cast<int>(WeekdayOfDay(day).iso_encoding()); }
+using std::chrono::weekday;
 
-bool OnWeekend(std::int32_t day) { return IsoWeekday(day) >= Sat; }
+bool OnWeekend(std::int32_t day) {
+  const weekday w = WeekdayOfDay(day);
+  return w == Sat || w == Sun;
+}
 
 // Western Easter Sunday by the Gregorian computus (the "anonymous"
-// algorithm published in Nature, 1876): month [3, 4] and day.
+// algorithm published in Nature, 1876), as a day number.
 std::int32_t EasterSunday(int y) {
   const int a = y % 19, b = y / 100, c = y % 100;
   const int d = b / 4, e = b % 4, f = (b + 8) / 25, g = (b - f + 1) / 3;
@@ -45,53 +47,66 @@ int EquinoxDay(int y, bool vernal) {
   return static_cast<int>(std::floor(base + 0.242194 * (y - 1980) - leaps));
 }
 
-std::int32_t NthWeekday(int y, int month, int n, int weekday) {
-  if (n < 0) {
-    const auto next = static_cast<unsigned>(month % 12 + 1);
-    const std::int32_t last = DaysFromCivil(month == 12 ? y + 1 : y, next, 1) - 1;
-    return last - (IsoWeekday(last) - weekday + 7) % 7;
-  }
+std::int32_t DayIn(int y, std::chrono::month_day date) {
+  return DaysFromCivil(y, static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()));
+}
+
+// The days from `from` on to the next `w`, [0, 6].
+std::int32_t DaysTo(weekday w, std::int32_t from) { return static_cast<std::int32_t>((w - WeekdayOfDay(from)).count()); }
+// The days back from `from` to the last `w`, [0, 6].
+std::int32_t DaysBackTo(weekday w, std::int32_t from) {
+  return static_cast<std::int32_t>((WeekdayOfDay(from) - w).count());
+}
+
+std::int32_t NthWeekday(int y, std::chrono::month month, std::chrono::weekday_indexed nth) {
   const std::int32_t first = DaysFromCivil(y, static_cast<unsigned>(month), 1);
-  return first + (weekday - IsoWeekday(first) + 7) % 7 + 7 * (n - 1);
+  return first + DaysTo(nth.weekday(), first) + 7 * (static_cast<std::int32_t>(nth.index()) - 1);
+}
+
+std::int32_t LastWeekday(int y, std::chrono::month month, weekday w) {
+  const std::chrono::year_month_day_last end{std::chrono::year{y}, std::chrono::month_day_last{month}};
+  const std::int32_t last = DaysFromCivil(y, static_cast<unsigned>(month), static_cast<unsigned>(end.day()));
+  return last - DaysBackTo(w, last);
 }
 
 // The day a date rule gives in year y.
 std::int32_t DayOf(const Rule& r, int y) {
-  const auto month = static_cast<unsigned>(r.month);
   switch (r.kind) {
-    case DateRule::NthWeekday:
-      return NthWeekday(y, r.month, r.day, r.weekday);
-    case DateRule::WeekdayOnOrAfter: {
-      const std::int32_t d = DaysFromCivil(y, month, static_cast<unsigned>(r.day));
-      return d + (r.weekday - IsoWeekday(d) + 7) % 7;
+    case DateKind::NthWeekday:
+      return NthWeekday(y, r.date.month(), r.nth);
+    case DateKind::LastWeekday:
+      return LastWeekday(y, r.date.month(), r.weekday);
+    case DateKind::WeekdayOnOrAfter: {
+      const std::int32_t d = DayIn(y, r.date);
+      return d + DaysTo(r.weekday, d);
     }
-    case DateRule::WeekdayOnOrBefore: {
-      const std::int32_t d = DaysFromCivil(y, month, static_cast<unsigned>(r.day));
-      return d - (IsoWeekday(d) - r.weekday + 7) % 7;
+    case DateKind::WeekdayOnOrBefore: {
+      const std::int32_t d = DayIn(y, r.date);
+      return d - DaysBackTo(r.weekday, d);
     }
-    case DateRule::FridayOrFirstMonday: {
-      const std::int32_t d = DaysFromCivil(y, month, static_cast<unsigned>(r.day));
-      return IsoWeekday(d) == Fri ? d : NthWeekday(y, r.month, 1, Mon);
+    case DateKind::FridayElseFirstMonday: {
+      const std::int32_t d = DayIn(y, r.date);
+      return WeekdayOfDay(d) == Fri ? d : NthWeekday(y, r.date.month(), Mon[1]);
     }
-    case DateRule::Easter:
+    case DateKind::Easter:
       return EasterSunday(y) + r.offset;
-    case DateRule::VernalEquinox:
-    case DateRule::AutumnalEquinox:
-      return DaysFromCivil(y, month, static_cast<unsigned>(EquinoxDay(y, r.kind == DateRule::VernalEquinox)));
-    default:
-      return DaysFromCivil(y, month, static_cast<unsigned>(r.day));
+    case DateKind::VernalEquinox:
+    case DateKind::AutumnalEquinox: {
+      const int day = EquinoxDay(y, r.kind == DateKind::VernalEquinox);
+      return DaysFromCivil(y, static_cast<unsigned>(r.date.month()), static_cast<unsigned>(day));
+    }
+    case DateKind::Fixed:
+      break;
   }
+  return DayIn(y, r.date);
 }
 
 bool HeldIn(const Row& row, int y) { return y >= row.first && y <= row.last && (y - row.first) % row.every == 0; }
-
-bool LooksAtOthers(const Row& row) {
-  return row.rule.kind == DateRule::SubstituteAfterSunday || row.rule.kind == DateRule::BetweenHolidays;
-}
+bool HeldIn(const Pass& pass, int y) { return y >= pass.first && y <= pass.last; }
 
 struct Dated {
   PublicHoliday holiday;
-  Weekend weekend;
+  const Observance* observance;
 };
 
 bool Taken(const std::vector<Dated>& list, std::int32_t day) {
@@ -104,34 +119,35 @@ bool Named(const std::vector<Dated>& list, std::int32_t day) {
                      [day](const Dated& d) { return d.holiday.day == day && d.holiday.kind == HolidayKind::Holiday; });
 }
 
-// The holidays the date rules give in year y, moved as their rows say.
-void AddDatedRows(std::span<const Row> rows, int y, std::vector<Dated>& out) {
-  for (const Row& row : rows) {
-    if (!HeldIn(row, y) || LooksAtOthers(row)) continue;
+// The holidays a group gives in year y: its rows' days, each moved as its
+// observance says, and its dated days of that year.
+void AddGroup(const Group& group, int y, std::vector<Dated>& out) {
+  for (const Row& row : group.rows) {
+    if (!HeldIn(row, y)) continue;
     std::int32_t day = DayOf(row.rule, y);
-    if (IsoWeekday(day) == Sun && row.weekend == Weekend::SundayToMonday) ++day;
-    if (IsoWeekday(day) == Sun && row.weekend == Weekend::SundayToSaturday) --day;
-    out.push_back({{day, row.name, HolidayKind::Holiday}, row.weekend});
+    if (const WeekdayAct& act = row.observance.Of(WeekdayOfDay(day)); act.act == Act::Move) day += act.days;
+    out.push_back({{day, row.name, HolidayKind::Holiday}, &row.observance});
+  }
+  for (const DatedDay& dated : group.days) {
+    if (static_cast<int>(dated.date.year()) != y) continue;
+    const std::int32_t day = DayIn(y, dated.date.month() / dated.date.day());
+    out.push_back({{day, dated.name, HolidayKind::Holiday}, &kKept});
   }
 }
 
-// Observed and substitute days for weekend holidays, taken in date order
-// so that a second weekend holiday gets the weekday after the first's.
-void AddWeekendDays(std::vector<Dated>& list) {
+// The days the observances add, taken in date order so that a second
+// weekend holiday gets the weekday after the first's.
+void AddObservedDays(std::vector<Dated>& list) {
   const std::size_t dated = list.size();
   for (std::size_t i = 0; i < dated; ++i) {
     const Dated h = list[i];
-    if (!OnWeekend(h.holiday.day)) continue;
-    if (h.weekend == Weekend::FridayOrMonday) {
-      const std::int32_t day = h.holiday.day + (IsoWeekday(h.holiday.day) == Sat ? -1 : 1);
-      list.push_back({{day, h.holiday.name, HolidayKind::Observed}, Weekend::Kept});
-    } else if (h.weekend == Weekend::NextMonday) {
-      const std::int32_t day = h.holiday.day + (IsoWeekday(h.holiday.day) == Sat ? 2 : 1);
-      list.push_back({{day, h.holiday.name, HolidayKind::Substitute}, Weekend::Kept});
-    } else if (h.weekend == Weekend::NextWeekday) {
+    const WeekdayAct& act = h.observance->Of(WeekdayOfDay(h.holiday.day));
+    if (act.act == Act::AddDay) {
+      list.push_back({{h.holiday.day + act.days, h.holiday.name, act.kind}, &kKept});
+    } else if (act.act == Act::AddNextFreeWeekday) {
       std::int32_t day = h.holiday.day + 1;
       while (OnWeekend(day) || Taken(list, day)) ++day;
-      list.push_back({{day, h.holiday.name, HolidayKind::Substitute}, Weekend::Kept});
+      list.push_back({{day, h.holiday.name, act.kind}, &kKept});
     }
   }
 }
@@ -147,23 +163,23 @@ void SortByDay(std::vector<Dated>& list) {
   }
 }
 
-// The rules that look at the year's other holidays: a Sunday holiday's
+// The calendar's passes over the year's holidays, in order: a holiday's
 // substitute on the next free day, and a lone day between two holidays.
-void AddLookingRows(std::span<const Row> rows, int y, std::vector<Dated>& list) {
-  for (const Row& row : rows) {
-    if (!HeldIn(row, y) || !LooksAtOthers(row)) continue;
+void ApplyPasses(std::span<const Pass> passes, int y, std::vector<Dated>& list) {
+  for (const Pass& pass : passes) {
+    if (!HeldIn(pass, y)) continue;
     SortByDay(list);
     const std::size_t count = list.size();
     for (std::size_t i = 0; i < count; ++i) {
       const std::int32_t day = list[i].holiday.day;
-      if (row.rule.kind == DateRule::SubstituteAfterSunday) {
-        if (IsoWeekday(day) != Sun || list[i].holiday.kind != HolidayKind::Holiday) continue;
+      if (list[i].holiday.kind != HolidayKind::Holiday) continue;
+      if (pass.kind == PassKind::SubstituteOnNextFreeDay) {
+        if (WeekdayOfDay(day) != pass.weekday) continue;
         std::int32_t next = day + 1;
         while (Taken(list, next)) ++next;
-        list.push_back({{next, list[i].holiday.name, HolidayKind::Substitute}, Weekend::Kept});
-      } else if (list[i].holiday.kind == HolidayKind::Holiday && Named(list, day + 2) && !Taken(list, day + 1) &&
-                 IsoWeekday(day + 1) != Sun) {
-        list.push_back({{day + 1, row.name, HolidayKind::Holiday}, Weekend::Kept});
+        list.push_back({{next, list[i].holiday.name, HolidayKind::Substitute}, &kKept});
+      } else if (Named(list, day + 2) && !Taken(list, day + 1) && WeekdayOfDay(day + 1) != pass.weekday) {
+        list.push_back({{day + 1, pass.name, HolidayKind::Holiday}, &kKept});
       }
     }
   }
@@ -172,23 +188,15 @@ void AddLookingRows(std::span<const Row> rows, int y, std::vector<Dated>& list) 
 // Every holiday that the rules of year y give, some of which may fall in
 // a neighbouring year (the United States observe a Saturday 1 January on
 // the Friday before).
-void ExpandRuleYear(const CalendarRows& calendar, int y, std::vector<Dated>& list) {
+void ExpandRuleYear(const CalendarTable& calendar, int y, std::vector<Dated>& list) {
   list.clear();
-  AddDatedRows(calendar.national, y, list);
-  AddDatedRows(calendar.regional, y, list);
+  AddGroup(calendar.national, y, list);
+  AddGroup(calendar.regional, y, list);
   SortByDay(list);
   const std::size_t dated = list.size();
-  AddWeekendDays(list);
-  AddLookingRows(calendar.national, y, list);
-  AddLookingRows(calendar.regional, y, list);
+  AddObservedDays(list);
+  ApplyPasses(calendar.passes, y, list);
   if (list.size() != dated) SortByDay(list);
-}
-
-const CalendarRows& RowsOf(const PublicCalendarInfo& info) {
-  const auto all = holiday_rules::AllCalendars();
-  const auto found =
-      std::find_if(all.begin(), all.end(), [&info](const CalendarRows& c) { return c.info.code == info.code; });
-  return *found;
 }
 
 // Levenshtein distance of two codes, in any letter case.
@@ -208,28 +216,9 @@ std::size_t EditDistance(std::string_view a, std::string_view b) {
   return row[b.size()];
 }
 
-std::string_view CountryPart(std::string_view code) { return code.substr(0, code.find('-')); }
-
 }  // namespace
 
-std::span<const CalendarRows> holiday_rules::AllCalendars() {
-  static const std::vector<CalendarRows> all = [] {
-    std::vector<CalendarRows> list;
-    for (const auto part : {EuropeanCalendars(), GermanicNordicCalendars(), OtherCalendars()}) list.insert(list.end(), part.begin(), part.end());
-    std::sort(list.begin(), list.end(), [](const CalendarRows& a, const CalendarRows& b) { return a.info.code < b.info.code; });
-    return list;
-  }();
-  return all;
-}
-
-std::span<const PublicCalendarInfo> PublicCalendars() {
-  static const std::vector<PublicCalendarInfo> infos = [] {
-    std::vector<PublicCalendarInfo> list;
-    for (const CalendarRows& c : AllCalendars()) list.push_back(c.info);
-    return list;
-  }();
-  return infos;
-}
+std::span<const PublicCalendarInfo> PublicCalendars() { return CalendarInfos(); }
 
 const PublicCalendarInfo* FindPublicCalendar(std::string_view code) {
   for (const PublicCalendarInfo& info : PublicCalendars()) {
@@ -257,6 +246,23 @@ std::vector<std::string_view> ClosestCalendarCodes(std::string_view code, std::s
   return codes;
 }
 
+std::string CalendarDisplayName(std::string_view country, std::string_view region, std::string_view pattern) {
+  if (region.empty()) return std::string(country);
+  std::string name;
+  for (std::size_t i = 0; i < pattern.size(); ++i) {
+    if (pattern[i] == '%' && i + 1 < pattern.size() && (pattern[i + 1] == '1' || pattern[i + 1] == '2')) {
+      name.append(pattern[++i] == '1' ? country : region);
+    } else {
+      name += pattern[i];
+    }
+  }
+  return name;
+}
+
+std::string CalendarDisplayName(const PublicCalendarInfo& info) {
+  return CalendarDisplayName(info.country, info.region);
+}
+
 std::string EnglishName(const PublicHoliday& holiday) {
   std::string name(holiday.name);
   if (holiday.kind == HolidayKind::Observed) name += " (observed)";
@@ -264,14 +270,16 @@ std::string EnglishName(const PublicHoliday& holiday) {
   return name;
 }
 
-PublicHolidays::PublicHolidays(const PublicCalendarInfo& info) : info_(&info) {}
+// The info is one of PublicCalendars(), whose place is its table's.
+PublicHolidays::PublicHolidays(const PublicCalendarInfo& info)
+    : table_(&Calendars()[static_cast<std::size_t>(&info - CalendarInfos().data())]) {}
 
 const std::vector<PublicHoliday>& PublicHolidays::OfYear(int year) {
   const auto cached = years_.find(year);
   if (cached != years_.end()) return cached->second;
   std::vector<PublicHoliday>& holidays = years_[year];
   if (year < kMinYear || year > kMaxYear) return holidays;
-  const CalendarRows& rows = RowsOf(*info_);
+  const CalendarTable& rows = *table_;
   const std::int32_t first = DaysFromCivil(year, 1, 1), last = DaysFromCivil(year, 12, 31);
   std::vector<Dated> list;
   for (const int y : {year, year + 1}) {
@@ -283,23 +291,42 @@ const std::vector<PublicHoliday>& PublicHolidays::OfYear(int year) {
   return holidays;
 }
 
-std::vector<std::int32_t> PublicHolidays::Days() const {
-  const CalendarRows& rows = RowsOf(*info_);
-  std::vector<std::int32_t> days;
+namespace {
+
+// The days of the years [first, last] appended to out, ascending, each
+// once. A rule's day may fall in the year before or after its own (the
+// United States observe a Saturday 1 January on the Friday before), so
+// the rules of a year more on either side are worked out too, as far as
+// the range reaches.
+void AddRuleDays(const CalendarTable& table, int first, int last, std::vector<std::int32_t>& out) {
+  const std::int32_t from = DaysFromCivil(first, 1, 1), to = DaysFromCivil(last, 12, 31);
+  const auto base = static_cast<std::ptrdiff_t>(out.size());
   std::vector<Dated> list;
-  days.reserve(static_cast<std::size_t>(kMaxYear - kMinYear + 1) * (rows.national.size() + rows.regional.size()));
-  for (int y = kMinYear; y <= kMaxYear; ++y) {
-    ExpandRuleYear(rows, y, list);
+  for (int y = std::max(first - 1, kMinYear); y <= std::min(last + 1, kMaxYear); ++y) {
+    ExpandRuleYear(table, y, list);
     for (const Dated& d : list) {
-      if (d.holiday.day < kFirstDayNumber || d.holiday.day > kLastDayNumber) continue;
+      if (d.holiday.day < from || d.holiday.day > to) continue;
       // Each year comes in order; only a day observed in the year before
-      // (a Saturday 1 January's Friday) goes back, and only a few places.
-      auto at = days.end();
-      while (at != days.begin() && *(at - 1) > d.holiday.day) --at;
-      if (at == days.begin() || *(at - 1) != d.holiday.day) days.insert(at, d.holiday.day);
+      // goes back, and only a few places.
+      auto at = out.end();
+      while (at != out.begin() + base && *(at - 1) > d.holiday.day) --at;
+      if (at == out.begin() + base || *(at - 1) != d.holiday.day) out.insert(at, d.holiday.day);
     }
   }
+}
+
+}  // namespace
+
+std::vector<std::int32_t> PublicHolidays::Days() const {
+  std::vector<std::int32_t> days;
+  days.reserve(static_cast<std::size_t>(kMaxYear - kMinYear + 1) *
+               (table_->national.rows.size() + table_->regional.rows.size()));
+  AddRuleDays(*table_, kMinYear, kMaxYear, days);
   return days;
+}
+
+void PublicHolidays::AddYears(int first, int last, std::vector<std::int32_t>& out) {
+  AddRuleDays(*table_, first, last, out);
 }
 
 std::vector<PublicHoliday> PublicHolidays::Next(std::int32_t from, std::size_t count) {

@@ -1,5 +1,6 @@
 // The user's regional date settings as a plain value. The default is
-// US English; app/regional_locale.h fills one from a QLocale.
+// US English; platform/regional_locale.h fills one from a QLocale, and
+// tolvane-calc takes one from its generated locale table.
 #pragma once
 
 #include <array>

@@ -66,6 +66,31 @@ inline std::uint32_t FoldCase(std::uint32_t c) {
 // thin spaces some locales put between a date's parts.
 inline bool IsBlankChar(std::uint32_t c) { return c == ' ' || c == '\t' || c == 0xA0 || c == 0x2009 || c == 0x202F; }
 
+// The index after `name` where it starts `text` at pos, compared in any
+// letter case (FoldCase): all of name, or with limit > 0 its first limit
+// characters (all of it, if shorter). npos when text does not start so.
+// The one case-insensitive matching of names: month and day names, the
+// AM and PM markers, a pattern's names.
+inline std::size_t MatchLetters(std::string_view text, std::size_t pos, std::string_view name, int limit = 0) {
+  std::size_t j = 0;
+  for (int taken = 0; j < name.size() && (limit == 0 || taken < limit); ++taken) {
+    if (pos >= text.size()) return std::string_view::npos;
+    if (FoldCase(NextChar(text, pos)) != FoldCase(NextChar(name, j))) return std::string_view::npos;
+  }
+  return pos;
+}
+
+// True when word is name (or its first limit characters) in any letter case.
+inline bool SameLetters(std::string_view word, std::string_view name, int limit = 0) {
+  return MatchLetters(word, 0, name, limit) == word.size();
+}
+
+// An abbreviation without the full stop some locales end it with.
+constexpr std::string_view WithoutFinalDot(std::string_view s) {
+  if (!s.empty() && s.back() == '.') s.remove_suffix(1);
+  return s;
+}
+
 }  // namespace tolvane::letters
 
 namespace tolvane {

@@ -23,6 +23,12 @@ struct FileBytes {
 // but it is not a readable regular file (permissions, a folder, I/O error).
 FileBytes ReadFileBytes(const std::string& path);
 
+#ifndef _WIN32
+// The folder part of a path: "." for a bare name (the current folder),
+// "/" for a file in the root. The one such cut of the POSIX stores.
+std::string FolderOf(const std::string& path);
+#endif
+
 // Creates the folder that holds path, with every missing folder above it
 // (the last one mode 0700 when ownerOnly). True when it exists afterwards.
 bool MakeFolderFor(const std::string& path, bool ownerOnly);

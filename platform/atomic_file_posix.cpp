@@ -27,13 +27,6 @@ bool IsFolder(const std::string& path) {
   return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
-// The folder part of path: "" for a bare name, "/" for a file in the root.
-std::string FolderOf(const std::string& path) {
-  const std::size_t slash = path.find_last_of('/');
-  if (slash == std::string::npos) return {};
-  return slash == 0 ? "/" : path.substr(0, slash);
-}
-
 // Every missing folder above is made with the usual mode (0777 less the
 // umask); only the last one is private when ownerOnly.
 bool MakeFolder(const std::string& folder, bool ownerOnly) {
@@ -140,12 +133,12 @@ bool WriterGone(unsigned long pid, const struct timespec& written) {
 void RemoveLeftovers(const std::string& target) {
   const std::string folder = FolderOf(target);
   const std::string base = target.substr(target.find_last_of('/') + 1);
-  DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
+  DIR* dir = ::opendir(folder.c_str());
   if (dir == nullptr) return;
   while (const dirent* entry = ::readdir(dir)) {
     const std::optional<unsigned long> pid = TemporaryFileWriter(base, entry->d_name);
     if (!pid) continue;
-    const std::string path = (folder.empty() ? "" : folder + "/") + entry->d_name;
+    const std::string path = folder + "/" + entry->d_name;
     struct stat info {};
     if (::lstat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) continue;
     if (WriterGone(*pid, info.st_mtim)) ::unlink(path.c_str());
@@ -154,6 +147,12 @@ void RemoveLeftovers(const std::string& target) {
 }
 
 }  // namespace
+
+std::string FolderOf(const std::string& path) {
+  const std::size_t slash = path.find_last_of('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
 
 FileBytes ReadFileBytes(const std::string& path) {
   FileBytes result;

@@ -1,7 +1,6 @@
 #include "platform/calendar_maker.h"
 
 #include <algorithm>
-#include <iterator>
 
 #ifdef _WIN32
 #include <windows.h>
@@ -99,27 +98,13 @@ bool CalendarMaker::Unchanged(const std::vector<std::string>& files, WeekendSet 
   return calendar_ && !rebuild_ && weekend == builtWeekend_ && files == builtFiles_ && info == built;
 }
 
-// Works out the whole range of a newly chosen public calendar once; the
-// same code again keeps what was worked out.
+// A newly chosen public calendar starts with no year worked out; the
+// calendar made over it works out the years its walks reach, and keeps
+// them while the same code stays chosen.
 void CalendarMaker::ChoosePublic(const PublicCalendarInfo* info) {
   if (info == (public_ ? &public_->Info() : nullptr)) return;
   public_.reset();
-  publicDays_.clear();
-  if (info == nullptr) return;
-  public_.emplace(*info);
-  publicDays_ = public_->Days();
-}
-
-// Both lists come ascending and distinct, so the union needs no sorting,
-// and BusinessCalendar::Make takes it as it is.
-std::vector<std::int32_t> CalendarMaker::AllHolidays() const {
-  if (files_.empty()) return publicDays_;
-  std::vector<std::int32_t> fileDays = days_.Days();
-  if (publicDays_.empty()) return fileDays;
-  std::vector<std::int32_t> all;
-  all.reserve(publicDays_.size() + fileDays.size());
-  std::set_union(publicDays_.begin(), publicDays_.end(), fileDays.begin(), fileDays.end(), std::back_inserter(all));
-  return all;
+  if (info != nullptr) public_.emplace(*info);
 }
 
 // The files' days in one set, whose list comes out ascending and distinct
@@ -129,7 +114,7 @@ void CalendarMaker::Assemble(WeekendSet weekend, const std::vector<std::string>&
   for (const File& file : files_) {
     for (const std::int32_t day : file.days) days_.Add(day);
   }
-  calendar_ = BusinessCalendar::Make(weekend, AllHolidays());
+  calendar_ = BusinessCalendar::Make(weekend, days_.Days(), public_ ? &*public_ : nullptr);
   builtWeekend_ = weekend;
   builtFiles_ = files;
   rebuild_ = false;

@@ -2,8 +2,9 @@
 // public calendar and holiday files: the one way to it, for the window
 // (the settings' calendar) and tolvane-calc (its options) alike. Files
 // are read when a calendar first needs them, and again whenever the file
-// differs from when it was read; never before. A public calendar's days
-// are worked out once per code.
+// differs from when it was read; never before. A public calendar's years
+// are worked out as the calendar's walks and counts reach them, each once
+// while its code stays chosen.
 #pragma once
 
 #include <cstdint>
@@ -23,6 +24,9 @@ class CalendarMaker {
   // sources: what a path may name; the window takes regular files only,
   // tolvane-calc pipes and standard input too.
   explicit CalendarMaker(HolidaySources sources = HolidaySources::RegularFiles) : sources_(sources) {}
+  // The calendar made refers to the public holidays kept here.
+  CalendarMaker(const CalendarMaker&) = delete;
+  CalendarMaker& operator=(const CalendarMaker&) = delete;
 
   // The calendar of the weekend, the public holidays (nullptr: none; else
   // one of PublicCalendars()) and the files; the first file that cannot be
@@ -33,6 +37,13 @@ class CalendarMaker {
   };
   Outcome Get(WeekendSet weekend, const PublicCalendarInfo* publicCalendar, const std::vector<std::string>& files);
   Outcome Get(WeekendSet weekend, const std::vector<std::string>& files) { return Get(weekend, nullptr, files); }
+  // True for Saturday and Sunday off, no public holidays and no file: the
+  // Monday-to-Friday week, which needs no calendar made (the calculation
+  // walks it without one). The one test of it, for the window's settings
+  // and tolvane-calc's options alike.
+  static bool IsPlainWeek(WeekendSet weekend, const PublicCalendarInfo* publicCalendar, std::size_t fileCount) {
+    return weekend == kSaturdaySunday && publicCalendar == nullptr && fileCount == 0;
+  }
   // Reads one file ahead of Get, as a file about to be chosen is: nullopt
   // when it can be read, and Get then takes it as read. Read again only
   // when it differs from when it was last read.
@@ -71,14 +82,12 @@ class CalendarMaker {
   std::optional<HolidayFileError> Refresh(const std::string& path);
   bool Unchanged(const std::vector<std::string>& files, WeekendSet weekend, const PublicCalendarInfo* info) const;
   void ChoosePublic(const PublicCalendarInfo* info);
-  std::vector<std::int32_t> AllHolidays() const;
   void Assemble(WeekendSet weekend, const std::vector<std::string>& files);
 
   HolidaySources sources_;
   std::vector<File> files_;  // the files of the calendar, in the order given
   HolidayDays days_;
   std::optional<PublicHolidays> public_;
-  std::vector<std::int32_t> publicDays_;  // ascending, distinct: public_'s whole range
   std::optional<BusinessCalendar> calendar_;
   WeekendSet builtWeekend_ = kSaturdaySunday;
   std::vector<std::string> builtFiles_;

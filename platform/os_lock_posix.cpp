@@ -7,6 +7,7 @@
 #include <cstring>
 #include <optional>
 
+#include "platform/atomic_file.h"
 #include "platform/os_lock.h"
 
 namespace tolvane::os {
@@ -21,13 +22,6 @@ bool SameFile(int fd, const std::string& path) {
   struct stat named {};
   if (::fstat(fd, &held) != 0 || ::lstat(path.c_str(), &named) != 0) return false;
   return held.st_dev == named.st_dev && held.st_ino == named.st_ino;
-}
-
-// The folder part of path: "." for a bare name, "/" for a file in the root.
-std::string FolderOf(const std::string& path) {
-  const std::size_t slash = path.find_last_of('/');
-  if (slash == std::string::npos) return ".";
-  return slash == 0 ? "/" : path.substr(0, slash);
 }
 
 // The mode a new lock file is given: the guarded file's read and write

@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "platform/calendar_maker.h"
+
 namespace tolvane {
 
 Mode ModeOf(std::int16_t intMode) { return intMode == 0 ? Mode::Interval : Mode::EndDate; }
@@ -69,8 +71,8 @@ std::vector<std::string> HolidayFilesOf(const Settings& settings) {
 }
 
 bool IsPlainWeek(const Settings& settings) {
-  return WeekendInForce(settings) == kSaturdaySunday && HolidayFilesOf(settings).empty() &&
-         PublicCalendarInForce(settings) == nullptr;
+  return CalendarMaker::IsPlainWeek(WeekendInForce(settings), PublicCalendarInForce(settings),
+                                    HolidayFilesOf(settings).size());
 }
 
 }  // namespace tolvane

@@ -1,7 +1,8 @@
 # Fails when a source file includes from a layer above its own, when the
 # core includes any Qt header, when the platform layer includes a Qt Gui or
 # Qt Widgets header, or when tolvane-calc includes the platform layer
-# beyond the clock, the holiday files and their calendar, or Qt (it links no Qt: its locale data is a generated
+# beyond the clock, the holiday files and their calendar and Windows'
+# UTF-16 conversion, or Qt (it links no Qt: its locale data is a generated
 # table of its own, and the clock reads the C library). Inside the core it
 # fails when a file includes a core file that stands on its own floor or
 # one above (its own header excepted), or stands on no floor. Run by CTest:
@@ -15,16 +16,18 @@ set(allowed_cli core cli)
 set(allowed_bench core)
 
 # The core's inner order, ground floor first: the small helpers at the
-# bottom, then the calendar, then the readers and writers of dates and the
-# day sets, then what puts them together.
-set(core_floor_0 civil.h conversions.h holiday_problem.h input_bounds.h line_walk.h public_holidays.h
-                 quoted_line.h regional.h utf8_letters.h weekend_set.h)
+# bottom, then the calendar, then the readers and writers of dates, the
+# day sets and the words of the holiday tables, then what puts them
+# together and the tables themselves, and last what reads the tables.
+set(core_floor_0 civil.h conversions.h holiday_problem.h input_bounds.h line_walk.h quoted_line.h regional.h
+                 utf8_letters.h weekend_set.h)
 set(core_floor_1 calendar.cpp calendar.h conversions.cpp quoted_line.cpp today_text.h)
 set(core_floor_2 business_calendar.cpp business_calendar.h date_format.cpp date_format.h date_pattern.h
                  date_text.h holiday_days.cpp holiday_days.h holiday_rules.h)
 set(core_floor_3 calculation.cpp calculation.h date_pattern.cpp date_text.cpp holiday_list.cpp holiday_list.h
-                 public_holidays.cpp public_holidays_europe.cpp public_holidays_north.cpp
-                 public_holidays_world.cpp today_text.cpp)
+                 holiday_tables.h holidays_americas_and_asia_pacific.h holidays_central_and_northern_europe.h
+                 holidays_western_europe.h public_holidays.h today_text.cpp)
+set(core_floor_4 holiday_tables.cpp public_holidays.cpp)
 # The date kinds other calendars give: Julian, Hebrew, lunisolar, Islamic.
 list(APPEND core_floor_1 orthodox_easter.h hebrew_calendar.h hebrew_calendar.cpp astronomy.h astronomy.cpp)
 list(APPEND core_floor_0 umm_al_qura_table.h)
@@ -33,7 +36,7 @@ list(APPEND core_floor_2 chinese_calendar.h chinese_calendar.cpp islamic_calenda
 
 # Sets `out` to the floor of a core file's name, or -1 when it has none.
 function(core_floor name out)
-  foreach(floor 0 1 2 3)
+  foreach(floor 0 1 2 3 4)
     list(FIND core_floor_${floor} "${name}" at)
     if(NOT at EQUAL -1)
       set(${out} ${floor} PARENT_SCOPE)
@@ -74,7 +77,8 @@ foreach(layer core platform ui cli bench)
           set(ok TRUE)
         endif()
         if(layer STREQUAL "cli" AND (header STREQUAL "platform/clock.h" OR header STREQUAL "platform/holiday_files.h"
-                                      OR header STREQUAL "platform/calendar_maker.h"))
+                                      OR header STREQUAL "platform/calendar_maker.h"
+                                      OR header STREQUAL "platform/utf16_win.h"))
           set(ok TRUE)
         endif()
         if(NOT ok)

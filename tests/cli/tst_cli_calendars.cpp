@@ -59,9 +59,9 @@ void TstCliCalendars::listsCalendars() {
   QCOMPARE(r.exitCode, 0);
   const QList<QByteArray> lines = r.out.trimmed().split('\n');
   QCOMPARE(lines.size(), 43);  // the countries and regions the README lists
-  QVERIFY(lines.contains("DE-BY\tGermany, Bavaria"));
+  QVERIFY(lines.contains("DE-BY\tGermany \u2014 Bavaria"));
   QVERIFY(lines.contains("JP\tJapan"));
-  QVERIFY(lines.contains("GB-SCT\tUnited Kingdom, Scotland"));
+  QVERIFY(lines.contains("GB-SCT\tUnited Kingdom \u2014 Scotland"));
   QList<QByteArray> sorted = lines;
   std::sort(sorted.begin(), sorted.end());
   QCOMPARE(lines, sorted);

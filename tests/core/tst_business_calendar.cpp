@@ -13,6 +13,8 @@
 
 #include "core/business_calendar.h"
 #include "core/calculation.h"
+#include "core/civil.h"
+#include "core/public_holidays.h"
 #include "tests/core/calendar_fixtures.h"
 
 using namespace tolvane;
@@ -131,6 +133,24 @@ LiteralCalendar RandomCalendar(std::mt19937& random) {
   return c;
 }
 
+// A literal calendar's holidays handed over a span of years at a time, as
+// the built-in calendars hand theirs; counts the years asked for.
+struct LiteralYears : YearlyHolidays {
+  const std::set<std::int32_t>* holidays = nullptr;
+  int yearsAsked = 0;
+  std::set<int> asked;
+
+  void AddYears(int first, int last, std::vector<std::int32_t>& out) override {
+    for (int y = first; y <= last; ++y) {
+      if (!asked.insert(y).second) qFatal("year %d asked for twice", y);
+    }
+    yearsAsked += last - first + 1;
+    const auto from = holidays->lower_bound(DaysFromCivil(first, 1, 1));
+    const auto to = holidays->upper_bound(DaysFromCivil(last, 12, 31));
+    out.insert(out.end(), from, to);
+  }
+};
+
 }  // namespace
 
 class TstBusinessCalendar : public QObject {
@@ -148,27 +168,35 @@ class TstBusinessCalendar : public QObject {
   void walkKeepsTimeOfDay();
   void walkMatchesLiteralNearRangeEnds();
   void walkMatchesLiteralRandom();
+  void yearlyHolidaysWalkAsTheWholeList();
+  void yearlyHolidaysAreWorkedOutAsFarAsAsked();
+  void publicCalendarByYearsIsItsWholeList_data();
+  void publicCalendarByYearsIsItsWholeList();
+  void holidaysFrom();
   void walkPastAllBusinessDays();
   void betweenExamples_data();
   void betweenExamples();
   void betweenMatchesLiteralAndWalksBack();
 };
 
-// The default calendar gives the calculation's Monday-to-Friday walk for
-// every start of two weeks and counts on both sides, and at both ends.
+// The default calendar, whose walk is the short Monday-to-Friday path,
+// walks as the literal Monday-to-Friday week for every start of two weeks
+// and counts on both sides, and at both ends.
 void TstBusinessCalendar::defaultIsMondayToFriday() {
   const BusinessCalendar calendar;
   QCOMPARE(calendar.Weekend(), kSaturdaySunday);
+  LiteralCalendar literal;
+  literal.Seal();
   int compared = 0;
   for (const DateTime base : {At(2024, 3, 11), kFirst, DateTime{kLast.days - 13, 0}}) {
     for (int offset = 0; offset < 14; ++offset) {
       const DateTime start{base.days + offset, 3600};
       for (int count = -40; count <= 40; ++count) {
-        QCOMPARE(Describe(calendar.Walk(count, start)), Describe(WeekdayWalk(count, start)));
+        QCOMPARE(Describe(calendar.Walk(count, start)), Describe(literal.Walk(count, start)));
         ++compared;
       }
       for (const int count : {-9999, -5001, 5001, 9999}) {
-        QCOMPARE(Describe(calendar.Walk(count, start)), Describe(WeekdayWalk(count, start)));
+        QCOMPARE(Describe(calendar.Walk(count, start)), Describe(literal.Walk(count, start)));
         ++compared;
       }
     }
@@ -357,6 +385,113 @@ void TstBusinessCalendar::walkMatchesLiteralRandom() {
   QVERIFY2(cmp.mismatches == 0, qPrintable(cmp.first));
   QCOMPARE(cmp.compared, 30 * 30 * 4);
   QVERIFY(cmp.outOfRange > 0);
+}
+
+// Holidays handed over year by year, some of them given as a list too,
+// walk and count as the literal calendar: each calendar takes its
+// questions in a random order, so its years grow from anywhere, both ways
+// and up to both ends of the range.
+void TstBusinessCalendar::yearlyHolidaysWalkAsTheWholeList() {
+  Comparison cmp;
+  int counted = 0;
+  std::mt19937 random(20251225);
+  std::uniform_int_distribution<int> count(-9999, 9999);
+  std::uniform_int_distribution<std::int32_t> anyDay(kFirst.days, kLast.days);
+  std::uniform_int_distribution<std::int32_t> nearEnd(0, 20000);
+  for (int c = 0; c < 30; ++c) {
+    const LiteralCalendar literal = RandomCalendar(random);
+    LiteralYears years;
+    years.holidays = &literal.holidays;
+    std::vector<std::int32_t> given;
+    for (const std::int32_t day : literal.holidays) {
+      if (day % 3 == 0) given.push_back(day);
+    }
+    const BusinessCalendar lazy = *BusinessCalendar::Make(literal.weekend, given, &years);
+    for (int k = 0; k < 20; ++k) {
+      cmp.Check(literal, lazy, DateTime{anyDay(random), 0}, count(random));
+      cmp.Check(literal, lazy, DateTime{kFirst.days + nearEnd(random), 0}, -std::abs(count(random)));
+      cmp.Check(literal, lazy, DateTime{kLast.days - nearEnd(random), 0}, std::abs(count(random)));
+      const DateTime a{anyDay(random), 0};
+      const DateTime b{std::clamp(a.days + count(random), kFirst.days, kLast.days), 0};
+      QCOMPARE(lazy.BusinessDaysBetween(a, b), literal.Between(a, b));
+      QCOMPARE(lazy.IsBusinessDay(b.days), literal.IsBusinessDay(b.days));
+      ++counted;
+    }
+  }
+  QVERIFY2(cmp.mismatches == 0, qPrintable(cmp.first));
+  QCOMPARE(cmp.compared, 30 * 20 * 3);
+  QCOMPARE(counted, 30 * 20);
+  QVERIFY(cmp.outOfRange > 0);
+}
+
+// A short walk works out a year or two, not the range: the start's year,
+// and the next once the walk runs into it.
+void TstBusinessCalendar::yearlyHolidaysAreWorkedOutAsFarAsAsked() {
+  LiteralCalendar literal;
+  literal.holidays = {DaysFromCivil(2024, 12, 25), DaysFromCivil(2024, 12, 26), DaysFromCivil(2025, 1, 1)};
+  literal.Seal();
+  LiteralYears years;
+  years.holidays = &literal.holidays;
+  const BusinessCalendar lazy = *BusinessCalendar::Make(kSaturdaySunday, {}, &years);
+  QCOMPARE(Describe(lazy.Walk(3, At(2024, 12, 19))), Describe(At(2024, 12, 24)));
+  QCOMPARE(years.asked, (std::set<int>{2024}));
+  QCOMPARE(Describe(lazy.Walk(10, At(2024, 12, 19))), Describe(literal.Walk(10, At(2024, 12, 19))));
+  QCOMPARE(years.asked, (std::set<int>{2024, 2025}));
+  // Walking off the range's end needs every year up to it.
+  QVERIFY(!lazy.Walk(9999, At(9990, 1, 1)));
+  QCOMPARE(*years.asked.rbegin(), 9999);
+  QVERIFY(years.yearsAsked < 8000);
+  // The whole list asks for the rest, each year once.
+  QCOMPARE(lazy.Holidays().size(), std::size_t{3});
+  QCOMPARE(years.yearsAsked, 9900);
+}
+
+void TstBusinessCalendar::publicCalendarByYearsIsItsWholeList_data() {
+  QTest::addColumn<QString>("code");
+  QTest::addColumn<int>("weekendBits");
+  for (const char* code : {"JP", "DE-BY", "US", "GB-SCT", "NZ"}) {
+    QTest::newRow(code) << code << int(kSaturdaySunday.Bits());
+  }
+  QTest::newRow("JP, Friday and Saturday off") << "JP" << int(WeekendSet{Friday, Saturday}.Bits());
+}
+
+// A built-in calendar worked out year by year walks, counts and lists its
+// holidays as the calendar of its whole range does.
+void TstBusinessCalendar::publicCalendarByYearsIsItsWholeList() {
+  QFETCH(QString, code);
+  QFETCH(int, weekendBits);
+  const WeekendSet weekend = Weekend(weekendBits);
+  PublicHolidays holidays(*FindPublicCalendar(code.toStdString()));
+  const BusinessCalendar whole = *BusinessCalendar::Make(weekend, holidays.Days());
+  std::mt19937 random(20241219);
+  std::uniform_int_distribution<int> count(-9999, 9999);
+  std::uniform_int_distribution<std::int32_t> anyDay(kFirst.days, kLast.days);
+  std::uniform_int_distribution<std::int32_t> modern(DaysFromCivil(1900, 1, 1), DaysFromCivil(2100, 1, 1));
+  for (int c = 0; c < 5; ++c) {
+    const BusinessCalendar lazy = *BusinessCalendar::Make(weekend, {}, &holidays);
+    for (int k = 0; k < 100; ++k) {
+      const DateTime start{k % 2 == 0 ? modern(random) : anyDay(random), 0};
+      const int n = k % 4 == 0 ? count(random) : count(random) / 100;
+      QCOMPARE(Describe(lazy.Walk(n, start)), Describe(whole.Walk(n, start)));
+      const DateTime end{std::clamp(start.days + count(random), kFirst.days, kLast.days), 0};
+      QCOMPARE(lazy.BusinessDaysBetween(start, end), whole.BusinessDaysBetween(start, end));
+      QCOMPARE(lazy.HolidaysFrom(start.days, 3), whole.HolidaysFrom(start.days, 3));
+    }
+    QVERIFY(lazy.Holidays() == whole.Holidays());
+  }
+}
+
+// The next holidays on business days: weekend days are none, a holiday
+// on the day itself counts, and the range's end leaves fewer.
+void TstBusinessCalendar::holidaysFrom() {
+  const std::int32_t friday = At(2024, 3, 15).days;
+  const auto calendar =
+      BusinessCalendar::Make(kSaturdaySunday, {friday, friday + 1, friday + 3, friday + 10, kLast.days});
+  QCOMPARE(calendar->HolidaysFrom(friday, 2), (std::vector<std::int32_t>{friday, friday + 3}));
+  QCOMPARE(calendar->HolidaysFrom(friday + 1, 3), (std::vector<std::int32_t>{friday + 3, friday + 10, kLast.days}));
+  QCOMPARE(calendar->HolidaysFrom(friday + 11, 5), (std::vector<std::int32_t>{kLast.days}));
+  QVERIFY(calendar->HolidaysFrom(kLast.days + 1, 5).empty());
+  QVERIFY(calendar->HolidaysFrom(friday, 0).empty());
 }
 
 // Six days off a week and every Wednesday of the range a holiday: no

@@ -69,6 +69,11 @@ QString Describe(const std::optional<DateTime>& d) {
       .arg(d->seconds);
 }
 
+// The calculation's walk of weekdays without a calendar.
+std::optional<DateTime> WeekdayWalk(std::int32_t count, DateTime start) {
+  return MoveByCount(Unit::Weekdays, count, start, nullptr);
+}
+
 // Compares the walk with the step-by-step one; counts mismatches and keeps
 // the first for the failure message.
 struct WalkComparison {

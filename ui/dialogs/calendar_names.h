@@ -4,14 +4,25 @@
 #pragma once
 
 #include <QString>
+#include <span>
 #include <vector>
 
 #include "core/public_holidays.h"
 
 namespace tolvane {
 
-// "Germany" or "Germany — Bavaria", through the catalogue.
+// "Germany" or "Germany — Bavaria", through the catalogue: the names of
+// CalendarDisplayName in the user's language.
 QString CalendarName(const PublicCalendarInfo& info);
+
+// A holiday's name through the catalogue, "(observed)" or "(substitute
+// day)" after it as its kind has it: EnglishName in the user's language.
+QString HolidayName(const PublicHoliday& holiday);
+
+// The names the catalogue holds for the tables, written from them by the
+// build (catalogue_names.cmake): countries and regions, and holidays.
+std::span<const char* const> CatalogueCalendarNames();
+std::span<const char* const> CatalogueHolidayNames();
 
 // Every built-in calendar, ordered by the user's name of its country, each
 // country's own calendar before its regions, the regions by name.

@@ -3,7 +3,6 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLocale>
-#include <algorithm>
 
 #include "core/civil.h"
 #include "core/date_format.h"
@@ -51,7 +50,7 @@ QString FrmBizDays::CalendarSummary(const CalendarMaker::Outcome& outcome) const
   QStringList lines{tr("Holidays: %1, from %2 to %3.").arg(count, first, last)};
   const std::int32_t today = DaysOf(today_());
   QStringList next;
-  for (const std::int32_t day : days.DaysFrom(today, 3, outcome.calendar->Weekend())) {
+  for (const std::int32_t day : outcome.calendar->HolidaysFrom(today, 3)) {
     next << DateText(day, DateStyleOf(settings_.iDateFormat));
   }
   lines << (next.isEmpty() ? tr("None of them falls on a business day from today on.")
@@ -97,20 +96,19 @@ QString FrmBizDays::PublicSummary(const BusinessCalendar& calendar, const Public
 }
 
 // The calendar's next three holidays on business days from today, named
-// from the public calendar (the names as its tables give them) or as a
-// file's date.
+// from the public calendar (the names as its tables give them, through
+// the catalogue) or as a file's date.
 QStringList FrmBizDays::NextDaysOff(const BusinessCalendar& calendar, std::int32_t today) const {
-  const std::vector<std::int32_t>& days = calendar.Holidays();
   PublicHolidays* holidays = calendar_.Public();
   QStringList next;
-  for (auto it = std::lower_bound(days.begin(), days.end(), today); it != days.end() && next.size() < 3; ++it) {
+  for (const std::int32_t day : calendar.HolidaysFrom(today, 3)) {
     QString name = tr("from a holiday file");
     if (holidays != nullptr) {
-      for (const PublicHoliday& h : holidays->OfYear(YearOf(DateTime{*it, 0}))) {
-        if (h.day == *it) name = QString::fromStdString(EnglishName(h));
+      for (const PublicHoliday& h : holidays->OfYear(YearOf(DateTime{day, 0}))) {
+        if (h.day == day) name = HolidayName(h);
       }
     }
-    next << tr("%1 (%2)", "a holiday's name and its date").arg(name, DateText(*it, DateStyle::Short));
+    next << tr("%1 (%2)", "a holiday's name and its date").arg(name, DateText(day, DateStyle::Short));
   }
   return next;
 }
