@@ -4,16 +4,16 @@
 <context>
     <name>FileMessages</name>
     <message>
-        <source>The settings file %1 holds no settings Tolvane? can read. The defaults are used for now; when the settings are saved, the file is kept beside them as %1.damaged-&lt;date and time&gt;.</source>
-        <translation>Die Einstellungsdatei %1 enthält keine Einstellungen, die Tolvane? lesen kann. Vorerst gelten die Standardwerte; beim Speichern der Einstellungen wird die Datei daneben als %1.damaged-&lt;Datum und Uhrzeit&gt; aufbewahrt.</translation>
+        <source>The settings file %1 holds no settings Tolvane can read. The defaults are used for now; when the settings are saved, the file is kept beside them as %1.damaged-&lt;date and time&gt;.</source>
+        <translation>Die Einstellungsdatei %1 enthält keine Einstellungen, die Tolvane lesen kann. Vorerst gelten die Standardwerte; beim Speichern der Einstellungen wird die Datei daneben als %1.damaged-&lt;Datum und Uhrzeit&gt; aufbewahrt.</translation>
     </message>
     <message>
         <source>Another program kept the lock file %1 locked for %2 seconds.</source>
         <translation>Ein anderes Programm hat die Sperrdatei %1 %2 Sekunden lang gesperrt.</translation>
     </message>
     <message>
-        <source>%1 is a symbolic link, where only a lock file of Tolvane? belongs.</source>
-        <translation>%1 ist ein symbolischer Link, doch dort darf nur eine Sperrdatei von Tolvane? liegen.</translation>
+        <source>%1 is a symbolic link, where only a lock file of Tolvane belongs.</source>
+        <translation>%1 ist ein symbolischer Link, doch dort darf nur eine Sperrdatei von Tolvane liegen.</translation>
     </message>
     <message>
         <source>%1 is a folder, where a file belongs.</source>
@@ -36,12 +36,12 @@
         <translation>%1: %2.</translation>
     </message>
     <message>
-        <source>Tolvane? cannot tell whether it is already running: its lock file cannot be used.
+        <source>Tolvane cannot tell whether it is already running: its lock file cannot be used.
 
 %1
 
 It starts anyway. If it runs twice, the settings of the one closed last are kept.</source>
-        <translation>Tolvane? kann nicht feststellen, ob es bereits läuft, denn seine Sperrdatei lässt sich nicht verwenden.
+        <translation>Tolvane kann nicht feststellen, ob es bereits läuft, denn seine Sperrdatei lässt sich nicht verwenden.
 
 %1
 
@@ -430,8 +430,8 @@ Die Einstellungen dieser Sitzung gehen verloren.</translation>
         <translation>Tolvane? wurde entwickelt von:</translation>
     </message>
     <message>
-        <source>About Tolvane?</source>
-        <translation>Über Tolvane?</translation>
+        <source>About Tolvane</source>
+        <translation>Über Tolvane</translation>
     </message>
     <message>
         <source>Maker's logo</source>
@@ -509,8 +509,8 @@ Die Einstellungen dieser Sitzung gehen verloren.</translation>
         <translation>Lang</translation>
     </message>
     <message>
-        <source>The start date the main window shows when Tolvane? starts</source>
-        <translation>Das Startdatum, das das Hauptfenster beim Start von Tolvane? zeigt</translation>
+        <source>The start date the main window shows when Tolvane starts</source>
+        <translation>Das Startdatum, das das Hauptfenster beim Start von Tolvane zeigt</translation>
     </message>
     <message>
         <source>The form of the dates in the result lines</source>
@@ -632,16 +632,16 @@ Die Einstellungen dieser Sitzung gehen verloren.</translation>
         <translation>Info</translation>
     </message>
     <message>
-        <source>Tells who made Tolvane?</source>
-        <translation>Sagt, wer Tolvane? gemacht hat</translation>
+        <source>Tells who made Tolvane</source>
+        <translation>Sagt, wer Tolvane gemacht hat</translation>
     </message>
     <message>
         <source>Exit</source>
         <translation>Beenden</translation>
     </message>
     <message>
-        <source>Closes Tolvane?; Esc does the same</source>
-        <translation>Schließt Tolvane?; Esc tut dasselbe</translation>
+        <source>Closes Tolvane; Esc does the same</source>
+        <translation>Schließt Tolvane; Esc tut dasselbe</translation>
     </message>
     <message>
         <source>Result line %1</source>

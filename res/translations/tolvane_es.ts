@@ -4,16 +4,16 @@
 <context>
     <name>FileMessages</name>
     <message>
-        <source>The settings file %1 holds no settings Tolvane? can read. The defaults are used for now; when the settings are saved, the file is kept beside them as %1.damaged-&lt;date and time&gt;.</source>
-        <translation>El archivo de configuración %1 no contiene ninguna configuración que Tolvane? pueda leer. Por ahora se usan los valores predeterminados; al guardar la configuración, el archivo se conserva a su lado como %1.damaged-&lt;fecha y hora&gt;.</translation>
+        <source>The settings file %1 holds no settings Tolvane can read. The defaults are used for now; when the settings are saved, the file is kept beside them as %1.damaged-&lt;date and time&gt;.</source>
+        <translation>El archivo de configuración %1 no contiene ninguna configuración que Tolvane pueda leer. Por ahora se usan los valores predeterminados; al guardar la configuración, el archivo se conserva a su lado como %1.damaged-&lt;fecha y hora&gt;.</translation>
     </message>
     <message>
         <source>Another program kept the lock file %1 locked for %2 seconds.</source>
         <translation>Otro programa mantuvo bloqueado el archivo de bloqueo %1 durante %2 segundos.</translation>
     </message>
     <message>
-        <source>%1 is a symbolic link, where only a lock file of Tolvane? belongs.</source>
-        <translation>En %1 solo corresponde un archivo de bloqueo de Tolvane?, pero hay un enlace simbólico.</translation>
+        <source>%1 is a symbolic link, where only a lock file of Tolvane belongs.</source>
+        <translation>En %1 solo corresponde un archivo de bloqueo de Tolvane, pero hay un enlace simbólico.</translation>
     </message>
     <message>
         <source>%1 is a folder, where a file belongs.</source>
@@ -36,12 +36,12 @@
         <translation>%1: %2.</translation>
     </message>
     <message>
-        <source>Tolvane? cannot tell whether it is already running: its lock file cannot be used.
+        <source>Tolvane cannot tell whether it is already running: its lock file cannot be used.
 
 %1
 
 It starts anyway. If it runs twice, the settings of the one closed last are kept.</source>
-        <translation>Tolvane? no puede saber si ya se está ejecutando: no se puede usar su archivo de bloqueo.
+        <translation>Tolvane no puede saber si ya se está ejecutando: no se puede usar su archivo de bloqueo.
 
 %1
 
@@ -430,8 +430,8 @@ La configuración de esta sesión se perderá.</translation>
         <translation>Tolvane? fue creado por:</translation>
     </message>
     <message>
-        <source>About Tolvane?</source>
-        <translation>Acerca de Tolvane?</translation>
+        <source>About Tolvane</source>
+        <translation>Acerca de Tolvane</translation>
     </message>
     <message>
         <source>Maker's logo</source>
@@ -509,8 +509,8 @@ La configuración de esta sesión se perderá.</translation>
         <translation>Fecha larga</translation>
     </message>
     <message>
-        <source>The start date the main window shows when Tolvane? starts</source>
-        <translation>La fecha inicial que muestra la ventana principal al iniciar Tolvane?</translation>
+        <source>The start date the main window shows when Tolvane starts</source>
+        <translation>La fecha inicial que muestra la ventana principal al iniciar Tolvane</translation>
     </message>
     <message>
         <source>The form of the dates in the result lines</source>
@@ -632,16 +632,16 @@ La configuración de esta sesión se perderá.</translation>
         <translation>Info</translation>
     </message>
     <message>
-        <source>Tells who made Tolvane?</source>
-        <translation>Dice quién creó Tolvane?</translation>
+        <source>Tells who made Tolvane</source>
+        <translation>Dice quién creó Tolvane</translation>
     </message>
     <message>
         <source>Exit</source>
         <translation>Salir</translation>
     </message>
     <message>
-        <source>Closes Tolvane?; Esc does the same</source>
-        <translation>Cierra Tolvane?; Esc hace lo mismo</translation>
+        <source>Closes Tolvane; Esc does the same</source>
+        <translation>Cierra Tolvane; Esc hace lo mismo</translation>
     </message>
     <message>
         <source>Result line %1</source>

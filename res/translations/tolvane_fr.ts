@@ -4,16 +4,16 @@
 <context>
     <name>FileMessages</name>
     <message>
-        <source>The settings file %1 holds no settings Tolvane? can read. The defaults are used for now; when the settings are saved, the file is kept beside them as %1.damaged-&lt;date and time&gt;.</source>
-        <translation>Le fichier de réglages %1 ne contient aucun réglage que Tolvane? sache lire. Les valeurs par défaut s’appliquent pour l’instant ; à l’enregistrement des réglages, le fichier est conservé à côté sous le nom %1.damaged-&lt;date et heure&gt;.</translation>
+        <source>The settings file %1 holds no settings Tolvane can read. The defaults are used for now; when the settings are saved, the file is kept beside them as %1.damaged-&lt;date and time&gt;.</source>
+        <translation>Le fichier de réglages %1 ne contient aucun réglage que Tolvane sache lire. Les valeurs par défaut s’appliquent pour l’instant ; à l’enregistrement des réglages, le fichier est conservé à côté sous le nom %1.damaged-&lt;date et heure&gt;.</translation>
     </message>
     <message>
         <source>Another program kept the lock file %1 locked for %2 seconds.</source>
         <translation>Un autre programme a bloqué le fichier de verrouillage %1 pendant %2 secondes.</translation>
     </message>
     <message>
-        <source>%1 is a symbolic link, where only a lock file of Tolvane? belongs.</source>
-        <translation>%1 est un lien symbolique, alors que seul un fichier de verrouillage de Tolvane? doit s'y trouver.</translation>
+        <source>%1 is a symbolic link, where only a lock file of Tolvane belongs.</source>
+        <translation>%1 est un lien symbolique, alors que seul un fichier de verrouillage de Tolvane doit s'y trouver.</translation>
     </message>
     <message>
         <source>%1 is a folder, where a file belongs.</source>
@@ -36,12 +36,12 @@
         <translation>%1 : %2.</translation>
     </message>
     <message>
-        <source>Tolvane? cannot tell whether it is already running: its lock file cannot be used.
+        <source>Tolvane cannot tell whether it is already running: its lock file cannot be used.
 
 %1
 
 It starts anyway. If it runs twice, the settings of the one closed last are kept.</source>
-        <translation>Tolvane? ne peut pas savoir s'il est déjà en cours d'exécution : son fichier de verrouillage est inutilisable.
+        <translation>Tolvane ne peut pas savoir s'il est déjà en cours d'exécution : son fichier de verrouillage est inutilisable.
 
 %1
 
@@ -430,8 +430,8 @@ Les paramètres de cette session sont perdus.</translation>
         <translation>Tolvane? a été créé par :</translation>
     </message>
     <message>
-        <source>About Tolvane?</source>
-        <translation>À propos de Tolvane?</translation>
+        <source>About Tolvane</source>
+        <translation>À propos de Tolvane</translation>
     </message>
     <message>
         <source>Maker's logo</source>
@@ -509,8 +509,8 @@ Les paramètres de cette session sont perdus.</translation>
         <translation>Longue</translation>
     </message>
     <message>
-        <source>The start date the main window shows when Tolvane? starts</source>
-        <translation>La date de début affichée par la fenêtre principale au démarrage de Tolvane?</translation>
+        <source>The start date the main window shows when Tolvane starts</source>
+        <translation>La date de début affichée par la fenêtre principale au démarrage de Tolvane</translation>
     </message>
     <message>
         <source>The form of the dates in the result lines</source>
@@ -632,16 +632,16 @@ Les paramètres de cette session sont perdus.</translation>
         <translation>À propos</translation>
     </message>
     <message>
-        <source>Tells who made Tolvane?</source>
-        <translation>Indique qui a créé Tolvane?</translation>
+        <source>Tells who made Tolvane</source>
+        <translation>Indique qui a créé Tolvane</translation>
     </message>
     <message>
         <source>Exit</source>
         <translation>Quitter</translation>
     </message>
     <message>
-        <source>Closes Tolvane?; Esc does the same</source>
-        <translation>Ferme Tolvane? ; Échap fait de même</translation>
+        <source>Closes Tolvane; Esc does the same</source>
+        <translation>Ferme Tolvane ; Échap fait de même</translation>
     </message>
     <message>
         <source>Result line %1</source>

@@ -4,16 +4,16 @@
 <context>
     <name>FileMessages</name>
     <message>
-        <source>The settings file %1 holds no settings Tolvane? can read. The defaults are used for now; when the settings are saved, the file is kept beside them as %1.damaged-&lt;date and time&gt;.</source>
-        <translation>Il file delle impostazioni %1 non contiene impostazioni che Tolvane? sappia leggere. Per ora valgono i valori predefiniti; al salvataggio delle impostazioni il file viene conservato accanto come %1.damaged-&lt;data e ora&gt;.</translation>
+        <source>The settings file %1 holds no settings Tolvane can read. The defaults are used for now; when the settings are saved, the file is kept beside them as %1.damaged-&lt;date and time&gt;.</source>
+        <translation>Il file delle impostazioni %1 non contiene impostazioni che Tolvane sappia leggere. Per ora valgono i valori predefiniti; al salvataggio delle impostazioni il file viene conservato accanto come %1.damaged-&lt;data e ora&gt;.</translation>
     </message>
     <message>
         <source>Another program kept the lock file %1 locked for %2 seconds.</source>
         <translation>Un altro programma ha tenuto bloccato il file di blocco %1 per %2 secondi.</translation>
     </message>
     <message>
-        <source>%1 is a symbolic link, where only a lock file of Tolvane? belongs.</source>
-        <translation>In %1 può trovarsi solo un file di blocco di Tolvane?, invece c'è un collegamento simbolico.</translation>
+        <source>%1 is a symbolic link, where only a lock file of Tolvane belongs.</source>
+        <translation>In %1 può trovarsi solo un file di blocco di Tolvane, invece c'è un collegamento simbolico.</translation>
     </message>
     <message>
         <source>%1 is a folder, where a file belongs.</source>
@@ -36,12 +36,12 @@
         <translation>%1: %2.</translation>
     </message>
     <message>
-        <source>Tolvane? cannot tell whether it is already running: its lock file cannot be used.
+        <source>Tolvane cannot tell whether it is already running: its lock file cannot be used.
 
 %1
 
 It starts anyway. If it runs twice, the settings of the one closed last are kept.</source>
-        <translation>Tolvane? non può stabilire se è già in esecuzione: il suo file di blocco non è utilizzabile.
+        <translation>Tolvane non può stabilire se è già in esecuzione: il suo file di blocco non è utilizzabile.
 
 %1
 
@@ -430,8 +430,8 @@ Le impostazioni di questa sessione andranno perse.</translation>
         <translation>Tolvane? è stato creato da:</translation>
     </message>
     <message>
-        <source>About Tolvane?</source>
-        <translation>Informazioni su Tolvane?</translation>
+        <source>About Tolvane</source>
+        <translation>Informazioni su Tolvane</translation>
     </message>
     <message>
         <source>Maker's logo</source>
@@ -509,8 +509,8 @@ Le impostazioni di questa sessione andranno perse.</translation>
         <translation>Data estesa</translation>
     </message>
     <message>
-        <source>The start date the main window shows when Tolvane? starts</source>
-        <translation>La data iniziale mostrata dalla finestra principale all'avvio di Tolvane?</translation>
+        <source>The start date the main window shows when Tolvane starts</source>
+        <translation>La data iniziale mostrata dalla finestra principale all'avvio di Tolvane</translation>
     </message>
     <message>
         <source>The form of the dates in the result lines</source>
@@ -632,16 +632,16 @@ Le impostazioni di questa sessione andranno perse.</translation>
         <translation>Info</translation>
     </message>
     <message>
-        <source>Tells who made Tolvane?</source>
-        <translation>Dice chi ha creato Tolvane?</translation>
+        <source>Tells who made Tolvane</source>
+        <translation>Dice chi ha creato Tolvane</translation>
     </message>
     <message>
         <source>Exit</source>
         <translation>Esci</translation>
     </message>
     <message>
-        <source>Closes Tolvane?; Esc does the same</source>
-        <translation>Chiude Tolvane?; Esc fa lo stesso</translation>
+        <source>Closes Tolvane; Esc does the same</source>
+        <translation>Chiude Tolvane; Esc fa lo stesso</translation>
     </message>
     <message>
         <source>Result line %1</source>

@@ -4,16 +4,16 @@
 <context>
     <name>FileMessages</name>
     <message>
-        <source>The settings file %1 holds no settings Tolvane? can read. The defaults are used for now; when the settings are saved, the file is kept beside them as %1.damaged-&lt;date and time&gt;.</source>
-        <translation>設定ファイル %1 には Tolvane? が読み取れる設定がありません。当面は既定値を使います。設定を保存するとき、このファイルは %1.damaged-&lt;日付と時刻&gt; として横に保管されます。</translation>
+        <source>The settings file %1 holds no settings Tolvane can read. The defaults are used for now; when the settings are saved, the file is kept beside them as %1.damaged-&lt;date and time&gt;.</source>
+        <translation>設定ファイル %1 には Tolvane が読み取れる設定がありません。当面は既定値を使います。設定を保存するとき、このファイルは %1.damaged-&lt;日付と時刻&gt; として横に保管されます。</translation>
     </message>
     <message>
         <source>Another program kept the lock file %1 locked for %2 seconds.</source>
         <translation>別のプログラムがロック ファイル %1 を %2 秒間ロックしていました。</translation>
     </message>
     <message>
-        <source>%1 is a symbolic link, where only a lock file of Tolvane? belongs.</source>
-        <translation>%1 はシンボリック リンクです。この場所には Tolvane? のロック ファイルしか置けません。</translation>
+        <source>%1 is a symbolic link, where only a lock file of Tolvane belongs.</source>
+        <translation>%1 はシンボリック リンクです。この場所には Tolvane のロック ファイルしか置けません。</translation>
     </message>
     <message>
         <source>%1 is a folder, where a file belongs.</source>
@@ -36,12 +36,12 @@
         <translation>%1: %2。</translation>
     </message>
     <message>
-        <source>Tolvane? cannot tell whether it is already running: its lock file cannot be used.
+        <source>Tolvane cannot tell whether it is already running: its lock file cannot be used.
 
 %1
 
 It starts anyway. If it runs twice, the settings of the one closed last are kept.</source>
-        <translation>Tolvane? はロック ファイルを使用できないため、既に実行中かどうかを判断できません。
+        <translation>Tolvane はロック ファイルを使用できないため、既に実行中かどうかを判断できません。
 
 %1
 
@@ -430,8 +430,8 @@ The settings of this session are lost.</source>
         <translation>Tolvane? の作者:</translation>
     </message>
     <message>
-        <source>About Tolvane?</source>
-        <translation>Tolvane? について</translation>
+        <source>About Tolvane</source>
+        <translation>Tolvane について</translation>
     </message>
     <message>
         <source>Maker's logo</source>
@@ -509,8 +509,8 @@ The settings of this session are lost.</source>
         <translation>長い形式</translation>
     </message>
     <message>
-        <source>The start date the main window shows when Tolvane? starts</source>
-        <translation>Tolvane? の起動時にメイン ウィンドウが表示する開始日</translation>
+        <source>The start date the main window shows when Tolvane starts</source>
+        <translation>Tolvane の起動時にメイン ウィンドウが表示する開始日</translation>
     </message>
     <message>
         <source>The form of the dates in the result lines</source>
@@ -632,16 +632,16 @@ The settings of this session are lost.</source>
         <translation>情報</translation>
     </message>
     <message>
-        <source>Tells who made Tolvane?</source>
-        <translation>Tolvane? の作者を表示します</translation>
+        <source>Tells who made Tolvane</source>
+        <translation>Tolvane の作者を表示します</translation>
     </message>
     <message>
         <source>Exit</source>
         <translation>終了</translation>
     </message>
     <message>
-        <source>Closes Tolvane?; Esc does the same</source>
-        <translation>Tolvane? を閉じます。Esc でも同じです</translation>
+        <source>Closes Tolvane; Esc does the same</source>
+        <translation>Tolvane を閉じます。Esc でも同じです</translation>
     </message>
     <message>
         <source>Result line %1</source>

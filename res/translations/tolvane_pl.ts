@@ -4,16 +4,16 @@
 <context>
     <name>FileMessages</name>
     <message>
-        <source>The settings file %1 holds no settings Tolvane? can read. The defaults are used for now; when the settings are saved, the file is kept beside them as %1.damaged-&lt;date and time&gt;.</source>
-        <translation>Plik ustawień %1 nie zawiera ustawień, które Tolvane? potrafi odczytać. Na razie obowiązują wartości domyślne; przy zapisie ustawień plik zostanie zachowany obok jako %1.damaged-&lt;data i godzina&gt;.</translation>
+        <source>The settings file %1 holds no settings Tolvane can read. The defaults are used for now; when the settings are saved, the file is kept beside them as %1.damaged-&lt;date and time&gt;.</source>
+        <translation>Plik ustawień %1 nie zawiera ustawień, które Tolvane potrafi odczytać. Na razie obowiązują wartości domyślne; przy zapisie ustawień plik zostanie zachowany obok jako %1.damaged-&lt;data i godzina&gt;.</translation>
     </message>
     <message>
         <source>Another program kept the lock file %1 locked for %2 seconds.</source>
         <translation>Inny program blokował plik blokady %1 przez %2 sekund.</translation>
     </message>
     <message>
-        <source>%1 is a symbolic link, where only a lock file of Tolvane? belongs.</source>
-        <translation>W miejscu %1 może się znajdować tylko plik blokady Tolvane?, a jest tam dowiązanie symboliczne.</translation>
+        <source>%1 is a symbolic link, where only a lock file of Tolvane belongs.</source>
+        <translation>W miejscu %1 może się znajdować tylko plik blokady Tolvane, a jest tam dowiązanie symboliczne.</translation>
     </message>
     <message>
         <source>%1 is a folder, where a file belongs.</source>
@@ -36,12 +36,12 @@
         <translation>%1: %2.</translation>
     </message>
     <message>
-        <source>Tolvane? cannot tell whether it is already running: its lock file cannot be used.
+        <source>Tolvane cannot tell whether it is already running: its lock file cannot be used.
 
 %1
 
 It starts anyway. If it runs twice, the settings of the one closed last are kept.</source>
-        <translation>Tolvane? nie może ustalić, czy jest już uruchomiony: nie można użyć jego pliku blokady.
+        <translation>Tolvane nie może ustalić, czy jest już uruchomiony: nie można użyć jego pliku blokady.
 
 %1
 
@@ -430,8 +430,8 @@ Ustawienia z tej sesji zostaną utracone.</translation>
         <translation>Tolvane? został stworzony przez:</translation>
     </message>
     <message>
-        <source>About Tolvane?</source>
-        <translation>O programie Tolvane?</translation>
+        <source>About Tolvane</source>
+        <translation>O programie Tolvane</translation>
     </message>
     <message>
         <source>Maker's logo</source>
@@ -509,8 +509,8 @@ Ustawienia z tej sesji zostaną utracone.</translation>
         <translation>Data długa</translation>
     </message>
     <message>
-        <source>The start date the main window shows when Tolvane? starts</source>
-        <translation>Data początkowa pokazywana przez okno główne po uruchomieniu Tolvane?</translation>
+        <source>The start date the main window shows when Tolvane starts</source>
+        <translation>Data początkowa pokazywana przez okno główne po uruchomieniu Tolvane</translation>
     </message>
     <message>
         <source>The form of the dates in the result lines</source>
@@ -632,16 +632,16 @@ Ustawienia z tej sesji zostaną utracone.</translation>
         <translation>Info</translation>
     </message>
     <message>
-        <source>Tells who made Tolvane?</source>
-        <translation>Mówi, kto stworzył Tolvane?</translation>
+        <source>Tells who made Tolvane</source>
+        <translation>Mówi, kto stworzył Tolvane</translation>
     </message>
     <message>
         <source>Exit</source>
         <translation>Wyjdź</translation>
     </message>
     <message>
-        <source>Closes Tolvane?; Esc does the same</source>
-        <translation>Zamyka Tolvane?; Esc działa tak samo</translation>
+        <source>Closes Tolvane; Esc does the same</source>
+        <translation>Zamyka Tolvane; Esc działa tak samo</translation>
     </message>
     <message>
         <source>Result line %1</source>

@@ -4,16 +4,16 @@
 <context>
     <name>FileMessages</name>
     <message>
-        <source>The settings file %1 holds no settings Tolvane? can read. The defaults are used for now; when the settings are saved, the file is kept beside them as %1.damaged-&lt;date and time&gt;.</source>
-        <translation>O arquivo de configurações %1 não contém configurações que o Tolvane? consiga ler. Por enquanto valem os padrões; ao salvar as configurações, o arquivo é guardado ao lado como %1.damaged-&lt;data e hora&gt;.</translation>
+        <source>The settings file %1 holds no settings Tolvane can read. The defaults are used for now; when the settings are saved, the file is kept beside them as %1.damaged-&lt;date and time&gt;.</source>
+        <translation>O arquivo de configurações %1 não contém configurações que o Tolvane consiga ler. Por enquanto valem os padrões; ao salvar as configurações, o arquivo é guardado ao lado como %1.damaged-&lt;data e hora&gt;.</translation>
     </message>
     <message>
         <source>Another program kept the lock file %1 locked for %2 seconds.</source>
         <translation>Outro programa manteve o arquivo de bloqueio %1 bloqueado por %2 segundos.</translation>
     </message>
     <message>
-        <source>%1 is a symbolic link, where only a lock file of Tolvane? belongs.</source>
-        <translation>Em %1 só pode haver um arquivo de bloqueio do Tolvane?, mas há um link simbólico.</translation>
+        <source>%1 is a symbolic link, where only a lock file of Tolvane belongs.</source>
+        <translation>Em %1 só pode haver um arquivo de bloqueio do Tolvane, mas há um link simbólico.</translation>
     </message>
     <message>
         <source>%1 is a folder, where a file belongs.</source>
@@ -36,12 +36,12 @@
         <translation>%1: %2.</translation>
     </message>
     <message>
-        <source>Tolvane? cannot tell whether it is already running: its lock file cannot be used.
+        <source>Tolvane cannot tell whether it is already running: its lock file cannot be used.
 
 %1
 
 It starts anyway. If it runs twice, the settings of the one closed last are kept.</source>
-        <translation>O Tolvane? não consegue saber se já está em execução: seu arquivo de bloqueio não pode ser usado.
+        <translation>O Tolvane não consegue saber se já está em execução: seu arquivo de bloqueio não pode ser usado.
 
 %1
 
@@ -430,8 +430,8 @@ As configurações desta sessão serão perdidas.</translation>
         <translation>Tolvane? foi criado por:</translation>
     </message>
     <message>
-        <source>About Tolvane?</source>
-        <translation>Sobre o Tolvane?</translation>
+        <source>About Tolvane</source>
+        <translation>Sobre o Tolvane</translation>
     </message>
     <message>
         <source>Maker's logo</source>
@@ -509,8 +509,8 @@ As configurações desta sessão serão perdidas.</translation>
         <translation>Data longa</translation>
     </message>
     <message>
-        <source>The start date the main window shows when Tolvane? starts</source>
-        <translation>A data inicial que a janela principal mostra quando o Tolvane? inicia</translation>
+        <source>The start date the main window shows when Tolvane starts</source>
+        <translation>A data inicial que a janela principal mostra quando o Tolvane inicia</translation>
     </message>
     <message>
         <source>The form of the dates in the result lines</source>
@@ -632,16 +632,16 @@ As configurações desta sessão serão perdidas.</translation>
         <translation>Sobre</translation>
     </message>
     <message>
-        <source>Tells who made Tolvane?</source>
-        <translation>Diz quem criou o Tolvane?</translation>
+        <source>Tells who made Tolvane</source>
+        <translation>Diz quem criou o Tolvane</translation>
     </message>
     <message>
         <source>Exit</source>
         <translation>Sair</translation>
     </message>
     <message>
-        <source>Closes Tolvane?; Esc does the same</source>
-        <translation>Fecha o Tolvane?; Esc faz o mesmo</translation>
+        <source>Closes Tolvane; Esc does the same</source>
+        <translation>Fecha o Tolvane; Esc faz o mesmo</translation>
     </message>
     <message>
         <source>Result line %1</source>

@@ -4,16 +4,16 @@
 <context>
     <name>FileMessages</name>
     <message>
-        <source>The settings file %1 holds no settings Tolvane? can read. The defaults are used for now; when the settings are saved, the file is kept beside them as %1.damaged-&lt;date and time&gt;.</source>
-        <translation>设置文件 %1 中没有 Tolvane? 能读取的设置。暂时使用默认值；保存设置时，该文件会以 %1.damaged-&lt;日期和时间&gt; 的名称保留在旁边。</translation>
+        <source>The settings file %1 holds no settings Tolvane can read. The defaults are used for now; when the settings are saved, the file is kept beside them as %1.damaged-&lt;date and time&gt;.</source>
+        <translation>设置文件 %1 中没有 Tolvane 能读取的设置。暂时使用默认值；保存设置时，该文件会以 %1.damaged-&lt;日期和时间&gt; 的名称保留在旁边。</translation>
     </message>
     <message>
         <source>Another program kept the lock file %1 locked for %2 seconds.</source>
         <translation>另一个程序将锁文件 %1 锁定了 %2 秒。</translation>
     </message>
     <message>
-        <source>%1 is a symbolic link, where only a lock file of Tolvane? belongs.</source>
-        <translation>%1 是符号链接，而此处只应有 Tolvane? 的锁文件。</translation>
+        <source>%1 is a symbolic link, where only a lock file of Tolvane belongs.</source>
+        <translation>%1 是符号链接，而此处只应有 Tolvane 的锁文件。</translation>
     </message>
     <message>
         <source>%1 is a folder, where a file belongs.</source>
@@ -36,12 +36,12 @@
         <translation>%1：%2。</translation>
     </message>
     <message>
-        <source>Tolvane? cannot tell whether it is already running: its lock file cannot be used.
+        <source>Tolvane cannot tell whether it is already running: its lock file cannot be used.
 
 %1
 
 It starts anyway. If it runs twice, the settings of the one closed last are kept.</source>
-        <translation>Tolvane? 无法使用其锁文件，因此无法判断自身是否已在运行。
+        <translation>Tolvane 无法使用其锁文件，因此无法判断自身是否已在运行。
 
 %1
 
@@ -430,8 +430,8 @@ The settings of this session are lost.</source>
         <translation>Tolvane? 的作者：</translation>
     </message>
     <message>
-        <source>About Tolvane?</source>
-        <translation>关于 Tolvane?</translation>
+        <source>About Tolvane</source>
+        <translation>关于 Tolvane</translation>
     </message>
     <message>
         <source>Maker's logo</source>
@@ -509,8 +509,8 @@ The settings of this session are lost.</source>
         <translation>长日期</translation>
     </message>
     <message>
-        <source>The start date the main window shows when Tolvane? starts</source>
-        <translation>Tolvane? 启动时主窗口显示的开始日期</translation>
+        <source>The start date the main window shows when Tolvane starts</source>
+        <translation>Tolvane 启动时主窗口显示的开始日期</translation>
     </message>
     <message>
         <source>The form of the dates in the result lines</source>
@@ -632,16 +632,16 @@ The settings of this session are lost.</source>
         <translation>关于</translation>
     </message>
     <message>
-        <source>Tells who made Tolvane?</source>
-        <translation>显示 Tolvane? 的作者</translation>
+        <source>Tells who made Tolvane</source>
+        <translation>显示 Tolvane 的作者</translation>
     </message>
     <message>
         <source>Exit</source>
         <translation>退出</translation>
     </message>
     <message>
-        <source>Closes Tolvane?; Esc does the same</source>
-        <translation>关闭 Tolvane?；按 Esc 效果相同</translation>
+        <source>Closes Tolvane; Esc does the same</source>
+        <translation>关闭 Tolvane；按 Esc 效果相同</translation>
     </message>
     <message>
         <source>Result line %1</source>

@@ -69,9 +69,9 @@ constexpr std::array<AccessibleText, 16> kAccessibleTexts{{
     {"Command1(3)", QT_TRANSLATE_NOOP("tolvane::FrmTime", "Options"),
      QT_TRANSLATE_NOOP("tolvane::FrmTime", "Opens the options")},
     {"Command1(1)", QT_TRANSLATE_NOOP("tolvane::FrmTime", "About"),
-     QT_TRANSLATE_NOOP("tolvane::FrmTime", "Tells who made Tolvane?")},
+     QT_TRANSLATE_NOOP("tolvane::FrmTime", "Tells who made Tolvane")},
     {"Command1(2)", QT_TRANSLATE_NOOP("tolvane::FrmTime", "Exit"),
-     QT_TRANSLATE_NOOP("tolvane::FrmTime", "Closes Tolvane?; Esc does the same")},
+     QT_TRANSLATE_NOOP("tolvane::FrmTime", "Closes Tolvane; Esc does the same")},
 }};
 
 QString Translated(const char* text) { return QCoreApplication::translate(kContext, text); }

@@ -616,7 +616,7 @@ class TstTranslations : public QObject {
       const QString what = QString("kind %1: ").arg(int(problem.kind));
       QVERIFY2(guard != english[i].first, qPrintable(what + guard));
       QVERIFY2(save != english[i].second, qPrintable(what + save));
-      QVERIFY2(guard.contains("Tolvane?") && guard.contains("/cfg/user.reg.lock"), qPrintable(what + guard));
+      QVERIFY2(guard.contains("Tolvane") && guard.contains("/cfg/user.reg.lock"), qPrintable(what + guard));
       QVERIFY2(save.contains("/cfg/user.reg") && save.contains("/cfg/user.reg.lock"), qPrintable(what + save));
       for (const QString& message : {guard, save}) {
         QVERIFY2(!message.contains("%1") && !message.contains("%2"), qPrintable(what + message));
@@ -630,6 +630,39 @@ class TstTranslations : public QObject {
         if (problem.kind == FileProblem::Kind::Busy) QVERIFY2(reason.contains("5"), qPrintable(what + reason));
       }
     }
+  }
+
+  // "Tolvane?" is the caption of the window and its message boxes, not a
+  // name: no message or screen-reader text puts it inside a sentence. The
+  // about dialog's "Tolvane? was created by:" is the one caption that
+  // shows it as the window does.
+  void captionNeverInASentence_data() {
+    QTest::addColumn<QString>("language");
+    QTest::newRow("en") << QString();
+    for (const QString& language : kLanguages) QTest::newRow(qPrintable(language)) << language;
+  }
+  void captionNeverInASentence() {
+    QFETCH(QString, language);
+    const Catalogue catalogue(language);
+    QVERIFY(catalogue.Loaded());
+    QMap<QString, QString> texts;
+    {
+      const Windows windows;
+      for (QWidget* window : windows.All()) texts.insert(ShownTexts(*window));
+    }
+    for (const FileProblem& problem : FileProblems()) {
+      texts.insert(QString("lock message %1").arg(int(problem.kind)), InstanceLockMessage(problem));
+    }
+    texts.insert("damaged store message", DamagedStoreMessage("/cfg/user.reg"));
+    QStringList named, inSentence;
+    for (auto it = texts.cbegin(); it != texts.cend(); ++it) {
+      if (it.value() == "Tolvane?" || it.key() == "frmGuilt/Label1(0)") continue;
+      if (it.value().contains("Tolvane?")) inSentence << it.key() + " = " + it.value();
+      if (it.value().contains("Tolvane")) named << it.key();
+    }
+    QVERIFY2(inSentence.isEmpty(), qPrintable(inSentence.join("\n")));
+    // The texts that name the program are still there to be checked.
+    QVERIFY2(named.size() >= 5, qPrintable(named.join(", ")));
   }
 
   // With the real fonts, every caption, list entry and the longest result
