@@ -677,6 +677,25 @@ Die Einstellungen dieser Sitzung gehen verloren.</translation>
         <source>Business days: %1 off; public holidays of %2; holidays from %3.</source>
         <translation>Arbeitstage: %1 frei; gesetzliche Feiertage: %2; Feiertage aus %3.</translation>
     </message>
+    <message>
+        <source>no weekend</source>
+        <translation>kein Wochenende</translation>
+    </message>
+    <message>
+        <source>%1 off</source>
+        <comment>the days of the weekend</comment>
+        <translation>%1 frei</translation>
+    </message>
+    <message>
+        <source>Business days: %1</source>
+        <comment>the calendar the Weekdays unit counts by</comment>
+        <translation>Arbeitstage: %1</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <comment>between the parts of the calendar line</comment>
+        <translation>; </translation>
+    </message>
 </context>
 <context>
     <name>CalendarNames</name>

@@ -677,6 +677,25 @@ La configuración de esta sesión se perderá.</translation>
         <source>Business days: %1 off; public holidays of %2; holidays from %3.</source>
         <translation>Días hábiles: días libres: %1; festivos oficiales de %2; festivos de %3.</translation>
     </message>
+    <message>
+        <source>no weekend</source>
+        <translation>sin fin de semana</translation>
+    </message>
+    <message>
+        <source>%1 off</source>
+        <comment>the days of the weekend</comment>
+        <translation>días libres: %1</translation>
+    </message>
+    <message>
+        <source>Business days: %1</source>
+        <comment>the calendar the Weekdays unit counts by</comment>
+        <translation>Días hábiles: %1</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <comment>between the parts of the calendar line</comment>
+        <translation>; </translation>
+    </message>
 </context>
 <context>
     <name>CalendarNames</name>

@@ -677,6 +677,25 @@ Les paramètres de cette session sont perdus.</translation>
         <source>Business days: %1 off; public holidays of %2; holidays from %3.</source>
         <translation>Jours ouvrés : jours de repos : %1 ; jours fériés officiels : %2 ; jours fériés de %3.</translation>
     </message>
+    <message>
+        <source>no weekend</source>
+        <translation>pas de week-end</translation>
+    </message>
+    <message>
+        <source>%1 off</source>
+        <comment>the days of the weekend</comment>
+        <translation>repos : %1</translation>
+    </message>
+    <message>
+        <source>Business days: %1</source>
+        <comment>the calendar the Weekdays unit counts by</comment>
+        <translation>Jours ouvrés : %1</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <comment>between the parts of the calendar line</comment>
+        <translation> ; </translation>
+    </message>
 </context>
 <context>
     <name>CalendarNames</name>

@@ -677,6 +677,25 @@ Le impostazioni di questa sessione andranno perse.</translation>
         <source>Business days: %1 off; public holidays of %2; holidays from %3.</source>
         <translation>Giorni lavorativi: giorni liberi: %1; giorni festivi ufficiali: %2; festività da %3.</translation>
     </message>
+    <message>
+        <source>no weekend</source>
+        <translation>nessun fine settimana</translation>
+    </message>
+    <message>
+        <source>%1 off</source>
+        <comment>the days of the weekend</comment>
+        <translation>giorni liberi: %1</translation>
+    </message>
+    <message>
+        <source>Business days: %1</source>
+        <comment>the calendar the Weekdays unit counts by</comment>
+        <translation>Giorni lavorativi: %1</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <comment>between the parts of the calendar line</comment>
+        <translation>; </translation>
+    </message>
 </context>
 <context>
     <name>CalendarNames</name>

@@ -677,6 +677,25 @@ The settings of this session are lost.</source>
         <source>Business days: %1 off; public holidays of %2; holidays from %3.</source>
         <translation>営業日: 休日 %1、祝日カレンダー %2、祝日は %3 から。</translation>
     </message>
+    <message>
+        <source>no weekend</source>
+        <translation>週末なし</translation>
+    </message>
+    <message>
+        <source>%1 off</source>
+        <comment>the days of the weekend</comment>
+        <translation>休日 %1</translation>
+    </message>
+    <message>
+        <source>Business days: %1</source>
+        <comment>the calendar the Weekdays unit counts by</comment>
+        <translation>営業日: %1</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <comment>between the parts of the calendar line</comment>
+        <translation>、</translation>
+    </message>
 </context>
 <context>
     <name>CalendarNames</name>

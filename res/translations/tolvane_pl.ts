@@ -677,6 +677,25 @@ Ustawienia z tej sesji zostaną utracone.</translation>
         <source>Business days: %1 off; public holidays of %2; holidays from %3.</source>
         <translation>Dni robocze: dni wolne: %1; święta ustawowe: %2; święta z %3.</translation>
     </message>
+    <message>
+        <source>no weekend</source>
+        <translation>bez weekendu</translation>
+    </message>
+    <message>
+        <source>%1 off</source>
+        <comment>the days of the weekend</comment>
+        <translation>wolne: %1</translation>
+    </message>
+    <message>
+        <source>Business days: %1</source>
+        <comment>the calendar the Weekdays unit counts by</comment>
+        <translation>Dni robocze: %1</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <comment>between the parts of the calendar line</comment>
+        <translation>; </translation>
+    </message>
 </context>
 <context>
     <name>CalendarNames</name>

@@ -677,6 +677,25 @@ As configurações desta sessão serão perdidas.</translation>
         <source>Business days: %1 off; public holidays of %2; holidays from %3.</source>
         <translation>Dias úteis: dias de folga: %1; feriados oficiais de %2; feriados de %3.</translation>
     </message>
+    <message>
+        <source>no weekend</source>
+        <translation>sem fim de semana</translation>
+    </message>
+    <message>
+        <source>%1 off</source>
+        <comment>the days of the weekend</comment>
+        <translation>folga: %1</translation>
+    </message>
+    <message>
+        <source>Business days: %1</source>
+        <comment>the calendar the Weekdays unit counts by</comment>
+        <translation>Dias úteis: %1</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <comment>between the parts of the calendar line</comment>
+        <translation>; </translation>
+    </message>
 </context>
 <context>
     <name>CalendarNames</name>

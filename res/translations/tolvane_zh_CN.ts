@@ -677,6 +677,25 @@ The settings of this session are lost.</source>
         <source>Business days: %1 off; public holidays of %2; holidays from %3.</source>
         <translation>工作日：休息日 %1；法定节假日 %2；节假日来自 %3。</translation>
     </message>
+    <message>
+        <source>no weekend</source>
+        <translation>无周末</translation>
+    </message>
+    <message>
+        <source>%1 off</source>
+        <comment>the days of the weekend</comment>
+        <translation>休息日 %1</translation>
+    </message>
+    <message>
+        <source>Business days: %1</source>
+        <comment>the calendar the Weekdays unit counts by</comment>
+        <translation>工作日：%1</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <comment>between the parts of the calendar line</comment>
+        <translation>；</translation>
+    </message>
 </context>
 <context>
     <name>CalendarNames</name>

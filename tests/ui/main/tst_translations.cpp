@@ -3,6 +3,7 @@
 // translated, and everything fitting the window's fixed geometry when
 // measured with the real fonts.
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QMessageBox>
@@ -630,6 +631,32 @@ class TstTranslations : public QObject {
         if (problem.kind == FileProblem::Kind::Busy) QVERIFY2(reason.contains("5"), qPrintable(what + reason));
       }
     }
+  }
+
+  // The calendar line names the calendar in force in the window's
+  // language, on the window and to a screen reader.
+  void calendarLineInTheLanguage_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("en") << QString() << "Business days: Germany — Bavaria";
+    QTest::newRow("de") << "de" << "Arbeitstage: Deutschland — Bayern";
+    QTest::newRow("ja") << "ja" << "営業日: ドイツ・バイエルン州";
+  }
+  void calendarLineInTheLanguage() {
+    QFETCH(QString, language);
+    QFETCH(QString, line);
+    const Catalogue catalogue(language);
+    QVERIFY(catalogue.Loaded());
+    Harness h;
+    h.settings.bizCalendar = "DE-BY";
+    h.settings.increment = "3";  // Weekdays
+    h.Create();
+    auto* shown = h.Find<QLabel>("lblCalendar");
+    QVERIFY(shown->isVisibleTo(h.window.get()));
+    QCOMPARE(shown->text(), line);
+    QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(shown);
+    QVERIFY(spoken != nullptr);
+    QCOMPARE(spoken->text(QAccessible::Name), line);
   }
 
   // "Tolvane?" is the caption of the window and its message boxes, not a
