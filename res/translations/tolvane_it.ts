@@ -382,10 +382,6 @@ Le impostazioni di questa sessione andranno perse.</translation>
         <translation>Giorni festivi ufficiali</translation>
     </message>
     <message>
-        <source>The public holidays of a country or region, which are no business days</source>
-        <translation>I giorni festivi ufficiali di un paese o di una regione, che non sono lavorativi</translation>
-    </message>
-    <message>
         <source>Public holidays: %1.</source>
         <translation>Giorni festivi ufficiali: %1.</translation>
     </message>
@@ -409,6 +405,10 @@ Le impostazioni di questa sessione andranno perse.</translation>
         <source>%1 (%2)</source>
         <comment>a holiday's name and its date</comment>
         <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>The public holidays of a country or region, which are no business days; type any word of its name to find it, Enter to choose it</source>
+        <translation>I giorni festivi ufficiali di un paese o di una regione, che non sono lavorativi; digitare una parola del nome per trovarlo, Invio per sceglierlo</translation>
     </message>
 </context>
 <context>
@@ -879,6 +879,191 @@ Le impostazioni di questa sessione andranno perse.</translation>
         <source>%1 — %2</source>
         <comment>a country and one of its regions</comment>
         <translation>%1 — %2</translation>
+    </message>
+    <message>
+        <source>en</source>
+        <extracomment>the language of this catalogue as a locale name (de, pt_BR, ja): the calendar names sort by its rules</extracomment>
+        <translation>it</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarReadings</name>
+    <message>
+        <source>Australia</source>
+        <extracomment>how the name is read, for sorting: kana for a name in kanji (日本: にほん); empty where the name itself sorts right</extracomment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Austria</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Belgium</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Brazil</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Canada</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Czechia</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Denmark</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Finland</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>France</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Germany</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Ireland</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Italy</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Japan</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Luxembourg</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Mexico</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Netherlands</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>New Zealand</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Norway</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Poland</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Portugal</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Spain</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Sweden</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>United Kingdom</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>United States</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Baden-Württemberg</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Bavaria</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Berlin</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Brandenburg</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Bremen</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Hamburg</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Hesse</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Lower Saxony</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Mecklenburg-Vorpommern</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>North Rhine-Westphalia</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Rhineland-Palatinate</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Saarland</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Saxony</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Saxony-Anhalt</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Schleswig-Holstein</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Thuringia</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Alsace-Moselle</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>England and Wales</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Northern Ireland</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Scotland</source>
+        <translation></translation>
     </message>
 </context>
 <context>

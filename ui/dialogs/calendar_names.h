@@ -13,8 +13,14 @@ namespace tolvane {
 // "Germany" or "Germany — Bavaria", through the catalogue.
 QString CalendarName(const PublicCalendarInfo& info);
 
-// Every built-in calendar, ordered by the user's name of its country, each
-// country's own calendar before its regions, the regions by name.
+// How the name is read in the user's language: the country's reading and,
+// for a region, a blank and the region's. A reading is the name itself
+// unless the catalogue gives one (日本 is read にほん).
+QString CalendarReading(const PublicCalendarInfo& info);
+
+// Every built-in calendar, ordered by the reading of its country's name
+// under the rules of the catalogue's language, each country's own calendar
+// before its regions, the regions by reading.
 std::vector<const PublicCalendarInfo*> CalendarsByName();
 
 }  // namespace tolvane

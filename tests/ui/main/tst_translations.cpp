@@ -17,6 +17,8 @@
 
 #include "gui_harness.h"
 #include "platform/regional_locale.h"
+#include "ui/dialogs/calendar_finder.h"
+#include "ui/dialogs/calendar_names.h"
 #include "ui/dialogs/frm_biz_days.h"
 #include "ui/dialogs/frm_guilt.h"
 #include "ui/dialogs/frm_opts.h"
@@ -657,6 +659,64 @@ class TstTranslations : public QObject {
     QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(shown);
     QVERIFY(spoken != nullptr);
     QCOMPARE(spoken->text(QAccessible::Name), line);
+  }
+
+  // Typing a word of a name, or its reading, finds the calendar in the
+  // window's language.
+  void calendarFoundInTheLanguage_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("entry");
+    QTest::newRow("en Sco") << QString() << "Sco" << "United Kingdom — Scotland";
+    QTest::newRow("de Bay") << "de" << "Bay" << "Deutschland — Bayern";
+    QTest::newRow("de Schott") << "de" << "schott" << "Vereinigtes Königreich — Schottland";
+    QTest::newRow("fr eco, without the accent") << "fr" << "eco" << "Royaume-Uni — Écosse";
+    QTest::newRow("ja by reading") << "ja" << "にほん" << "日本";
+    QTest::newRow("ja katakana typed in hiragana") << "ja" << "すこ" << "イギリス・スコットランド";
+    QTest::newRow("zh inside a name") << "zh_CN" << "苏格" << "英国 — 苏格兰";
+  }
+  void calendarFoundInTheLanguage() {
+    QFETCH(QString, language);
+    QFETCH(QString, typed);
+    QFETCH(QString, entry);
+    const Catalogue catalogue(language);
+    QVERIFY(catalogue.Loaded());
+    const Windows windows;
+    auto* list = windows.businessDays->findChild<QComboBox*>("cboCalendar");
+    auto* finder = list->findChild<CalendarFinder*>();
+    QVERIFY(finder != nullptr);
+    const int found = finder->FirstFound(typed);
+    QVERIFY2(found > 0, qPrintable(typed));
+    QCOMPARE(list->itemText(found), entry);
+  }
+
+  // The countries sort by the rules of the window's language: Ö as O in
+  // German, 日本 by its reading にほん among the kana in Japanese, by pinyin
+  // (rìběn) in Chinese.
+  void calendarsSortedInTheLanguage_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("country");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("after");
+    QTest::newRow("de Österreich") << "de" << "Österreich" << "Norwegen" << "Polen";
+    QTest::newRow("ja 日本") << "ja" << "日本" << "ドイツ" << "ニュージーランド";
+    QTest::newRow("zh_CN 日本") << "zh_CN" << "日本" << "葡萄牙" << "瑞典";
+  }
+  void calendarsSortedInTheLanguage() {
+    QFETCH(QString, language);
+    QFETCH(QString, country);
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    const Catalogue catalogue(language);
+    QVERIFY(catalogue.Loaded());
+    QStringList countries;
+    for (const PublicCalendarInfo* info : CalendarsByName()) {
+      if (info->region.empty()) countries << CalendarName(*info);
+    }
+    const qsizetype at = countries.indexOf(country);
+    QVERIFY2(at > 0 && at + 1 < countries.size(), qPrintable(countries.join(", ")));
+    QCOMPARE(countries.at(at - 1), before);
+    QCOMPARE(countries.at(at + 1), after);
   }
 
   // "Tolvane?" is the caption of the window and its message boxes, not a
