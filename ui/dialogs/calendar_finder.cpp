@@ -118,9 +118,11 @@ int CalendarFinder::FirstFound(const QString& text) const {
 }
 
 // Runs before the field asks the completer for its drop-down, which then
-// shows the entries found.
+// shows the entries found. The drop-down is a window of its own, given
+// the list's font.
 void CalendarFinder::Typed(const QString& text) {
   typed_ = true;
+  completer_->popup()->setFont(list_.font());
   matches_->Find(text);
 }
 
