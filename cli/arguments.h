@@ -27,8 +27,9 @@ inline constexpr int kExitIoError = 74;
 
 inline constexpr std::string_view kUsage =
     "Usage: tolvane-calc [--locale NAME] [--format short|medium|long] START COUNT UNIT\n"
-    "       tolvane-calc [--locale NAME] --end START END | --end --batch\n"
+    "       tolvane-calc [--locale NAME] --end [--weekdays] [--calendar CODE] START END\n"
     "       tolvane-calc [--locale NAME] [--format short|medium|long] --batch\n"
+    "       tolvane-calc [--locale NAME] --end --batch\n"
     "       tolvane-calc --help | --version\n";
 
 // The message of a batch line that has neither two nor three fields.

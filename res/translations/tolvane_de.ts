@@ -4,16 +4,16 @@
 <context>
     <name>FileMessages</name>
     <message>
-        <source>The settings file %1 holds no settings Tolvane? can read. The defaults are used for now; when the settings are saved, the file is kept beside them as %1.damaged-&lt;date and time&gt;.</source>
-        <translation>Die Einstellungsdatei %1 enthält keine Einstellungen, die Tolvane? lesen kann. Vorerst gelten die Standardwerte; beim Speichern der Einstellungen wird die Datei daneben als %1.damaged-&lt;Datum und Uhrzeit&gt; aufbewahrt.</translation>
+        <source>The settings file %1 holds no settings Tolvane can read. The defaults are used for now; when the settings are saved, the file is kept beside them as %1.damaged-&lt;date and time&gt;.</source>
+        <translation>Die Einstellungsdatei %1 enthält keine Einstellungen, die Tolvane lesen kann. Vorerst gelten die Standardwerte; beim Speichern der Einstellungen wird die Datei daneben als %1.damaged-&lt;Datum und Uhrzeit&gt; aufbewahrt.</translation>
     </message>
     <message>
         <source>Another program kept the lock file %1 locked for %2 seconds.</source>
         <translation>Ein anderes Programm hat die Sperrdatei %1 %2 Sekunden lang gesperrt.</translation>
     </message>
     <message>
-        <source>%1 is a symbolic link, where only a lock file of Tolvane? belongs.</source>
-        <translation>%1 ist ein symbolischer Link, doch dort darf nur eine Sperrdatei von Tolvane? liegen.</translation>
+        <source>%1 is a symbolic link, where only a lock file of Tolvane belongs.</source>
+        <translation>%1 ist ein symbolischer Link, doch dort darf nur eine Sperrdatei von Tolvane liegen.</translation>
     </message>
     <message>
         <source>%1 is a folder, where a file belongs.</source>
@@ -36,12 +36,12 @@
         <translation>%1: %2.</translation>
     </message>
     <message>
-        <source>Tolvane? cannot tell whether it is already running: its lock file cannot be used.
+        <source>Tolvane cannot tell whether it is already running: its lock file cannot be used.
 
 %1
 
 It starts anyway. If it runs twice, the settings of the one closed last are kept.</source>
-        <translation>Tolvane? kann nicht feststellen, ob es bereits läuft, denn seine Sperrdatei lässt sich nicht verwenden.
+        <translation>Tolvane kann nicht feststellen, ob es bereits läuft, denn seine Sperrdatei lässt sich nicht verwenden.
 
 %1
 
@@ -382,10 +382,6 @@ Die Einstellungen dieser Sitzung gehen verloren.</translation>
         <translation>Gesetzliche Feiertage</translation>
     </message>
     <message>
-        <source>The public holidays of a country or region, which are no business days</source>
-        <translation>Die gesetzlichen Feiertage eines Landes oder einer Region, die keine Arbeitstage sind</translation>
-    </message>
-    <message>
         <source>Public holidays: %1.</source>
         <translation>Gesetzliche Feiertage: %1.</translation>
     </message>
@@ -410,6 +406,10 @@ Die Einstellungen dieser Sitzung gehen verloren.</translation>
         <comment>a holiday's name and its date</comment>
         <translation>%1 (%2)</translation>
     </message>
+    <message>
+        <source>The public holidays of a country or region, which are no business days; type any word of its name to find it, Enter to choose it</source>
+        <translation>Die gesetzlichen Feiertage eines Landes oder einer Region, die keine Arbeitstage sind; ein Wort des Namens tippen, um sie zu finden, Eingabe, um sie zu wählen</translation>
+    </message>
 </context>
 <context>
     <name>tolvane::FrmGuilt</name>
@@ -430,8 +430,8 @@ Die Einstellungen dieser Sitzung gehen verloren.</translation>
         <translation>Tolvane? wurde entwickelt von:</translation>
     </message>
     <message>
-        <source>About Tolvane?</source>
-        <translation>Über Tolvane?</translation>
+        <source>About Tolvane</source>
+        <translation>Über Tolvane</translation>
     </message>
     <message>
         <source>Maker's logo</source>
@@ -509,8 +509,8 @@ Die Einstellungen dieser Sitzung gehen verloren.</translation>
         <translation>Lang</translation>
     </message>
     <message>
-        <source>The start date the main window shows when Tolvane? starts</source>
-        <translation>Das Startdatum, das das Hauptfenster beim Start von Tolvane? zeigt</translation>
+        <source>The start date the main window shows when Tolvane starts</source>
+        <translation>Das Startdatum, das das Hauptfenster beim Start von Tolvane zeigt</translation>
     </message>
     <message>
         <source>The form of the dates in the result lines</source>
@@ -632,16 +632,16 @@ Die Einstellungen dieser Sitzung gehen verloren.</translation>
         <translation>Info</translation>
     </message>
     <message>
-        <source>Tells who made Tolvane?</source>
-        <translation>Sagt, wer Tolvane? gemacht hat</translation>
+        <source>Tells who made Tolvane</source>
+        <translation>Sagt, wer Tolvane gemacht hat</translation>
     </message>
     <message>
         <source>Exit</source>
         <translation>Beenden</translation>
     </message>
     <message>
-        <source>Closes Tolvane?; Esc does the same</source>
-        <translation>Schließt Tolvane?; Esc tut dasselbe</translation>
+        <source>Closes Tolvane; Esc does the same</source>
+        <translation>Schließt Tolvane; Esc tut dasselbe</translation>
     </message>
     <message>
         <source>Result line %1</source>
@@ -676,6 +676,25 @@ Die Einstellungen dieser Sitzung gehen verloren.</translation>
     <message>
         <source>Business days: %1 off; public holidays of %2; holidays from %3.</source>
         <translation>Arbeitstage: %1 frei; gesetzliche Feiertage: %2; Feiertage aus %3.</translation>
+    </message>
+    <message>
+        <source>no weekend</source>
+        <translation>kein Wochenende</translation>
+    </message>
+    <message>
+        <source>%1 off</source>
+        <comment>the days of the weekend</comment>
+        <translation>%1 frei</translation>
+    </message>
+    <message>
+        <source>Business days: %1</source>
+        <comment>the calendar the Weekdays unit counts by</comment>
+        <translation>Arbeitstage: %1</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <comment>between the parts of the calendar line</comment>
+        <translation>; </translation>
     </message>
 </context>
 <context>
@@ -860,6 +879,191 @@ Die Einstellungen dieser Sitzung gehen verloren.</translation>
         <source>%1 — %2</source>
         <comment>a country and one of its regions</comment>
         <translation>%1 — %2</translation>
+    </message>
+    <message>
+        <source>en</source>
+        <extracomment>the language of this catalogue as a locale name (de, pt_BR, ja): the calendar names sort by its rules</extracomment>
+        <translation>de</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarReadings</name>
+    <message>
+        <source>Australia</source>
+        <extracomment>how the name is read, for sorting: kana for a name in kanji (日本: にほん); empty where the name itself sorts right</extracomment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Austria</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Belgium</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Brazil</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Canada</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Czechia</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Denmark</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Finland</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>France</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Germany</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Ireland</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Italy</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Japan</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Luxembourg</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Mexico</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Netherlands</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>New Zealand</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Norway</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Poland</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Portugal</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Spain</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Sweden</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>United Kingdom</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>United States</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Baden-Württemberg</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Bavaria</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Berlin</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Brandenburg</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Bremen</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Hamburg</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Hesse</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Lower Saxony</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Mecklenburg-Vorpommern</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>North Rhine-Westphalia</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Rhineland-Palatinate</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Saarland</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Saxony</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Saxony-Anhalt</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Schleswig-Holstein</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Thuringia</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Alsace-Moselle</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>England and Wales</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Northern Ireland</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Scotland</source>
+        <translation></translation>
     </message>
 </context>
 <context>

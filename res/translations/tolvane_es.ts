@@ -4,16 +4,16 @@
 <context>
     <name>FileMessages</name>
     <message>
-        <source>The settings file %1 holds no settings Tolvane? can read. The defaults are used for now; when the settings are saved, the file is kept beside them as %1.damaged-&lt;date and time&gt;.</source>
-        <translation>El archivo de configuración %1 no contiene ninguna configuración que Tolvane? pueda leer. Por ahora se usan los valores predeterminados; al guardar la configuración, el archivo se conserva a su lado como %1.damaged-&lt;fecha y hora&gt;.</translation>
+        <source>The settings file %1 holds no settings Tolvane can read. The defaults are used for now; when the settings are saved, the file is kept beside them as %1.damaged-&lt;date and time&gt;.</source>
+        <translation>El archivo de configuración %1 no contiene ninguna configuración que Tolvane pueda leer. Por ahora se usan los valores predeterminados; al guardar la configuración, el archivo se conserva a su lado como %1.damaged-&lt;fecha y hora&gt;.</translation>
     </message>
     <message>
         <source>Another program kept the lock file %1 locked for %2 seconds.</source>
         <translation>Otro programa mantuvo bloqueado el archivo de bloqueo %1 durante %2 segundos.</translation>
     </message>
     <message>
-        <source>%1 is a symbolic link, where only a lock file of Tolvane? belongs.</source>
-        <translation>En %1 solo corresponde un archivo de bloqueo de Tolvane?, pero hay un enlace simbólico.</translation>
+        <source>%1 is a symbolic link, where only a lock file of Tolvane belongs.</source>
+        <translation>En %1 solo corresponde un archivo de bloqueo de Tolvane, pero hay un enlace simbólico.</translation>
     </message>
     <message>
         <source>%1 is a folder, where a file belongs.</source>
@@ -36,12 +36,12 @@
         <translation>%1: %2.</translation>
     </message>
     <message>
-        <source>Tolvane? cannot tell whether it is already running: its lock file cannot be used.
+        <source>Tolvane cannot tell whether it is already running: its lock file cannot be used.
 
 %1
 
 It starts anyway. If it runs twice, the settings of the one closed last are kept.</source>
-        <translation>Tolvane? no puede saber si ya se está ejecutando: no se puede usar su archivo de bloqueo.
+        <translation>Tolvane no puede saber si ya se está ejecutando: no se puede usar su archivo de bloqueo.
 
 %1
 
@@ -382,10 +382,6 @@ La configuración de esta sesión se perderá.</translation>
         <translation>Días festivos oficiales</translation>
     </message>
     <message>
-        <source>The public holidays of a country or region, which are no business days</source>
-        <translation>Los días festivos oficiales de un país o región, que no son días hábiles</translation>
-    </message>
-    <message>
         <source>Public holidays: %1.</source>
         <translation>Días festivos oficiales: %1.</translation>
     </message>
@@ -410,6 +406,10 @@ La configuración de esta sesión se perderá.</translation>
         <comment>a holiday's name and its date</comment>
         <translation>%1 (%2)</translation>
     </message>
+    <message>
+        <source>The public holidays of a country or region, which are no business days; type any word of its name to find it, Enter to choose it</source>
+        <translation>Los días festivos oficiales de un país o región, que no son días hábiles; escriba cualquier palabra de su nombre para encontrarlo, Intro para elegirlo</translation>
+    </message>
 </context>
 <context>
     <name>tolvane::FrmGuilt</name>
@@ -430,8 +430,8 @@ La configuración de esta sesión se perderá.</translation>
         <translation>Tolvane? fue creado por:</translation>
     </message>
     <message>
-        <source>About Tolvane?</source>
-        <translation>Acerca de Tolvane?</translation>
+        <source>About Tolvane</source>
+        <translation>Acerca de Tolvane</translation>
     </message>
     <message>
         <source>Maker's logo</source>
@@ -509,8 +509,8 @@ La configuración de esta sesión se perderá.</translation>
         <translation>Fecha larga</translation>
     </message>
     <message>
-        <source>The start date the main window shows when Tolvane? starts</source>
-        <translation>La fecha inicial que muestra la ventana principal al iniciar Tolvane?</translation>
+        <source>The start date the main window shows when Tolvane starts</source>
+        <translation>La fecha inicial que muestra la ventana principal al iniciar Tolvane</translation>
     </message>
     <message>
         <source>The form of the dates in the result lines</source>
@@ -632,16 +632,16 @@ La configuración de esta sesión se perderá.</translation>
         <translation>Info</translation>
     </message>
     <message>
-        <source>Tells who made Tolvane?</source>
-        <translation>Dice quién creó Tolvane?</translation>
+        <source>Tells who made Tolvane</source>
+        <translation>Dice quién creó Tolvane</translation>
     </message>
     <message>
         <source>Exit</source>
         <translation>Salir</translation>
     </message>
     <message>
-        <source>Closes Tolvane?; Esc does the same</source>
-        <translation>Cierra Tolvane?; Esc hace lo mismo</translation>
+        <source>Closes Tolvane; Esc does the same</source>
+        <translation>Cierra Tolvane; Esc hace lo mismo</translation>
     </message>
     <message>
         <source>Result line %1</source>
@@ -676,6 +676,25 @@ La configuración de esta sesión se perderá.</translation>
     <message>
         <source>Business days: %1 off; public holidays of %2; holidays from %3.</source>
         <translation>Días hábiles: días libres: %1; festivos oficiales de %2; festivos de %3.</translation>
+    </message>
+    <message>
+        <source>no weekend</source>
+        <translation>sin fin de semana</translation>
+    </message>
+    <message>
+        <source>%1 off</source>
+        <comment>the days of the weekend</comment>
+        <translation>días libres: %1</translation>
+    </message>
+    <message>
+        <source>Business days: %1</source>
+        <comment>the calendar the Weekdays unit counts by</comment>
+        <translation>Días hábiles: %1</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <comment>between the parts of the calendar line</comment>
+        <translation>; </translation>
     </message>
 </context>
 <context>
@@ -860,6 +879,191 @@ La configuración de esta sesión se perderá.</translation>
         <source>%1 — %2</source>
         <comment>a country and one of its regions</comment>
         <translation>%1 — %2</translation>
+    </message>
+    <message>
+        <source>en</source>
+        <extracomment>the language of this catalogue as a locale name (de, pt_BR, ja): the calendar names sort by its rules</extracomment>
+        <translation>es</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarReadings</name>
+    <message>
+        <source>Australia</source>
+        <extracomment>how the name is read, for sorting: kana for a name in kanji (日本: にほん); empty where the name itself sorts right</extracomment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Austria</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Belgium</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Brazil</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Canada</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Czechia</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Denmark</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Finland</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>France</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Germany</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Ireland</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Italy</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Japan</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Luxembourg</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Mexico</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Netherlands</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>New Zealand</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Norway</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Poland</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Portugal</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Spain</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Sweden</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>United Kingdom</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>United States</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Baden-Württemberg</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Bavaria</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Berlin</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Brandenburg</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Bremen</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Hamburg</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Hesse</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Lower Saxony</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Mecklenburg-Vorpommern</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>North Rhine-Westphalia</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Rhineland-Palatinate</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Saarland</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Saxony</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Saxony-Anhalt</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Schleswig-Holstein</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Thuringia</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Alsace-Moselle</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>England and Wales</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Northern Ireland</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Scotland</source>
+        <translation></translation>
     </message>
 </context>
 <context>

@@ -4,16 +4,16 @@
 <context>
     <name>FileMessages</name>
     <message>
-        <source>The settings file %1 holds no settings Tolvane? can read. The defaults are used for now; when the settings are saved, the file is kept beside them as %1.damaged-&lt;date and time&gt;.</source>
-        <translation>設定ファイル %1 には Tolvane? が読み取れる設定がありません。当面は既定値を使います。設定を保存するとき、このファイルは %1.damaged-&lt;日付と時刻&gt; として横に保管されます。</translation>
+        <source>The settings file %1 holds no settings Tolvane can read. The defaults are used for now; when the settings are saved, the file is kept beside them as %1.damaged-&lt;date and time&gt;.</source>
+        <translation>設定ファイル %1 には Tolvane が読み取れる設定がありません。当面は既定値を使います。設定を保存するとき、このファイルは %1.damaged-&lt;日付と時刻&gt; として横に保管されます。</translation>
     </message>
     <message>
         <source>Another program kept the lock file %1 locked for %2 seconds.</source>
         <translation>別のプログラムがロック ファイル %1 を %2 秒間ロックしていました。</translation>
     </message>
     <message>
-        <source>%1 is a symbolic link, where only a lock file of Tolvane? belongs.</source>
-        <translation>%1 はシンボリック リンクです。この場所には Tolvane? のロック ファイルしか置けません。</translation>
+        <source>%1 is a symbolic link, where only a lock file of Tolvane belongs.</source>
+        <translation>%1 はシンボリック リンクです。この場所には Tolvane のロック ファイルしか置けません。</translation>
     </message>
     <message>
         <source>%1 is a folder, where a file belongs.</source>
@@ -36,12 +36,12 @@
         <translation>%1: %2。</translation>
     </message>
     <message>
-        <source>Tolvane? cannot tell whether it is already running: its lock file cannot be used.
+        <source>Tolvane cannot tell whether it is already running: its lock file cannot be used.
 
 %1
 
 It starts anyway. If it runs twice, the settings of the one closed last are kept.</source>
-        <translation>Tolvane? はロック ファイルを使用できないため、既に実行中かどうかを判断できません。
+        <translation>Tolvane はロック ファイルを使用できないため、既に実行中かどうかを判断できません。
 
 %1
 
@@ -382,10 +382,6 @@ The settings of this session are lost.</source>
         <translation>祝日カレンダー</translation>
     </message>
     <message>
-        <source>The public holidays of a country or region, which are no business days</source>
-        <translation>営業日にしない国または地域の祝日</translation>
-    </message>
-    <message>
         <source>Public holidays: %1.</source>
         <translation>祝日カレンダー: %1。</translation>
     </message>
@@ -410,6 +406,10 @@ The settings of this session are lost.</source>
         <comment>a holiday's name and its date</comment>
         <translation>%1 (%2)</translation>
     </message>
+    <message>
+        <source>The public holidays of a country or region, which are no business days; type any word of its name to find it, Enter to choose it</source>
+        <translation>営業日にしない国または地域の祝日。名前の一部を入力して検索し、Enter で選択します</translation>
+    </message>
 </context>
 <context>
     <name>tolvane::FrmGuilt</name>
@@ -430,8 +430,8 @@ The settings of this session are lost.</source>
         <translation>Tolvane? の作者:</translation>
     </message>
     <message>
-        <source>About Tolvane?</source>
-        <translation>Tolvane? について</translation>
+        <source>About Tolvane</source>
+        <translation>Tolvane について</translation>
     </message>
     <message>
         <source>Maker's logo</source>
@@ -509,8 +509,8 @@ The settings of this session are lost.</source>
         <translation>長い形式</translation>
     </message>
     <message>
-        <source>The start date the main window shows when Tolvane? starts</source>
-        <translation>Tolvane? の起動時にメイン ウィンドウが表示する開始日</translation>
+        <source>The start date the main window shows when Tolvane starts</source>
+        <translation>Tolvane の起動時にメイン ウィンドウが表示する開始日</translation>
     </message>
     <message>
         <source>The form of the dates in the result lines</source>
@@ -632,16 +632,16 @@ The settings of this session are lost.</source>
         <translation>情報</translation>
     </message>
     <message>
-        <source>Tells who made Tolvane?</source>
-        <translation>Tolvane? の作者を表示します</translation>
+        <source>Tells who made Tolvane</source>
+        <translation>Tolvane の作者を表示します</translation>
     </message>
     <message>
         <source>Exit</source>
         <translation>終了</translation>
     </message>
     <message>
-        <source>Closes Tolvane?; Esc does the same</source>
-        <translation>Tolvane? を閉じます。Esc でも同じです</translation>
+        <source>Closes Tolvane; Esc does the same</source>
+        <translation>Tolvane を閉じます。Esc でも同じです</translation>
     </message>
     <message>
         <source>Result line %1</source>
@@ -676,6 +676,25 @@ The settings of this session are lost.</source>
     <message>
         <source>Business days: %1 off; public holidays of %2; holidays from %3.</source>
         <translation>営業日: 休日 %1、祝日カレンダー %2、祝日は %3 から。</translation>
+    </message>
+    <message>
+        <source>no weekend</source>
+        <translation>週末なし</translation>
+    </message>
+    <message>
+        <source>%1 off</source>
+        <comment>the days of the weekend</comment>
+        <translation>休日 %1</translation>
+    </message>
+    <message>
+        <source>Business days: %1</source>
+        <comment>the calendar the Weekdays unit counts by</comment>
+        <translation>営業日: %1</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <comment>between the parts of the calendar line</comment>
+        <translation>、</translation>
     </message>
 </context>
 <context>
@@ -860,6 +879,191 @@ The settings of this session are lost.</source>
         <source>%1 — %2</source>
         <comment>a country and one of its regions</comment>
         <translation>%1・%2</translation>
+    </message>
+    <message>
+        <source>en</source>
+        <extracomment>the language of this catalogue as a locale name (de, pt_BR, ja): the calendar names sort by its rules</extracomment>
+        <translation>ja</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarReadings</name>
+    <message>
+        <source>Australia</source>
+        <extracomment>how the name is read, for sorting: kana for a name in kanji (日本: にほん); empty where the name itself sorts right</extracomment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Austria</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Belgium</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Brazil</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Canada</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Czechia</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Denmark</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Finland</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>France</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Germany</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Ireland</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Italy</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Japan</source>
+        <translation>にほん</translation>
+    </message>
+    <message>
+        <source>Luxembourg</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Mexico</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Netherlands</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>New Zealand</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Norway</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Poland</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Portugal</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Spain</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Sweden</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>United Kingdom</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>United States</source>
+        <translation>アメリカがっしゅうこく</translation>
+    </message>
+    <message>
+        <source>Baden-Württemberg</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Bavaria</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Berlin</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Brandenburg</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Bremen</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Hamburg</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Hesse</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Lower Saxony</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Mecklenburg-Vorpommern</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>North Rhine-Westphalia</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Rhineland-Palatinate</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Saarland</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Saxony</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Saxony-Anhalt</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Schleswig-Holstein</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Thuringia</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Alsace-Moselle</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>England and Wales</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Northern Ireland</source>
+        <translation>きたアイルランド</translation>
+    </message>
+    <message>
+        <source>Scotland</source>
+        <translation></translation>
     </message>
 </context>
 <context>

@@ -4,16 +4,16 @@
 <context>
     <name>FileMessages</name>
     <message>
-        <source>The settings file %1 holds no settings Tolvane? can read. The defaults are used for now; when the settings are saved, the file is kept beside them as %1.damaged-&lt;date and time&gt;.</source>
-        <translation>设置文件 %1 中没有 Tolvane? 能读取的设置。暂时使用默认值；保存设置时，该文件会以 %1.damaged-&lt;日期和时间&gt; 的名称保留在旁边。</translation>
+        <source>The settings file %1 holds no settings Tolvane can read. The defaults are used for now; when the settings are saved, the file is kept beside them as %1.damaged-&lt;date and time&gt;.</source>
+        <translation>设置文件 %1 中没有 Tolvane 能读取的设置。暂时使用默认值；保存设置时，该文件会以 %1.damaged-&lt;日期和时间&gt; 的名称保留在旁边。</translation>
     </message>
     <message>
         <source>Another program kept the lock file %1 locked for %2 seconds.</source>
         <translation>另一个程序将锁文件 %1 锁定了 %2 秒。</translation>
     </message>
     <message>
-        <source>%1 is a symbolic link, where only a lock file of Tolvane? belongs.</source>
-        <translation>%1 是符号链接，而此处只应有 Tolvane? 的锁文件。</translation>
+        <source>%1 is a symbolic link, where only a lock file of Tolvane belongs.</source>
+        <translation>%1 是符号链接，而此处只应有 Tolvane 的锁文件。</translation>
     </message>
     <message>
         <source>%1 is a folder, where a file belongs.</source>
@@ -36,12 +36,12 @@
         <translation>%1：%2。</translation>
     </message>
     <message>
-        <source>Tolvane? cannot tell whether it is already running: its lock file cannot be used.
+        <source>Tolvane cannot tell whether it is already running: its lock file cannot be used.
 
 %1
 
 It starts anyway. If it runs twice, the settings of the one closed last are kept.</source>
-        <translation>Tolvane? 无法使用其锁文件，因此无法判断自身是否已在运行。
+        <translation>Tolvane 无法使用其锁文件，因此无法判断自身是否已在运行。
 
 %1
 
@@ -382,10 +382,6 @@ The settings of this session are lost.</source>
         <translation>法定节假日</translation>
     </message>
     <message>
-        <source>The public holidays of a country or region, which are no business days</source>
-        <translation>某个国家或地区的法定节假日，这些日子不算工作日</translation>
-    </message>
-    <message>
         <source>Public holidays: %1.</source>
         <translation>法定节假日：%1。</translation>
     </message>
@@ -410,6 +406,10 @@ The settings of this session are lost.</source>
         <comment>a holiday's name and its date</comment>
         <translation>%1（%2）</translation>
     </message>
+    <message>
+        <source>The public holidays of a country or region, which are no business days; type any word of its name to find it, Enter to choose it</source>
+        <translation>某个国家或地区的法定节假日，这些日子不算工作日；输入名称中的任意词可查找，按 Enter 选择</translation>
+    </message>
 </context>
 <context>
     <name>tolvane::FrmGuilt</name>
@@ -430,8 +430,8 @@ The settings of this session are lost.</source>
         <translation>Tolvane? 的作者：</translation>
     </message>
     <message>
-        <source>About Tolvane?</source>
-        <translation>关于 Tolvane?</translation>
+        <source>About Tolvane</source>
+        <translation>关于 Tolvane</translation>
     </message>
     <message>
         <source>Maker's logo</source>
@@ -509,8 +509,8 @@ The settings of this session are lost.</source>
         <translation>长日期</translation>
     </message>
     <message>
-        <source>The start date the main window shows when Tolvane? starts</source>
-        <translation>Tolvane? 启动时主窗口显示的开始日期</translation>
+        <source>The start date the main window shows when Tolvane starts</source>
+        <translation>Tolvane 启动时主窗口显示的开始日期</translation>
     </message>
     <message>
         <source>The form of the dates in the result lines</source>
@@ -632,16 +632,16 @@ The settings of this session are lost.</source>
         <translation>关于</translation>
     </message>
     <message>
-        <source>Tells who made Tolvane?</source>
-        <translation>显示 Tolvane? 的作者</translation>
+        <source>Tells who made Tolvane</source>
+        <translation>显示 Tolvane 的作者</translation>
     </message>
     <message>
         <source>Exit</source>
         <translation>退出</translation>
     </message>
     <message>
-        <source>Closes Tolvane?; Esc does the same</source>
-        <translation>关闭 Tolvane?；按 Esc 效果相同</translation>
+        <source>Closes Tolvane; Esc does the same</source>
+        <translation>关闭 Tolvane；按 Esc 效果相同</translation>
     </message>
     <message>
         <source>Result line %1</source>
@@ -676,6 +676,25 @@ The settings of this session are lost.</source>
     <message>
         <source>Business days: %1 off; public holidays of %2; holidays from %3.</source>
         <translation>工作日：休息日 %1；法定节假日 %2；节假日来自 %3。</translation>
+    </message>
+    <message>
+        <source>no weekend</source>
+        <translation>无周末</translation>
+    </message>
+    <message>
+        <source>%1 off</source>
+        <comment>the days of the weekend</comment>
+        <translation>休息日 %1</translation>
+    </message>
+    <message>
+        <source>Business days: %1</source>
+        <comment>the calendar the Weekdays unit counts by</comment>
+        <translation>工作日：%1</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <comment>between the parts of the calendar line</comment>
+        <translation>；</translation>
     </message>
 </context>
 <context>
@@ -860,6 +879,191 @@ The settings of this session are lost.</source>
         <source>%1 — %2</source>
         <comment>a country and one of its regions</comment>
         <translation>%1 — %2</translation>
+    </message>
+    <message>
+        <source>en</source>
+        <extracomment>the language of this catalogue as a locale name (de, pt_BR, ja): the calendar names sort by its rules</extracomment>
+        <translation>zh_CN</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarReadings</name>
+    <message>
+        <source>Australia</source>
+        <extracomment>how the name is read, for sorting: kana for a name in kanji (日本: にほん); empty where the name itself sorts right</extracomment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Austria</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Belgium</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Brazil</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Canada</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Czechia</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Denmark</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Finland</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>France</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Germany</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Ireland</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Italy</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Japan</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Luxembourg</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Mexico</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Netherlands</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>New Zealand</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Norway</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Poland</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Portugal</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Spain</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Sweden</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>United Kingdom</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>United States</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Baden-Württemberg</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Bavaria</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Berlin</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Brandenburg</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Bremen</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Hamburg</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Hesse</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Lower Saxony</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Mecklenburg-Vorpommern</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>North Rhine-Westphalia</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Rhineland-Palatinate</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Saarland</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Saxony</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Saxony-Anhalt</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Schleswig-Holstein</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Thuringia</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Alsace-Moselle</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>England and Wales</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Northern Ireland</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Scotland</source>
+        <translation></translation>
     </message>
 </context>
 <context>

@@ -19,8 +19,9 @@ inline const QByteArray kRangeMessage =
     "December 31, 9999 A.D.";
 inline const QByteArray kUsage =
     "Usage: tolvane-calc [--locale NAME] [--format short|medium|long] START COUNT UNIT\n"
-    "       tolvane-calc [--locale NAME] --end START END | --end --batch\n"
+    "       tolvane-calc [--locale NAME] --end [--weekdays] [--calendar CODE] START END\n"
     "       tolvane-calc [--locale NAME] [--format short|medium|long] --batch\n"
+    "       tolvane-calc [--locale NAME] --end --batch\n"
     "       tolvane-calc --help | --version\n";
 inline const QByteArray kFieldsError = "error\tusage: START<TAB>COUNT<TAB>UNIT or START<TAB>END";
 inline const QByteArray kLongLineError = "error\tline too long: a line holds at most 65536 bytes";

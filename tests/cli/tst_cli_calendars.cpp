@@ -1,6 +1,7 @@
 // tolvane-calc with the built-in public holidays: --calendar in a
 // calculation, with --weekend, --holidays and --batch; --calendar list;
 // --holidays-of; and the usage errors of unknown codes and years.
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -15,6 +16,7 @@ class TstCliCalendars : public QObject {
   void calculations_data();
   void calculations();
   void listsCalendars();
+  void helpSaysWhatCalendarsDo();
   void holidaysOfYear();
   void calendarWithHolidayFile();
   void calendarInBatch();
@@ -65,6 +67,30 @@ void TstCliCalendars::listsCalendars() {
   QList<QByteArray> sorted = lines;
   std::sort(sorted.begin(), sorted.end());
   QCOMPARE(lines, sorted);
+}
+
+// --help names --calendar where it counts (the --end usage line, the
+// Weekdays unit, --weekdays) and shows a line of --calendar list as that
+// prints it; and the --end usage line holds: the business days between two
+// dates skip Scotland's St Andrew's Day, kept on Monday 1 December 2025.
+void TstCliCalendars::helpSaysWhatCalendarsDo() {
+  const QString help = QString::fromUtf8(RunCalc({"--help"}).out);
+  const QString usageEnd = help.split('\n').filter("--end [").value(0);
+  QVERIFY2(usageEnd.contains("[--calendar CODE]") && usageEnd.contains("[--weekdays]"), qPrintable(help));
+  QVERIFY2(help.contains("--weekend, --holidays or --calendar say otherwise"), qPrintable(help));
+  QVERIFY2(help.contains("on the calendar of --weekend,\n                  --holidays and --calendar"), qPrintable(help));
+  const QRegularExpression shown("\\(\"([A-Z-]+)<TAB>([^\"]+)\"\\)");
+  const QRegularExpressionMatch example = shown.match(help);
+  QVERIFY2(example.hasMatch(), qPrintable(help));
+  const QByteArray printed = (example.captured(1) + '\t' + example.captured(2)).toUtf8();
+  const QList<QByteArray> lines = RunCalc({"--calendar", "list"}).out.split('\n');
+  QVERIFY2(lines.contains(printed), printed.constData());
+
+  const Result scotland = RunUs({"--end", "--weekdays", "--calendar", "GB-SCT", "2025-11-24", "2025-12-08"});
+  QCOMPARE(scotland.exitCode, 0);
+  QCOMPARE(scotland.out.split('\n').value(2), QByteArray("9 weekdays"));
+  const Result plain = RunUs({"--end", "--weekdays", "2025-11-24", "2025-12-08"});
+  QCOMPARE(plain.out.split('\n').value(2), QByteArray("10 weekdays"));
 }
 
 // Scotland in 2022: its substitute days and the year's one-off holidays.

@@ -2,6 +2,7 @@
 
 #include <QCollator>
 #include <QCoreApplication>
+#include <QLocale>
 #include <algorithm>
 
 namespace tolvane {
@@ -15,6 +16,26 @@ QString Translated(const char* context, std::string_view english) {
 }
 
 QString Translated(std::string_view english) { return Translated("CalendarNames", english); }
+
+// How a name is read, for sorting: a translator gives it in the context
+// "CalendarReadings" (listed for lupdate beside the names) where the
+// name's own letters would sort it wrongly (日本 is read にほん, and sorts
+// there among the kana), and leaves it empty where they sort it right.
+constexpr const char* kReadings = "CalendarReadings";
+
+// The reading a translator gave, else the name itself.
+QString Reading(std::string_view english) {
+  const QByteArray key(english.data(), static_cast<qsizetype>(english.size()));
+  const QString reading = QCoreApplication::translate(kReadings, key.constData());
+  return reading.isEmpty() || reading == QLatin1String(key) ? Translated(english) : reading;
+}
+
+// The language the names are written in: the catalogue says which, so
+// that they sort by its rules whatever the regional settings are.
+QLocale NamesLocale() {
+  //: the language of this catalogue as a locale name (de, pt_BR, ja): the calendar names sort by its rules
+  return QLocale(QCoreApplication::translate("CalendarNames", "en"));
+}
 
 }  // namespace
 
@@ -41,15 +62,20 @@ QString HolidayName(const PublicHoliday& holiday) {
   return name;
 }
 
+QString CalendarReading(const PublicCalendarInfo& info) {
+  const QString country = Reading(info.country);
+  return info.region.empty() ? country : country + QLatin1Char(' ') + Reading(info.region);
+}
+
 std::vector<const PublicCalendarInfo*> CalendarsByName() {
   std::vector<const PublicCalendarInfo*> list;
   for (const PublicCalendarInfo& info : PublicCalendars()) list.push_back(&info);
-  QCollator collator;
+  const QCollator collator(NamesLocale());
   const auto before = [&](const PublicCalendarInfo* a, const PublicCalendarInfo* b) {
-    const int country = collator.compare(Translated(a->country), Translated(b->country));
+    const int country = collator.compare(Reading(a->country), Reading(b->country));
     if (country != 0) return country < 0;
     if (a->region.empty() != b->region.empty()) return a->region.empty();
-    return collator.compare(Translated(a->region), Translated(b->region)) < 0;
+    return collator.compare(Reading(a->region), Reading(b->region)) < 0;
   };
   std::sort(list.begin(), list.end(), before);
   return list;

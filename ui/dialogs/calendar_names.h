@@ -23,9 +23,17 @@ QString HolidayName(const PublicHoliday& holiday);
 // build (catalogue_names.cmake): countries and regions, and holidays.
 std::span<const char* const> CatalogueCalendarNames();
 std::span<const char* const> CatalogueHolidayNames();
+// The same countries and regions again, as the keys of their readings.
+std::span<const char* const> CatalogueCalendarReadings();
 
-// Every built-in calendar, ordered by the user's name of its country, each
-// country's own calendar before its regions, the regions by name.
+// How the name is read in the user's language: the country's reading and,
+// for a region, a blank and the region's. A reading is the name itself
+// unless the catalogue gives one (日本 is read にほん).
+QString CalendarReading(const PublicCalendarInfo& info);
+
+// Every built-in calendar, ordered by the reading of its country's name
+// under the rules of the catalogue's language, each country's own calendar
+// before its regions, the regions by reading.
 std::vector<const PublicCalendarInfo*> CalendarsByName();
 
 }  // namespace tolvane

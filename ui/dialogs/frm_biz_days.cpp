@@ -8,6 +8,7 @@
 #include <QFontMetrics>
 #include <QItemSelectionModel>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QLocale>
 #include <QPushButton>
@@ -19,6 +20,7 @@
 #include "core/date_format.h"
 #include "platform/holiday_files.h"
 #include "platform/stored_text.h"
+#include "ui/dialogs/calendar_finder.h"
 #include "ui/dialogs/calendar_names.h"
 #include "ui/dialogs/dialog_controls.h"
 #include "ui/dialogs/holiday_messages.h"
@@ -60,7 +62,7 @@ constexpr int kClientWidth = 4800;
 constexpr int kCloseTop = 120 + kPictureHeight + 120;
 constexpr int kClientHeight = kCloseTop + kButtonHeight + 120;
 constexpr int kPathRole = Qt::UserRole;
-constexpr int kCodeRole = Qt::UserRole;
+constexpr int kCodeRole = kCalendarCodeRole;
 
 // Picture1's controls lie on the panel, OK below it on the dialog.
 constexpr std::array<ControlPlace, 11> kLayout{{
@@ -161,7 +163,8 @@ void FrmBizDays::CreateWeekend() {
   weekendLabel_->setBuddy(weekendFocus_);
 }
 
-// None first, then every built-in calendar by the user's name for it.
+// None first, then every built-in calendar by the user's name for it, each
+// with its reading for the search (calendar_finder.h).
 void FrmBizDays::CreatePublic() {
   const ScreenMetrics& metrics = Metrics();
   publicLabel_ = AddLabel(*picture1_, PlaceOf(kLayout, "Label1(2)"), tr("&Public holidays"), metrics);
@@ -169,7 +172,9 @@ void FrmBizDays::CreatePublic() {
   publicList_->addItem(tr("None"), QString());
   for (const PublicCalendarInfo* info : CalendarsByName()) {
     publicList_->addItem(CalendarName(*info), QString::fromUtf8(info->code.data(), qsizetype(info->code.size())));
+    publicList_->setItemData(publicList_->count() - 1, CalendarReading(*info), kCalendarReadingRole);
   }
+  finder_ = new CalendarFinder(*publicList_);
   publicLabel_->setBuddy(publicList_);
 }
 
@@ -207,7 +212,9 @@ void FrmBizDays::NameControls() {
   }
   weekendFocus_->setAccessibleName(tr("Weekend"));
   publicList_->setAccessibleName(tr("Public holidays"));
-  publicList_->setAccessibleDescription(tr("The public holidays of a country or region, which are no business days"));
+  publicList_->setAccessibleDescription(tr("The public holidays of a country or region, which are no business days; "
+                                           "type any word of its name to find it, Enter to choose it"));
+  publicList_->lineEdit()->setAccessibleName(tr("Public holidays"));
   files_->setAccessibleName(tr("Holiday files"));
   files_->viewport()->setAccessibleName(tr("Holiday files"));
   files_->setAccessibleDescription(tr("Lists of dates or iCalendar files whose days are no business days"));
@@ -238,7 +245,12 @@ void FrmBizDays::FillControls() {
 
 void FrmBizDays::ConnectControls() {
   for (QCheckBox* box : weekend_) connect(box, &QCheckBox::toggled, this, &FrmBizDays::WeekendSwitched);
+  // Chosen from the list or with the arrow keys, or confirmed after a
+  // search; chosen again, an entry is still a choice (None clears a code
+  // this version does not know).
   connect(publicList_, &QComboBox::currentIndexChanged, this, &FrmBizDays::PublicSwitched);
+  connect(publicList_, &QComboBox::activated, this, &FrmBizDays::PublicSwitched);
+  connect(finder_, &CalendarFinder::confirmed, this, &FrmBizDays::PublicSwitched);
   connect(add_, &QPushButton::clicked, this, &FrmBizDays::AddFile);
   connect(remove_, &QPushButton::clicked, this, &FrmBizDays::RemoveFile);
   connect(files_, &QListWidget::itemSelectionChanged, this, &FrmBizDays::EnableRemove);
@@ -267,8 +279,13 @@ void FrmBizDays::WeekendSwitched() {
   Changed();
 }
 
+// Stored when it differs from the code kept: the list leaves an unknown
+// code on None without storing it (FillControls), so None chosen stores
+// the empty code, and the code is not said again at the next start.
 void FrmBizDays::PublicSwitched() {
-  settings_.bizCalendar = publicList_->currentData(kCodeRole).toString().toStdString();
+  const std::string code = publicList_->currentData(kCodeRole).toString().toStdString();
+  if (code == settings_.bizCalendar) return;
+  settings_.bizCalendar = code;
   Changed();
 }
 

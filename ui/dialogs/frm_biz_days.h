@@ -28,6 +28,8 @@ class QWidget;
 
 namespace tolvane {
 
+class CalendarFinder;
+
 class FrmBizDays : public BaseDialog {
   Q_OBJECT
 
@@ -87,6 +89,7 @@ class FrmBizDays : public BaseDialog {
   QWidget* weekendFocus_ = nullptr;  // the label's buddy: focuses the first box, never ticks it
   QLabel* publicLabel_ = nullptr;
   QComboBox* publicList_ = nullptr;
+  CalendarFinder* finder_ = nullptr;  // the search in publicList_
   QLabel* filesLabel_ = nullptr;
   QListWidget* files_ = nullptr;
   QPushButton* add_ = nullptr;

@@ -121,7 +121,7 @@ void FrmGuilt::WatchPointer(QWidget& control) {
 
 // What a screen reader reads. The dialog has no caption to be named by.
 void FrmGuilt::NameControls() {
-  setAccessibleName(tr("About Tolvane?"));
+  setAccessibleName(tr("About Tolvane"));
   dispPic_->setAccessibleName(tr("Maker's logo"));
   label1_[0]->setAccessibleDescription(tr("Opens the home page in the web browser"));
   label1_[1]->setAccessibleDescription(tr("The home page; opens it in the web browser"));

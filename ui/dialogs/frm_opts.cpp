@@ -83,7 +83,7 @@ void FrmOpts::CreateControls() {
 void FrmOpts::NameControls(QPushButton& cmdClose, QPushButton& cmdBizDays) {
   picture1_->setAccessibleName(tr("Options"));
   cbStartDate_->setAccessibleName(tr("Default start date"));
-  cbStartDate_->setAccessibleDescription(tr("The start date the main window shows when Tolvane? starts"));
+  cbStartDate_->setAccessibleDescription(tr("The start date the main window shows when Tolvane starts"));
   cbFormat_->setAccessibleName(tr("Results date format"));
   cbFormat_->setAccessibleDescription(tr("The form of the dates in the result lines"));
   check1_->setAccessibleName(tr("Copy results to clipboard"));

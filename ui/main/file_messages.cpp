@@ -21,7 +21,7 @@ QString Reason(const FileProblem& problem) {
           .arg(std::chrono::duration_cast<std::chrono::seconds>(kSettingsLockWait).count());
     case FileProblem::Kind::Link:
       return QCoreApplication::translate("FileMessages",
-                                         "%1 is a symbolic link, where only a lock file of Tolvane? belongs.")
+                                         "%1 is a symbolic link, where only a lock file of Tolvane belongs.")
           .arg(path);
     case FileProblem::Kind::Folder:
       return QCoreApplication::translate("FileMessages", "%1 is a folder, where a file belongs.").arg(path);
@@ -44,7 +44,7 @@ QString Reason(const FileProblem& problem) {
 QString InstanceLockMessage(const FileProblem& problem) {
   return QCoreApplication::translate(
              "FileMessages",
-             "Tolvane? cannot tell whether it is already running: its lock file cannot be used.\n\n%1\n\n"
+             "Tolvane cannot tell whether it is already running: its lock file cannot be used.\n\n%1\n\n"
              "It starts anyway. If it runs twice, the settings of the one closed last are kept.")
       .arg(Reason(problem));
 }
@@ -57,7 +57,7 @@ QString SaveFailedMessage(const FileProblem& problem) {
 
 QString DamagedStoreMessage(const std::string& path) {
   return QCoreApplication::translate("FileMessages",
-                                     "The settings file %1 holds no settings Tolvane? can read. The defaults are used "
+                                     "The settings file %1 holds no settings Tolvane can read. The defaults are used "
                                      "for now; when the settings are saved, the file is kept beside them as "
                                      "%1.damaged-<date and time>.")
       .arg(Path(path));

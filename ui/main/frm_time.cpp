@@ -163,6 +163,7 @@ void FrmTime::ModeStep() {
   Text1(Field::Count)->setEnabled(interval);
   combo1_->setEnabled(interval);
   label2_[2]->setVisible(interval || settings_.bizEndDate != 0);
+  ShowCalendarLine();
   KeepTabOnSelectedOption();
   model_.ClearResults();
   repaint();

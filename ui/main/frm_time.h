@@ -15,6 +15,7 @@
 #include <QDialog>
 #include <QIcon>
 #include <QColor>
+#include <QLocale>
 #include <QPoint>
 #include <array>
 #include <cstddef>
@@ -111,6 +112,11 @@ class FrmTime : public QDialog {
   void NameCalendar();
   QString CalendarInForce(const QString& off, const QStringList& files) const;
 
+  // calendar_line.cpp
+  void ShowCalendarLine();
+  bool CalendarLineWanted() const;
+  QString CalendarLineText(QLocale::FormatType dayNames) const;
+
   // frm_time.cpp
   void Load();
   void SelectStoredUnit();
@@ -163,6 +169,7 @@ class FrmTime : public QDialog {
   std::array<QLabel*, 3> label2_{};  // the result lines
   std::array<QPushButton*, kCommandCount> command1_{};
   QLabel* label4_ = nullptr;
+  QLabel* calendarLine_ = nullptr;  // lblCalendar
 
   QMenu* mnuDef_ = nullptr;
   QMenu* mnuClip_ = nullptr;

@@ -69,9 +69,9 @@ constexpr std::array<AccessibleText, 16> kAccessibleTexts{{
     {"Command1(3)", QT_TRANSLATE_NOOP("tolvane::FrmTime", "Options"),
      QT_TRANSLATE_NOOP("tolvane::FrmTime", "Opens the options")},
     {"Command1(1)", QT_TRANSLATE_NOOP("tolvane::FrmTime", "About"),
-     QT_TRANSLATE_NOOP("tolvane::FrmTime", "Tells who made Tolvane?")},
+     QT_TRANSLATE_NOOP("tolvane::FrmTime", "Tells who made Tolvane")},
     {"Command1(2)", QT_TRANSLATE_NOOP("tolvane::FrmTime", "Exit"),
-     QT_TRANSLATE_NOOP("tolvane::FrmTime", "Closes Tolvane?; Esc does the same")},
+     QT_TRANSLATE_NOOP("tolvane::FrmTime", "Closes Tolvane; Esc does the same")},
 }};
 
 QString Translated(const char* text) { return QCoreApplication::translate(kContext, text); }
@@ -103,7 +103,7 @@ QString FrmTime::CalendarInForce(const QString& off, const QStringList& files) c
 
 // A calendar other than Monday to Friday without holidays changes what
 // Weekdays give, so the unit list names it in its tooltip and after its
-// description; nothing on the window moves for it.
+// description, and the calendar line names it while a result counts by it.
 void FrmTime::NameCalendar() {
   QWidget* unit = combo1_;
   if (unit == nullptr) return;
@@ -111,6 +111,7 @@ void FrmTime::NameCalendar() {
   if (IsPlainWeek(settings_)) {
     unit->setToolTip(QString());
     unit->setAccessibleDescription(plain);
+    ShowCalendarLine();
     return;
   }
   const QLocale locale;
@@ -125,6 +126,7 @@ void FrmTime::NameCalendar() {
   const QString calendar = CalendarInForce(off, files);
   unit->setToolTip(calendar);
   unit->setAccessibleDescription(plain + QLatin1Char('\n') + calendar);
+  ShowCalendarLine();
 }
 
 // A result line is named by its place and its text, so a screen reader

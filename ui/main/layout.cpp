@@ -18,7 +18,7 @@ namespace tolvane {
 
 namespace {
 
-enum class Slot { Label1, Text1, Option1, Combo1, Label2, Command1, Label4 };
+enum class Slot { Label1, Text1, Option1, Combo1, CalendarLine, Label2, Command1, Label4 };
 
 struct ControlSpec {
   const char* name;
@@ -28,7 +28,7 @@ struct ControlSpec {
   int left, top, width, height;  // twips, relative to the client area
 };
 
-constexpr std::array<ControlSpec, 17> kControls{{
+constexpr std::array<ControlSpec, 18> kControls{{
     {"Label1(0)", Slot::Label1, Index(Caption::StartDate), QT_TRANSLATE_NOOP("FrmTime", "Start Date"), 180, 240, 1050, 195},
     {"Text1(0)", Slot::Text1, Index(Field::Start), "", 1320, 180, 3000, 285},
     {"Option1(0)", Slot::Option1, Index(Mode::Interval), QT_TRANSLATE_NOOP("FrmTime", "Interval"), 180, 720, 1050, 195},
@@ -37,6 +37,9 @@ constexpr std::array<ControlSpec, 17> kControls{{
     {"Label1(1)", Slot::Label1, Index(Caption::Or), QT_TRANSLATE_NOOP("FrmTime", "or"), 180, 990, 1050, 255},
     {"Option1(1)", Slot::Option1, Index(Mode::EndDate), QT_TRANSLATE_NOOP("FrmTime", "End Date"), 180, 1260, 1050, 195},
     {"Text1(2)", Slot::Text1, Index(Field::End), "", 1320, 1200, 3000, 285},
+    // Ours: the business calendar the Weekdays unit or the End Date mode's
+    // third line counts by, in the free band above the results.
+    {"lblCalendar", Slot::CalendarLine, 0, "", 180, 1530, 4140, 225},
     {"Label1(2)", Slot::Label1, Index(Caption::Results), QT_TRANSLATE_NOOP("FrmTime", "Results"), 180, 1860, 975, 195},
     {"Label2(0)", Slot::Label2, 0, "", 1320, 1800, 3000, 255},
     {"Label2(1)", Slot::Label2, 1, "", 1320, 2100, 3000, 255},
@@ -77,6 +80,9 @@ void FrmTime::CreateControls() {
       case Slot::Combo1:
         widget = combo1_ = new QComboBox(this);
         break;
+      case Slot::CalendarLine:
+        widget = calendarLine_ = MakeLabel(this, caption);
+        break;
       case Slot::Label2:
         widget = label2_[spec.index] = MakeLabel(this, caption);
         break;
@@ -105,6 +111,10 @@ void FrmTime::CreateControls() {
   for (QLineEdit* field : text1_) field->hide();
   combo1_->hide();
   for (QLabel* line : label2_) line->setMouseTracking(true);
+  // Reached by Tab while it is shown, and read as a label is.
+  calendarLine_->setTextInteractionFlags(Qt::TextSelectableByKeyboard);
+  calendarLine_->setFocusPolicy(Qt::StrongFocus);
+  calendarLine_->hide();
 }
 
 void FrmTime::ConnectControls() {
@@ -116,7 +126,10 @@ void FrmTime::ConnectControls() {
   for (QLabel* caption : label1_) caption->installEventFilter(this);
   for (QLabel* line : label2_) line->installEventFilter(this);
   for (QRadioButton* option : option1_) option->installEventFilter(this);
-  connect(combo1_, &QComboBox::currentIndexChanged, this, [this](int index) { model_.UnitChosen(index); });
+  connect(combo1_, &QComboBox::currentIndexChanged, this, [this](int index) {
+    model_.UnitChosen(index);
+    ShowCalendarLine();
+  });
   // Selecting an option, from code as by the user, runs the mode step;
   // so does a click on the option already selected, which toggles nothing.
   for (QRadioButton* option : option1_) {

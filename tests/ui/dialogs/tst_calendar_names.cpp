@@ -51,6 +51,7 @@ void TstCalendarNames::catalogueHoldsTheTablesNames() {
   QVERIFY(places.size() > 30 && holidays.size() > 100);
   QVERIFY(places == Set(CatalogueCalendarNames()));
   QVERIFY(holidays == Set(CatalogueHolidayNames()));
+  QVERIFY(places == Set(CatalogueCalendarReadings()));
   QVERIFY(holidays.count("Restoration Day of the Independent Czech State; New Year's Day") == 1);
   QVERIFY(holidays.count("Citizens' Holiday") == 1);
 }

@@ -2,7 +2,11 @@
 // keyboard path through them, each choice written to the settings at once,
 // the refusal of a bad holiday file, and the summary line.
 #include <QCheckBox>
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
+#include <QCompleter>
+#include <QLineEdit>
 #include <QDir>
 #include <QLabel>
 #include <QListWidget>
@@ -26,6 +30,7 @@
 #include "platform/settings_store.h"
 #include "platform/stored_text.h"
 #include "tests/ui/accessible_names.h"
+#include "ui/dialogs/calendar_finder.h"
 #include "ui/dialogs/frm_biz_days.h"
 #include "ui/dialogs/holiday_messages.h"
 
@@ -185,6 +190,15 @@ class TstFrmBizDays : public QObject {
   void publicSummaryNamesTheNextDaysOff();
   void publicSummaryFits_data();
   void publicSummaryFits();
+  void searchFindsWords_data();
+  void searchFindsWords();
+  void typedSearchChosenOnlyWhenConfirmed_data();
+  void typedSearchChosenOnlyWhenConfirmed();
+  void searchFindingNothingTakenBack();
+  void escapeTakesTheSearchBack();
+  void highlightedEntryChosen();
+  void noneClearsAnUnknownCode_data();
+  void noneClearsAnUnknownCode();
 };
 
 void TstFrmBizDays::firstRunShowsThePlainWeek() {
@@ -871,6 +885,185 @@ void TstFrmBizDays::publicSummaryFits() {
   QVERIFY2(needed.width() <= summary->width(), qPrintable(QString("%1 > %2").arg(needed.width()).arg(summary->width())));
   QVERIFY2(needed.height() <= summary->height(),
            qPrintable(QString("%1 > %2: %3").arg(needed.height()).arg(summary->height()).arg(text)));
+}
+
+void TstFrmBizDays::searchFindsWords_data() {
+  QTest::addColumn<QString>("name");  // an entry's name, reading and code, as the search reads them
+  QTest::addColumn<QString>("typed");
+  QTest::addColumn<bool>("found");
+  QTest::newRow("a region's first letters") << "United Kingdom — Scotland" << "Sco" << true;
+  QTest::newRow("in any letter case") << "United Kingdom — Scotland" << "sCOT" << true;
+  QTest::newRow("a German state") << "Deutschland — Bayern" << "Bay" << true;
+  QTest::newRow("the country's own word") << "Deutschland — Bayern" << "deu" << true;
+  QTest::newRow("two words as typed") << "United Kingdom — Scotland" << "united k" << true;
+  QTest::newRow("after a hyphen") << "Germany — Baden-Württemberg" << "Württ" << true;
+  QTest::newRow("without the accent") << "Germany — Baden-Württemberg" << "wurtt" << true;
+  QTest::newRow("full-width letters") << "United Kingdom — Scotland" << "ｓｃｏ" << true;
+  QTest::newRow("the code") << "Germany — Bavaria\n\nDE-BY" << "de-by" << true;
+  QTest::newRow("inside a word: not a word") << "United Kingdom — Scotland" << "cot" << false;
+  QTest::newRow("end of a word: not a word") << "Deutschland — Bayern" << "land" << false;
+  QTest::newRow("nothing typed finds nothing") << "Spain" << "" << false;
+  QTest::newRow("a reading in kana") << "日本\nにほん" << "にほん" << true;
+  QTest::newRow("katakana typed as hiragana") << "スコットランド" << "すこ" << true;
+  QTest::newRow("kana inside a name") << "イギリス・北アイルランド" << "アイル" << true;
+  QTest::newRow("Chinese inside a name") << "英国 — 苏格兰" << "苏格" << true;
+  QTest::newRow("another name") << "Spain" << "Sco" << false;
+}
+
+// The search's own rule, on names as the list shows them.
+void TstFrmBizDays::searchFindsWords() {
+  QFETCH(QString, name);
+  QFETCH(QString, typed);
+  QFETCH(bool, found);
+  QCOMPARE(FindsWord(SearchKey(name), SearchKey(typed)), found);
+}
+
+namespace {
+
+// Types into the public holidays' list as a person does: the keys go to
+// the drop-down of the entries found while it is open.
+void TypeIntoList(QComboBox& list, const QString& text) {
+  for (const QChar c : text) {
+    QWidget* target = QApplication::activePopupWidget() != nullptr ? QApplication::activePopupWidget() : &list;
+    QTest::keyClick(target, c.toLatin1() != 0 ? c.toLatin1() : ' ');
+  }
+}
+
+// Alt+P, as a person reaches the list from the keyboard: its text is
+// selected, and typing replaces it.
+void FocusList(QWidget& dialog) { QTest::keyClick(&dialog, Qt::Key_P, Qt::AltModifier); }
+
+void PressKey(QComboBox& list, Qt::Key key) {
+  QWidget* target = QApplication::activePopupWidget() != nullptr ? QApplication::activePopupWidget() : &list;
+  QTest::keyClick(target, key);
+}
+
+}  // namespace
+
+void TstFrmBizDays::typedSearchChosenOnlyWhenConfirmed_data() {
+  QTest::addColumn<QString>("typed");
+  QTest::addColumn<int>("confirm");  // the key that confirms
+  QTest::addColumn<QString>("entry");
+  QTest::addColumn<QString>("code");
+  QTest::newRow("Scotland by a word, Enter") << "Sco" << int(Qt::Key_Return) << "United Kingdom — Scotland"
+                                            << "GB-SCT";
+  QTest::newRow("Scotland by a word, Tab away") << "Sco" << int(Qt::Key_Tab) << "United Kingdom — Scotland"
+                                               << "GB-SCT";
+  QTest::newRow("Bavaria by a word, Enter") << "bav" << int(Qt::Key_Return) << "Germany — Bavaria" << "DE-BY";
+  QTest::newRow("the first of many, in list order") << "wales" << int(Qt::Key_Return)
+                                                    << "United Kingdom — England and Wales" << "GB-EAW";
+  QTest::newRow("a country, not its regions") << "germany" << int(Qt::Key_Enter) << "Germany" << "DE";
+}
+
+// While a search is typed, nothing is chosen or stored: "S" would be Spain
+// and "Sc" nothing. The entries found drop down; the confirmed one is
+// stored once.
+void TstFrmBizDays::typedSearchChosenOnlyWhenConfirmed() {
+  QFETCH(QString, typed);
+  QFETCH(int, confirm);
+  QFETCH(QString, entry);
+  QFETCH(QString, code);
+  Fixture f;
+  QVERIFY(f.ShowActiveWithAFile());
+  QSignalSpy changed(f.dialog.get(), &FrmBizDays::settingsChanged);
+  auto* list = Find<QComboBox>(*f.dialog, "cboCalendar");
+  FocusList(*f.dialog);
+  TypeIntoList(*list, typed);
+  QCOMPARE(list->currentIndex(), 0);
+  QCOMPARE(f.settings.bizCalendar, std::string());
+  QCOMPARE(changed.count(), 0);
+  QCOMPARE(list->lineEdit()->text(), typed);
+  QAbstractItemView* found = list->completer()->popup();
+  QVERIFY(found->isVisible());
+  QVERIFY2(found->model()->rowCount() >= 1, qPrintable(typed));
+  QCOMPARE(found->model()->index(0, 0).data().toString(), entry);
+  PressKey(*list, Qt::Key(confirm));
+  QCOMPARE(QString::fromStdString(f.settings.bizCalendar), code);
+  QCOMPARE(list->itemText(list->currentIndex()), entry);
+  QCOMPARE(list->lineEdit()->text(), entry);
+  QCOMPARE(changed.count(), 1);
+  QVERIFY(!found->isVisible());
+  QVERIFY2(f.Summary().startsWith("Public holidays: " + entry + ".\n"), qPrintable(f.Summary()));
+  QVERIFY(f.dialog->isVisible());  // Enter chose, and closed nothing
+}
+
+void TstFrmBizDays::searchFindingNothingTakenBack() {
+  Fixture f;
+  f.settings.bizCalendar = "DE-BY";
+  QVERIFY(f.ShowActiveWithAFile());
+  auto* list = Find<QComboBox>(*f.dialog, "cboCalendar");
+  FocusList(*f.dialog);
+  TypeIntoList(*list, "zzz");
+  PressKey(*list, Qt::Key_Tab);
+  QCOMPARE(f.settings.bizCalendar, std::string("DE-BY"));
+  QVERIFY(!f.settings.bizStored);
+  QCOMPARE(list->lineEdit()->text(), QString("Germany — Bavaria"));
+}
+
+// Esc takes the search back and leaves the dialog open; a second Esc
+// closes it with nothing stored.
+void TstFrmBizDays::escapeTakesTheSearchBack() {
+  Fixture f;
+  QVERIFY(f.ShowActiveWithAFile());
+  auto* list = Find<QComboBox>(*f.dialog, "cboCalendar");
+  FocusList(*f.dialog);
+  TypeIntoList(*list, "Sco");
+  PressKey(*list, Qt::Key_Escape);  // the drop-down closes
+  QVERIFY(!list->completer()->popup()->isVisible());
+  QTest::keyClick(list, Qt::Key_Escape);
+  QCOMPARE(list->lineEdit()->text(), QString("None"));
+  QVERIFY(f.dialog->isVisible());
+  QTest::keyClick(list, Qt::Key_Escape);
+  QVERIFY(!f.dialog->isVisible());
+  QCOMPARE(f.settings.bizCalendar, std::string());
+  QVERIFY(!f.settings.bizStored);
+}
+
+// Down in the drop-down highlights the next entry found; Enter chooses it,
+// not the first.
+void TstFrmBizDays::highlightedEntryChosen() {
+  Fixture f;
+  QVERIFY(f.ShowActiveWithAFile());
+  QSignalSpy changed(f.dialog.get(), &FrmBizDays::settingsChanged);
+  auto* list = Find<QComboBox>(*f.dialog, "cboCalendar");
+  FocusList(*f.dialog);
+  TypeIntoList(*list, "united");
+  QAbstractItemView* found = list->completer()->popup();
+  QVERIFY(found->isVisible());
+  QCOMPARE(found->model()->rowCount(), 4);  // the kingdom's three nations, the states
+  PressKey(*list, Qt::Key_Down);
+  PressKey(*list, Qt::Key_Down);
+  QCOMPARE(found->currentIndex().data().toString(), QString("United Kingdom — Northern Ireland"));
+  QCOMPARE(f.settings.bizCalendar, std::string());
+  PressKey(*list, Qt::Key_Return);
+  QCOMPARE(f.settings.bizCalendar, std::string("GB-NIR"));
+  QCOMPARE(list->itemText(list->currentIndex()), QString("United Kingdom — Northern Ireland"));
+  QCOMPARE(changed.count(), 1);
+}
+
+void TstFrmBizDays::noneClearsAnUnknownCode_data() {
+  QTest::addColumn<QString>("typed");  // before Enter; empty: Enter on None as shown
+  QTest::newRow("Enter on None as it opened") << "";
+  QTest::newRow("None typed") << "none";
+}
+
+// A code this version does not know opens as None and is kept while
+// nothing is chosen; choosing None, though it is shown already, clears it.
+void TstFrmBizDays::noneClearsAnUnknownCode() {
+  QFETCH(QString, typed);
+  Fixture f;
+  f.settings.bizCalendar = "XX-ZZ";
+  QVERIFY(f.ShowActiveWithAFile());
+  auto* list = Find<QComboBox>(*f.dialog, "cboCalendar");
+  QCOMPARE(list->currentIndex(), 0);
+  QCOMPARE(f.settings.bizCalendar, std::string("XX-ZZ"));
+  QVERIFY(!f.settings.bizStored);
+  FocusList(*f.dialog);
+  if (!typed.isEmpty()) TypeIntoList(*list, typed);
+  PressKey(*list, Qt::Key_Return);
+  QCOMPARE(f.settings.bizCalendar, std::string());
+  QVERIFY(f.settings.bizStored);
+  QCOMPARE(list->currentIndex(), 0);
 }
 
 QTEST_MAIN(TstFrmBizDays)

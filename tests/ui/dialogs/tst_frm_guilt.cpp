@@ -328,7 +328,7 @@ void TstFrmGuilt::controlsNamed() {
   dialog.show();
   QVERIFY(QTest::qWaitForWindowActive(&dialog));
   QTRY_VERIFY(Find<QWidget>(dialog, "DispPic")->isVisible());
-  QCOMPARE(test::AccessibleText(&dialog, QAccessible::Name), QString("About Tolvane?"));
+  QCOMPARE(test::AccessibleText(&dialog, QAccessible::Name), QString("About Tolvane"));
   QWidget* widget = Find<QWidget>(dialog, control);
   QCOMPARE(test::GivenName(widget), name);
   QCOMPARE(!test::AccessibleText(widget, QAccessible::Description).isEmpty(), described);

@@ -3,6 +3,7 @@
 // translated, and everything fitting the window's fixed geometry when
 // measured with the real fonts.
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QMessageBox>
@@ -16,6 +17,8 @@
 
 #include "gui_harness.h"
 #include "platform/regional_locale.h"
+#include "ui/dialogs/calendar_finder.h"
+#include "ui/dialogs/calendar_names.h"
 #include "ui/dialogs/frm_biz_days.h"
 #include "ui/dialogs/frm_guilt.h"
 #include "ui/dialogs/frm_opts.h"
@@ -616,7 +619,7 @@ class TstTranslations : public QObject {
       const QString what = QString("kind %1: ").arg(int(problem.kind));
       QVERIFY2(guard != english[i].first, qPrintable(what + guard));
       QVERIFY2(save != english[i].second, qPrintable(what + save));
-      QVERIFY2(guard.contains("Tolvane?") && guard.contains("/cfg/user.reg.lock"), qPrintable(what + guard));
+      QVERIFY2(guard.contains("Tolvane") && guard.contains("/cfg/user.reg.lock"), qPrintable(what + guard));
       QVERIFY2(save.contains("/cfg/user.reg") && save.contains("/cfg/user.reg.lock"), qPrintable(what + save));
       for (const QString& message : {guard, save}) {
         QVERIFY2(!message.contains("%1") && !message.contains("%2"), qPrintable(what + message));
@@ -630,6 +633,123 @@ class TstTranslations : public QObject {
         if (problem.kind == FileProblem::Kind::Busy) QVERIFY2(reason.contains("5"), qPrintable(what + reason));
       }
     }
+  }
+
+  // The calendar line names the calendar in force in the window's
+  // language, on the window and to a screen reader.
+  void calendarLineInTheLanguage_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("en") << QString() << "Business days: Germany — Bavaria";
+    QTest::newRow("de") << "de" << "Arbeitstage: Deutschland — Bayern";
+    QTest::newRow("ja") << "ja" << "営業日: ドイツ・バイエルン州";
+  }
+  void calendarLineInTheLanguage() {
+    QFETCH(QString, language);
+    QFETCH(QString, line);
+    const Catalogue catalogue(language);
+    QVERIFY(catalogue.Loaded());
+    Harness h;
+    h.settings.bizCalendar = "DE-BY";
+    h.settings.increment = "3";  // Weekdays
+    h.Create();
+    auto* shown = h.Find<QLabel>("lblCalendar");
+    QVERIFY(shown->isVisibleTo(h.window.get()));
+    QCOMPARE(shown->text(), line);
+    QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(shown);
+    QVERIFY(spoken != nullptr);
+    QCOMPARE(spoken->text(QAccessible::Name), line);
+  }
+
+  // Typing a word of a name, or its reading, finds the calendar in the
+  // window's language.
+  void calendarFoundInTheLanguage_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("entry");
+    QTest::newRow("en Sco") << QString() << "Sco" << "United Kingdom — Scotland";
+    QTest::newRow("de Bay") << "de" << "Bay" << "Deutschland — Bayern";
+    QTest::newRow("de Schott") << "de" << "schott" << "Vereinigtes Königreich — Schottland";
+    QTest::newRow("fr eco, without the accent") << "fr" << "eco" << "Royaume-Uni — Écosse";
+    QTest::newRow("ja by reading") << "ja" << "にほん" << "日本";
+    QTest::newRow("ja katakana typed in hiragana") << "ja" << "すこ" << "イギリス・スコットランド";
+    QTest::newRow("zh inside a name") << "zh_CN" << "苏格" << "英国 — 苏格兰";
+  }
+  void calendarFoundInTheLanguage() {
+    QFETCH(QString, language);
+    QFETCH(QString, typed);
+    QFETCH(QString, entry);
+    const Catalogue catalogue(language);
+    QVERIFY(catalogue.Loaded());
+    const Windows windows;
+    auto* list = windows.businessDays->findChild<QComboBox*>("cboCalendar");
+    auto* finder = list->findChild<CalendarFinder*>();
+    QVERIFY(finder != nullptr);
+    const int found = finder->FirstFound(typed);
+    QVERIFY2(found > 0, qPrintable(typed));
+    QCOMPARE(list->itemText(found), entry);
+  }
+
+  // The countries sort by the rules of the window's language: Ö as O in
+  // German, 日本 by its reading にほん among the kana in Japanese, by pinyin
+  // (rìběn) in Chinese.
+  void calendarsSortedInTheLanguage_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("country");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("after");
+    QTest::newRow("de Österreich") << "de" << "Österreich" << "Norwegen" << "Polen";
+    QTest::newRow("ja 日本") << "ja" << "日本" << "ドイツ" << "ニュージーランド";
+    QTest::newRow("zh_CN 日本") << "zh_CN" << "日本" << "葡萄牙" << "瑞典";
+  }
+  void calendarsSortedInTheLanguage() {
+    QFETCH(QString, language);
+    QFETCH(QString, country);
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    const Catalogue catalogue(language);
+    QVERIFY(catalogue.Loaded());
+    QStringList countries;
+    for (const PublicCalendarInfo* info : CalendarsByName()) {
+      if (info->region.empty()) countries << CalendarName(*info);
+    }
+    const qsizetype at = countries.indexOf(country);
+    QVERIFY2(at > 0 && at + 1 < countries.size(), qPrintable(countries.join(", ")));
+    QCOMPARE(countries.at(at - 1), before);
+    QCOMPARE(countries.at(at + 1), after);
+  }
+
+  // "Tolvane?" is the caption of the window and its message boxes, not a
+  // name: no message or screen-reader text puts it inside a sentence. The
+  // about dialog's "Tolvane? was created by:" is the one caption that
+  // shows it as the window does.
+  void captionNeverInASentence_data() {
+    QTest::addColumn<QString>("language");
+    QTest::newRow("en") << QString();
+    for (const QString& language : kLanguages) QTest::newRow(qPrintable(language)) << language;
+  }
+  void captionNeverInASentence() {
+    QFETCH(QString, language);
+    const Catalogue catalogue(language);
+    QVERIFY(catalogue.Loaded());
+    QMap<QString, QString> texts;
+    {
+      const Windows windows;
+      for (QWidget* window : windows.All()) texts.insert(ShownTexts(*window));
+    }
+    for (const FileProblem& problem : FileProblems()) {
+      texts.insert(QString("lock message %1").arg(int(problem.kind)), InstanceLockMessage(problem));
+    }
+    texts.insert("damaged store message", DamagedStoreMessage("/cfg/user.reg"));
+    QStringList named, inSentence;
+    for (auto it = texts.cbegin(); it != texts.cend(); ++it) {
+      if (it.value() == "Tolvane?" || it.key() == "frmGuilt/Label1(0)") continue;
+      if (it.value().contains("Tolvane?")) inSentence << it.key() + " = " + it.value();
+      if (it.value().contains("Tolvane")) named << it.key();
+    }
+    QVERIFY2(inSentence.isEmpty(), qPrintable(inSentence.join("\n")));
+    // The texts that name the program are still there to be checked.
+    QVERIFY2(named.size() >= 5, qPrintable(named.join(", ")));
   }
 
   // With the real fonts, every caption, list entry and the longest result
