@@ -192,6 +192,9 @@ HolidayFileError FileFailed(const std::string& path, const ReadFailure& failure)
 
 std::optional<HolidayFileError> ReadHolidayContents(std::string_view text, std::string_view name,
                                                     HolidayDays& days) {
+  if (LooksLikeUtf32(text)) {
+    return Located(name, {0, "UTF-32 text: save it as UTF-8", HolidayProblem::Utf32, {}});
+  }
   if (LooksLikeUtf16(text)) {
     return Located(name, {0, "UTF-16 text: save it as UTF-8", HolidayProblem::Utf16, {}});
   }

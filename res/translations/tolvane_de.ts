@@ -897,6 +897,10 @@ Die Einstellungen dieser Sitzung gehen verloren.</translation>
         <translation>Die Datei ist als UTF-16-Text gespeichert. Speichern Sie sie als UTF-8 und fügen Sie sie erneut hinzu.</translation>
     </message>
     <message>
+        <source>it is saved as UTF-32 text. Save it as UTF-8 and add it again.</source>
+        <translation>Die Datei ist als UTF-32-Text gespeichert. Speichern Sie sie als UTF-8 und fügen Sie sie erneut hinzu.</translation>
+    </message>
+    <message>
         <source>iCalendar files cannot be read here: the iCalendar library (%1) cannot be loaded.</source>
         <translation>iCalendar-Dateien können hier nicht gelesen werden: Die iCalendar-Bibliothek (%1) lässt sich nicht laden.</translation>
     </message>

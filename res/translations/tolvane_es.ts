@@ -897,6 +897,10 @@ La configuración de esta sesión se perderá.</translation>
         <translation>está guardado como texto UTF-16. Guárdelo como UTF-8 y vuelva a añadirlo.</translation>
     </message>
     <message>
+        <source>it is saved as UTF-32 text. Save it as UTF-8 and add it again.</source>
+        <translation>está guardado como texto UTF-32. Guárdelo como UTF-8 y vuelva a añadirlo.</translation>
+    </message>
+    <message>
         <source>iCalendar files cannot be read here: the iCalendar library (%1) cannot be loaded.</source>
         <translation>aquí no se pueden leer archivos iCalendar: no se puede cargar la biblioteca iCalendar (%1).</translation>
     </message>

@@ -897,6 +897,10 @@ Les paramètres de cette session sont perdus.</translation>
         <translation>il est enregistré en UTF-16. Enregistrez-le en UTF-8, puis ajoutez-le de nouveau.</translation>
     </message>
     <message>
+        <source>it is saved as UTF-32 text. Save it as UTF-8 and add it again.</source>
+        <translation>il est enregistré en UTF-32. Enregistrez-le en UTF-8, puis ajoutez-le de nouveau.</translation>
+    </message>
+    <message>
         <source>iCalendar files cannot be read here: the iCalendar library (%1) cannot be loaded.</source>
         <translation>les fichiers iCalendar ne peuvent pas être lus ici : la bibliothèque iCalendar (%1) ne se charge pas.</translation>
     </message>

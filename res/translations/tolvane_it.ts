@@ -897,6 +897,10 @@ Le impostazioni di questa sessione andranno perse.</translation>
         <translation>è salvato come testo UTF-16. Salvarlo come UTF-8 e aggiungerlo di nuovo.</translation>
     </message>
     <message>
+        <source>it is saved as UTF-32 text. Save it as UTF-8 and add it again.</source>
+        <translation>è salvato come testo UTF-32. Salvarlo come UTF-8 e aggiungerlo di nuovo.</translation>
+    </message>
+    <message>
         <source>iCalendar files cannot be read here: the iCalendar library (%1) cannot be loaded.</source>
         <translation>qui non si possono leggere file iCalendar: non è possibile caricare la libreria iCalendar (%1).</translation>
     </message>

@@ -897,6 +897,10 @@ The settings of this session are lost.</source>
         <translation>UTF-16 のテキストとして保存されています。UTF-8 で保存してから、もう一度追加してください。</translation>
     </message>
     <message>
+        <source>it is saved as UTF-32 text. Save it as UTF-8 and add it again.</source>
+        <translation>UTF-32 のテキストとして保存されています。UTF-8 で保存してから、もう一度追加してください。</translation>
+    </message>
+    <message>
         <source>iCalendar files cannot be read here: the iCalendar library (%1) cannot be loaded.</source>
         <translation>ここでは iCalendar ファイルを読み取れません。iCalendar ライブラリ (%1) を読み込めません。</translation>
     </message>

@@ -897,6 +897,10 @@ Ustawienia z tej sesji zostaną utracone.</translation>
         <translation>jest zapisany jako tekst UTF-16. Zapisz go jako UTF-8 i dodaj ponownie.</translation>
     </message>
     <message>
+        <source>it is saved as UTF-32 text. Save it as UTF-8 and add it again.</source>
+        <translation>jest zapisany jako tekst UTF-32. Zapisz go jako UTF-8 i dodaj ponownie.</translation>
+    </message>
+    <message>
         <source>iCalendar files cannot be read here: the iCalendar library (%1) cannot be loaded.</source>
         <translation>nie można tu odczytać plików iCalendar: nie da się załadować biblioteki iCalendar (%1).</translation>
     </message>

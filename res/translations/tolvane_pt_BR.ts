@@ -897,6 +897,10 @@ As configurações desta sessão serão perdidas.</translation>
         <translation>está salvo como texto UTF-16. Salve-o como UTF-8 e adicione-o novamente.</translation>
     </message>
     <message>
+        <source>it is saved as UTF-32 text. Save it as UTF-8 and add it again.</source>
+        <translation>está salvo como texto UTF-32. Salve-o como UTF-8 e adicione-o novamente.</translation>
+    </message>
+    <message>
         <source>iCalendar files cannot be read here: the iCalendar library (%1) cannot be loaded.</source>
         <translation>arquivos iCalendar não podem ser lidos aqui: a biblioteca iCalendar (%1) não pode ser carregada.</translation>
     </message>

@@ -897,6 +897,10 @@ The settings of this session are lost.</source>
         <translation>它以 UTF-16 文本保存。请另存为 UTF-8 后重新添加。</translation>
     </message>
     <message>
+        <source>it is saved as UTF-32 text. Save it as UTF-8 and add it again.</source>
+        <translation>它以 UTF-32 文本保存。请另存为 UTF-8 后重新添加。</translation>
+    </message>
+    <message>
         <source>iCalendar files cannot be read here: the iCalendar library (%1) cannot be loaded.</source>
         <translation>此处无法读取 iCalendar 文件：无法加载 iCalendar 库（%1）。</translation>
     </message>

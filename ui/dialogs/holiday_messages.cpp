@@ -26,6 +26,8 @@ QString Reason(const HolidayFileError& error) {
       return QCoreApplication::translate("HolidayMessages", "it is larger than 64 MiB, the most a holiday file may hold.");
     case HolidayProblem::Utf16:
       return QCoreApplication::translate("HolidayMessages", "it is saved as UTF-16 text. Save it as UTF-8 and add it again.");
+    case HolidayProblem::Utf32:
+      return QCoreApplication::translate("HolidayMessages", "it is saved as UTF-32 text. Save it as UTF-8 and add it again.");
     case HolidayProblem::NoLibrary:
       return QCoreApplication::translate("HolidayMessages", "iCalendar files cannot be read here: the iCalendar library (%1) cannot be loaded.").arg(Text(error.detail));
     case HolidayProblem::NotADate:
