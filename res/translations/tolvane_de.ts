@@ -544,6 +544,10 @@ Die Einstellungen dieser Sitzung gehen verloren.</translation>
 <context>
     <name>tolvane::FrmTime</name>
     <message>
+        <source>Reading the holiday files…</source>
+        <translation>Die Feiertagsdateien werden gelesen…</translation>
+    </message>
+    <message>
         <source>Opens the default start date menu</source>
         <translation>Öffnet das Menü für das Standard-Startdatum</translation>
     </message>

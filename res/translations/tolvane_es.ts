@@ -544,6 +544,10 @@ La configuración de esta sesión se perderá.</translation>
 <context>
     <name>tolvane::FrmTime</name>
     <message>
+        <source>Reading the holiday files…</source>
+        <translation>Leyendo los archivos de festivos…</translation>
+    </message>
+    <message>
         <source>Opens the default start date menu</source>
         <translation>Abre el menú de la fecha inicial predeterminada</translation>
     </message>

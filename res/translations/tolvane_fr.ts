@@ -544,6 +544,10 @@ Les paramètres de cette session sont perdus.</translation>
 <context>
     <name>tolvane::FrmTime</name>
     <message>
+        <source>Reading the holiday files…</source>
+        <translation>Lecture des fichiers de jours fériés…</translation>
+    </message>
+    <message>
         <source>Opens the default start date menu</source>
         <translation>Ouvre le menu de la date de début par défaut</translation>
     </message>

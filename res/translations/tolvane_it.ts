@@ -544,6 +544,10 @@ Le impostazioni di questa sessione andranno perse.</translation>
 <context>
     <name>tolvane::FrmTime</name>
     <message>
+        <source>Reading the holiday files…</source>
+        <translation>Lettura dei file di festività…</translation>
+    </message>
+    <message>
         <source>Opens the default start date menu</source>
         <translation>Apre il menu della data iniziale predefinita</translation>
     </message>

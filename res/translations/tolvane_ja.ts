@@ -544,6 +544,10 @@ The settings of this session are lost.</source>
 <context>
     <name>tolvane::FrmTime</name>
     <message>
+        <source>Reading the holiday files…</source>
+        <translation>祝日ファイルを読み込んでいます…</translation>
+    </message>
+    <message>
         <source>Opens the default start date menu</source>
         <translation>既定の開始日のメニューを開きます</translation>
     </message>

@@ -544,6 +544,10 @@ Ustawienia z tej sesji zostaną utracone.</translation>
 <context>
     <name>tolvane::FrmTime</name>
     <message>
+        <source>Reading the holiday files…</source>
+        <translation>Wczytywanie plików świąt…</translation>
+    </message>
+    <message>
         <source>Opens the default start date menu</source>
         <translation>Otwiera menu domyślnej daty początkowej</translation>
     </message>

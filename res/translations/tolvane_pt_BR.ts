@@ -544,6 +544,10 @@ As configurações desta sessão serão perdidas.</translation>
 <context>
     <name>tolvane::FrmTime</name>
     <message>
+        <source>Reading the holiday files…</source>
+        <translation>Lendo os arquivos de feriados…</translation>
+    </message>
+    <message>
         <source>Opens the default start date menu</source>
         <translation>Abre o menu da data inicial padrão</translation>
     </message>

@@ -544,6 +544,10 @@ The settings of this session are lost.</source>
 <context>
     <name>tolvane::FrmTime</name>
     <message>
+        <source>Reading the holiday files…</source>
+        <translation>正在读取节假日文件…</translation>
+    </message>
+    <message>
         <source>Opens the default start date menu</source>
         <translation>打开默认开始日期菜单</translation>
     </message>
