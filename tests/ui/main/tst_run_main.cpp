@@ -427,13 +427,13 @@ class TstRunMain : public QObject {
     QTest::addColumn<QByteArray>("key");
     QTest::addColumn<QByteArray>("stored");
     QTest::addColumn<QString>("shown");
-    for (const QByteArray key : {QByteArray("BizWeekend"), QByteArray("BizCalendar")}) {
-      QTest::addRow("%s: a terminal's escape", key.constData()) << key << QByteArray("DE\x1B]0;owned\x07") << "DE\\x1B]0;owned\\x07";
-      QTest::addRow("%s: right-to-left override", key.constData()) << key << QByteArray("DE\xE2\x80\xAE" "YB") << "DE\\u202EYB";
-      QTest::addRow("%s: line separator", key.constData()) << key << QByteArray("DE\xE2\x80\xA8" "OK") << "DE\\u2028OK";
-      QTest::addRow("%s: next line (C1)", key.constData()) << key << QByteArray("DE\xC2\x85" "OK") << "DE\\u0085OK";
-      QTest::addRow("%s: 300 characters", key.constData())
-          << key << QByteArray("\xC3\xA9").repeated(300) << QString(80, QChar(0xE9)) + "...";
+    for (const char* key : {"BizWeekend", "BizCalendar"}) {
+      QTest::addRow("%s: a terminal's escape", key) << QByteArray(key) << QByteArray("DE\x1B]0;owned\x07") << "DE\\x1B]0;owned\\x07";
+      QTest::addRow("%s: right-to-left override", key) << QByteArray(key) << QByteArray("DE\xE2\x80\xAE" "YB") << "DE\\u202EYB";
+      QTest::addRow("%s: line separator", key) << QByteArray(key) << QByteArray("DE\xE2\x80\xA8" "OK") << "DE\\u2028OK";
+      QTest::addRow("%s: next line (C1)", key) << QByteArray(key) << QByteArray("DE\xC2\x85" "OK") << "DE\\u0085OK";
+      QTest::addRow("%s: 200 characters", key)
+          << QByteArray(key) << QByteArray("\xC3\xA9").repeated(200) << QString(80, QChar(0xE9)) + "...";
     }
   }
 
