@@ -5,6 +5,7 @@
 
 #include "core/conversions.h"
 #include "core/input_bounds.h"
+#include "core/quoted_line.h"
 #include "core/utf8_letters.h"
 #include "core/calculation.h"
 
@@ -61,7 +62,7 @@ std::string ReadFormat(Parser& p, std::string_view name) {
       return {};
     }
   }
-  return "unknown format: " + std::string(name) + " (use short, medium or long)";
+  return "unknown format: " + QuotedLine(name) + " (use short, medium or long)";
 }
 
 // The weekday names of --weekend in the order of kWeekMondayFirst; the
@@ -89,7 +90,7 @@ std::string ReadWeekend(Parser& p, std::string_view list) {
     const std::size_t comma = list.find(',');
     const std::string_view name = TrimSpaces(list.substr(0, comma));
     const std::optional<std::chrono::weekday> day = WeekdayNamed(name);
-    if (!day) return "unknown weekday: " + std::string(name) + " (use mon, tue, wed, thu, fri, sat, sun or none)";
+    if (!day) return "unknown weekday: " + QuotedLine(name) + " (use mon, tue, wed, thu, fri, sat, sun or none)";
     days = days.With(*day);
     if (comma == list.npos) break;
     list.remove_prefix(comma + 1);
@@ -176,7 +177,7 @@ std::string Apply(Parser& p, OptionId id, std::string_view value) {
       p.holidaysOf = true;
       break;
     case OptionId::Week:
-      if (value != "iso") return "unknown week numbering: " + std::string(value) + " (use iso)";
+      if (value != "iso") return "unknown week numbering: " + QuotedLine(value) + " (use iso)";
       p.result.weekLine = WeekLine::Iso;
       break;
     case OptionId::Weekdays:
@@ -202,15 +203,15 @@ std::string ReadLongOption(Parser& p, std::span<const char* const> args, std::si
   const std::size_t equals = arg.find('=');
   const std::string_view shown = arg.substr(0, equals);
   const OptionSpec* spec = OptionNamed(shown.substr(2));
-  if (spec == nullptr) return "unknown option: " + std::string(shown);
+  if (spec == nullptr) return "unknown option: " + QuotedLine(shown);
   if (!spec->takesValue) {
-    if (equals != arg.npos) return "option " + std::string(shown) + " takes no value";
+    if (equals != arg.npos) return "option " + QuotedLine(shown) + " takes no value";
     return Apply(p, spec->id, {});
   }
   std::optional<std::string_view> value;
   if (equals != arg.npos) value = arg.substr(equals + 1);
   else value = NextValue(args, i);
-  if (!value) return "option " + std::string(shown) + " needs a value";
+  if (!value) return "option " + QuotedLine(shown) + " needs a value";
   return Apply(p, spec->id, *value);
 }
 
@@ -219,7 +220,7 @@ std::string ReadShortOptions(Parser& p, std::span<const char* const> args, std::
   const std::string_view arg = args[i];
   if (arg.size() == 1) return "unknown option: -";
   for (std::size_t k = 1; k < arg.size(); ++k) {
-    const std::string shown = std::string("-") + arg[k];
+    const std::string shown = QuotedLine(std::string("-") + arg[k]);
     const OptionSpec* spec = OptionLettered(arg[k]);
     if (spec == nullptr) return "unknown option: " + shown;
     if (!spec->takesValue) {
@@ -250,7 +251,7 @@ std::string CheckCalculation(Parser& p) {
   if (p.result.ymdLine) return "--ymd applies to --end";
   if (pos.size() != 3) return "expected START COUNT UNIT";
   const auto unit = UnitFor(pos[2]);
-  if (!unit) return "unknown unit: " + std::string(pos[2]);
+  if (!unit) return "unknown unit: " + QuotedLine(pos[2]);
   p.result.mode = RunMode::Interval;
   p.result.start = pos[0];
   p.result.count = pos[1];

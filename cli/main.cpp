@@ -16,6 +16,8 @@
 
 #include <charconv>
 #include <chrono>
+#include <csignal>
+#include <cstdio>
 #include <optional>
 #include <span>
 #include <string>
@@ -32,6 +34,7 @@
 #include "core/conversions.h"
 #include "core/date_format.h"
 #include "core/public_holidays.h"
+#include "core/quoted_line.h"
 #include "platform/clock.h"
 #include "platform/calendar_maker.h"
 
@@ -58,7 +61,7 @@ int HolidayFileFailed(const HolidayFileError& error) {
 // The calendar a code names, or a usage error naming the closest codes.
 const PublicCalendarInfo* CalendarOrNull(std::string_view code, int& exitCode) {
   if (const PublicCalendarInfo* info = FindPublicCalendar(code)) return info;
-  std::string reason = "unknown calendar: " + std::string(code) + " (closest:";
+  std::string reason = "unknown calendar: " + QuotedLine(code) + " (closest:";
   for (const std::string_view known : ClosestCalendarCodes(code)) reason.append(" ").append(known);
   exitCode = UsageError(reason + "; --calendar list shows them all)");
   return nullptr;
@@ -80,7 +83,7 @@ int ListHolidays(const Arguments& args) {
   int year = 0;
   const auto [end, fault] = std::from_chars(args.year.data(), args.year.data() + args.year.size(), year);
   if (fault != std::errc{} || end != args.year.data() + args.year.size() || year < kMinYear || year > kMaxYear) {
-    return UsageError("unknown year: " + std::string(args.year) + " (use 100 to 9999)");
+    return UsageError("unknown year: " + QuotedLine(args.year) + " (use 100 to 9999)");
   }
   PublicHolidays holidays(*info);
   std::string text;
@@ -136,7 +139,7 @@ int Run(std::span<const char* const> argList) {
     if ((publicCalendar = CalendarOrNull(*args.calendar, exitCode)) == nullptr) return exitCode;
   }
   const std::optional<Regional> regional = args.localeName ? RegionalForName(*args.localeName) : EnvironmentRegional();
-  if (!regional) return UsageError("unknown locale: " + std::string(*args.localeName));
+  if (!regional) return UsageError("unknown locale: " + QuotedLine(*args.localeName));
   CalcOptions options;
   options.regional = &*regional;
   options.dateStyle = args.dateStyle;
@@ -193,6 +196,10 @@ int main() {
 }
 #else
 int main(int argc, char** argv) {
+  // Under a file-size limit (ulimit -f) a write past it would end the
+  // program by SIGXFSZ, with no word said; ignored, the write fails with
+  // EFBIG and is reported as any failed write is.
+  std::signal(SIGXFSZ, SIG_IGN);
   return tolvane::cli::Run(std::span<const char* const>(argv + 1, static_cast<std::size_t>(argc - 1)));
 }
 #endif

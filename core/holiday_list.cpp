@@ -14,7 +14,23 @@ std::string_view TrimLine(std::string_view s) { return TrimChars(s, " \t\r"); }
 
 }  // namespace
 
+bool LooksLikeUtf32(std::string_view text) {
+  using namespace std::string_view_literals;
+  if (text.starts_with("\xFF\xFE\0\0"sv) || text.starts_with("\0\0\xFE\xFF"sv)) return true;
+  // Without a mark: ASCII text in UTF-32 has three zero bytes beside each
+  // of its characters, after it (little-endian) or ahead of it (big).
+  const std::size_t n = std::min<std::size_t>(text.size(), 64) & ~std::size_t{3};
+  if (n < 8) return false;
+  bool little = true, big = true;
+  for (std::size_t k = 0; k < n; k += 4) {
+    little = little && text[k] != '\0' && text[k + 1] == '\0' && text[k + 2] == '\0' && text[k + 3] == '\0';
+    big = big && text[k] == '\0' && text[k + 1] == '\0' && text[k + 2] == '\0' && text[k + 3] != '\0';
+  }
+  return little || big;
+}
+
 bool LooksLikeUtf16(std::string_view text) {
+  if (LooksLikeUtf32(text)) return false;
   if (text.starts_with("\xFF\xFE") || text.starts_with("\xFE\xFF")) return true;
   // Without a mark: ASCII text in UTF-16 has a zero byte beside each of
   // its characters, which no text of dates has.

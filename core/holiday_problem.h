@@ -20,6 +20,7 @@ enum class HolidayProblem : std::uint8_t {
   ReadFailed,      // any other reason the system gives
   TooLarge,        // more than kMaxHolidayFileBytes
   Utf16,           // UTF-16 text, which must be saved as UTF-8
+  Utf32,           // UTF-32 text, likewise
   NoLibrary,       // libical cannot be loaded
   // A plain list.
   NotADate,

@@ -11,13 +11,6 @@
 #endif
 
 namespace tolvane {
-namespace {
-
-// A file that keeps changing while it is read is read at most this many
-// times in a row; the last reading is used then, but not kept.
-constexpr int kReadAttempts = 3;
-
-}  // namespace
 
 #ifdef _WIN32
 // From the file's own handle, at the file system's full resolution: the C
@@ -61,30 +54,59 @@ std::optional<CalendarMaker::Stamp> CalendarMaker::StampOf(const std::string& pa
 }
 #endif
 
-// Reads the file unless it is as it was when last read. The stamp is
-// taken before and after reading: a writer between the two makes them
-// differ, and the file is read again, so no half-written list is kept
-// under the stamp of the finished file. What has no stamp (a pipe) is
-// read once and kept only until the next call.
+// One reading of the file. The stamp is taken before and after reading:
+// a writer between the two makes them differ, and the reading is kept
+// under no stamp, so that the next calendar reads the file again rather
+// than keep a half-written list under the finished file's stamp. Read
+// once per change, never again at once: a file that keeps changing is
+// read again by the next calendar that needs it.
+CalendarMaker::FileRead CalendarMaker::ReadFile(const std::string& path, HolidaySources sources) {
+  FileRead read{path, StampOf(path), {}, std::nullopt};
+  HolidayDays days;
+  read.error = ReadHolidayFile(path, days, sources);
+  if (!read.error) read.days = days.Days();
+  if (read.stamp && read.stamp != StampOf(path)) read.stamp.reset();
+  return read;
+}
+
+void CalendarMaker::Adopt(FileRead read) {
+  ++reads_;
+  rebuild_ = true;
+  auto cached = std::find_if(files_.begin(), files_.end(), [&](const File& f) { return f.path == read.path; });
+  if (cached == files_.end()) cached = files_.insert(files_.end(), File{read.path, std::nullopt, {}, std::nullopt});
+  cached->stamp = read.stamp;
+  cached->days = std::move(read.days);
+  cached->error = std::move(read.error);
+  cached->adopted = true;
+}
+
+std::vector<std::string> CalendarMaker::Unread(const std::vector<std::string>& files) const {
+  std::vector<std::string> unread;
+  for (const std::string& path : files) {
+    const auto cached = std::find_if(files_.begin(), files_.end(), [&](const File& f) { return f.path == path; });
+    if (cached != files_.end() && cached->adopted) continue;
+    if (cached != files_.end() && cached->stamp && cached->stamp == StampOf(path)) continue;
+    if (std::find(unread.begin(), unread.end(), path) == unread.end()) unread.push_back(path);
+  }
+  return unread;
+}
+
+// Reads the file unless it is as it was when last read, or was just read
+// elsewhere (Adopt). A fault is kept with the file's stamp: an unchanged
+// file gives the same fault without a reading.
 std::optional<HolidayFileError> CalendarMaker::Refresh(const std::string& path) {
   auto cached = std::find_if(files_.begin(), files_.end(), [&](const File& f) { return f.path == path; });
-  std::optional<Stamp> before = StampOf(path);
-  if (cached != files_.end() && before && cached->stamp == before) return std::nullopt;
-  if (cached == files_.end()) cached = files_.insert(files_.end(), File{path, std::nullopt, {}});
-  for (int attempt = 1;; ++attempt) {
-    HolidayDays days;
-    ++reads_;
-    rebuild_ = true;
-    if (std::optional<HolidayFileError> error = ReadHolidayFile(path, days, sources_)) {
-      files_.erase(cached);
-      return error;
-    }
-    const std::optional<Stamp> after = StampOf(path);
-    cached->days = days.Days();
-    cached->stamp = before && before == after ? after : std::nullopt;
-    if (cached->stamp || !before || !after || attempt == kReadAttempts) return std::nullopt;
-    before = after;
+  const bool current = cached != files_.end() && (cached->adopted || (cached->stamp && cached->stamp == StampOf(path)));
+  if (!current) {
+    Adopt(ReadFile(path, sources_));
+    cached = std::find_if(files_.begin(), files_.end(), [&](const File& f) { return f.path == path; });
   }
+  cached->adopted = false;
+  if (!cached->error) return std::nullopt;
+  std::optional<HolidayFileError> error = cached->error;
+  // A fault of a file with no stamp (a pipe, a file gone) is not kept.
+  if (!cached->stamp) files_.erase(cached);
+  return error;
 }
 
 std::size_t CalendarMaker::DaysIn(const std::string& path) const {

@@ -51,6 +51,18 @@ class CalendarMaker {
   // How many days the file held when last read; 0 for a file not read.
   std::size_t DaysIn(const std::string& path) const;
 
+  // Reading away from the caller's thread: which of files Get would read
+  // (Unread, quick: it only looks at each file's stamp), one file read
+  // with no state of the maker touched (ReadFile, safe on any thread),
+  // and what was read handed back (Adopt). The next Get takes an adopted
+  // reading as it is, even of a file with no stamp, and reads again only
+  // a file that changed since.
+  struct FileRead;
+  std::vector<std::string> Unread(const std::vector<std::string>& files) const;
+  static FileRead ReadFile(const std::string& path, HolidaySources sources);
+  HolidaySources Sources() const { return sources_; }
+  void Adopt(FileRead read);
+
   // Every day of the files last made into a calendar, weekend days too.
   const HolidayDays& Days() const { return days_; }
   // The public holidays last made into a calendar; nullptr for none.
@@ -73,11 +85,23 @@ class CalendarMaker {
   };
   static std::optional<Stamp> StampOf(const std::string& path);
 
+  // A file as one reading found it: its days, or why it gave none. The
+  // stamp is the file's before and after reading when the two agree;
+  // nullopt when it changed meanwhile or has none.
+  struct FileRead {
+    std::string path;
+    std::optional<Stamp> stamp;
+    std::vector<std::int32_t> days;
+    std::optional<HolidayFileError> error;
+  };
+
  private:
   struct File {
     std::string path;
     std::optional<Stamp> stamp;  // nullopt: read again next time
     std::vector<std::int32_t> days;
+    std::optional<HolidayFileError> error;  // the file's fault, kept while its stamp holds
+    bool adopted = false;  // read elsewhere and not yet taken by Refresh
   };
   std::optional<HolidayFileError> Refresh(const std::string& path);
   bool Unchanged(const std::vector<std::string>& files, WeekendSet weekend, const PublicCalendarInfo* info) const;

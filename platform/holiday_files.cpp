@@ -2,6 +2,7 @@
 
 #include "core/conversions.h"
 #include "core/holiday_list.h"
+#include "core/quoted_line.h"
 #include "platform/ical_events.h"
 
 #ifdef _WIN32
@@ -155,8 +156,8 @@ HolidayFault FaultOf(HolidayProblem problem) {
   }
 }
 
-// "name:line: reason", or "name: reason" for a fault of no line; built by
-// appending, one allocation.
+// "name:line: reason", or "name: reason" for a fault of no line, the name
+// quoted safe to print; built by appending.
 HolidayFileError Located(std::string_view name, HolidayTextError error) {
   HolidayFileError located;
   located.fault = FaultOf(error.problem);
@@ -164,7 +165,7 @@ HolidayFileError Located(std::string_view name, HolidayTextError error) {
   located.file.assign(name);
   located.line = error.line;
   located.quote = std::move(error.quote);
-  located.message.assign(name);
+  located.message = QuotedName(name);
   if (error.line != 0) located.message.append(":").append(std::to_string(error.line));
   located.message.append(": ").append(error.reason);
   return located;
@@ -178,12 +179,15 @@ HolidayFileError FileFailed(const std::string& path, const ReadFailure& failure)
   error.detail = failure.detail;
   if (failure.problem == HolidayProblem::TooLarge) {
     error.message.append("holiday file ")
-        .append(path)
+        .append(QuotedName(path))
         .append(" is larger than ")
         .append(DecimalText(kMaxHolidayFileMiB))
         .append(" MiB, the most a holiday file may hold");
   } else {
-    error.message.append("cannot read holiday file ").append(path).append(": ").append(FailureText(failure));
+    error.message.append("cannot read holiday file ")
+        .append(QuotedName(path))
+        .append(": ")
+        .append(QuotedName(FailureText(failure)));
   }
   return error;
 }
@@ -192,6 +196,9 @@ HolidayFileError FileFailed(const std::string& path, const ReadFailure& failure)
 
 std::optional<HolidayFileError> ReadHolidayContents(std::string_view text, std::string_view name,
                                                     HolidayDays& days) {
+  if (LooksLikeUtf32(text)) {
+    return Located(name, {0, "UTF-32 text: save it as UTF-8", HolidayProblem::Utf32, {}});
+  }
   if (LooksLikeUtf16(text)) {
     return Located(name, {0, "UTF-16 text: save it as UTF-8", HolidayProblem::Utf16, {}});
   }
@@ -200,7 +207,7 @@ std::optional<HolidayFileError> ReadHolidayContents(std::string_view text, std::
     return std::nullopt;
   }
   if (const std::optional<std::string> failure = LoadICalendarLibrary()) {
-    HolidayFileError error = Located(name, {0, "cannot read iCalendar files: " + *failure, HolidayProblem::NoLibrary, {}});
+    HolidayFileError error = Located(name, {0, "cannot read iCalendar files: " + QuotedName(*failure), HolidayProblem::NoLibrary, {}});
     error.detail = *failure;
     return error;
   }

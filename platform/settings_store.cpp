@@ -111,11 +111,10 @@ void LoadCalendar(Settings& settings, SettingsEnv& outer) {
   const auto read = [&](const char* key, std::string& into) {
     try {
       StoredRead stored = ReadStoredText(settings, env, key, kAbsent);
-      // A cut path or code would name another file or calendar: a value
-      // the store cannot give whole is not used at all.
-      if (stored.unreadBytes > 0) stored.text = kAbsent;
       NoteUnread(settings, key, stored, false);
-      if (stored.text == kAbsent) return;
+      // A cut path or code would name another file or calendar: a value
+      // the store cannot give whole is not used at all, as a missing one.
+      if (stored.unreadBytes > 0 || stored.text == kAbsent) return;
       into = std::move(stored.text);
       settings.bizStored = true;
     } catch (...) {

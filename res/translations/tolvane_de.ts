@@ -544,6 +544,10 @@ Die Einstellungen dieser Sitzung gehen verloren.</translation>
 <context>
     <name>tolvane::FrmTime</name>
     <message>
+        <source>Reading the holiday files…</source>
+        <translation>Die Feiertagsdateien werden gelesen…</translation>
+    </message>
+    <message>
         <source>Opens the default start date menu</source>
         <translation>Öffnet das Menü für das Standard-Startdatum</translation>
     </message>
@@ -1099,6 +1103,10 @@ Die Einstellungen dieser Sitzung gehen verloren.</translation>
     <message>
         <source>it is saved as UTF-16 text. Save it as UTF-8 and add it again.</source>
         <translation>Die Datei ist als UTF-16-Text gespeichert. Speichern Sie sie als UTF-8 und fügen Sie sie erneut hinzu.</translation>
+    </message>
+    <message>
+        <source>it is saved as UTF-32 text. Save it as UTF-8 and add it again.</source>
+        <translation>Die Datei ist als UTF-32-Text gespeichert. Speichern Sie sie als UTF-8 und fügen Sie sie erneut hinzu.</translation>
     </message>
     <message>
         <source>iCalendar files cannot be read here: the iCalendar library (%1) cannot be loaded.</source>

@@ -544,6 +544,10 @@ La configuración de esta sesión se perderá.</translation>
 <context>
     <name>tolvane::FrmTime</name>
     <message>
+        <source>Reading the holiday files…</source>
+        <translation>Leyendo los archivos de festivos…</translation>
+    </message>
+    <message>
         <source>Opens the default start date menu</source>
         <translation>Abre el menú de la fecha inicial predeterminada</translation>
     </message>
@@ -1099,6 +1103,10 @@ La configuración de esta sesión se perderá.</translation>
     <message>
         <source>it is saved as UTF-16 text. Save it as UTF-8 and add it again.</source>
         <translation>está guardado como texto UTF-16. Guárdelo como UTF-8 y vuelva a añadirlo.</translation>
+    </message>
+    <message>
+        <source>it is saved as UTF-32 text. Save it as UTF-8 and add it again.</source>
+        <translation>está guardado como texto UTF-32. Guárdelo como UTF-8 y vuelva a añadirlo.</translation>
     </message>
     <message>
         <source>iCalendar files cannot be read here: the iCalendar library (%1) cannot be loaded.</source>

@@ -544,6 +544,10 @@ Les paramètres de cette session sont perdus.</translation>
 <context>
     <name>tolvane::FrmTime</name>
     <message>
+        <source>Reading the holiday files…</source>
+        <translation>Lecture des fichiers de jours fériés…</translation>
+    </message>
+    <message>
         <source>Opens the default start date menu</source>
         <translation>Ouvre le menu de la date de début par défaut</translation>
     </message>
@@ -1099,6 +1103,10 @@ Les paramètres de cette session sont perdus.</translation>
     <message>
         <source>it is saved as UTF-16 text. Save it as UTF-8 and add it again.</source>
         <translation>il est enregistré en UTF-16. Enregistrez-le en UTF-8, puis ajoutez-le de nouveau.</translation>
+    </message>
+    <message>
+        <source>it is saved as UTF-32 text. Save it as UTF-8 and add it again.</source>
+        <translation>il est enregistré en UTF-32. Enregistrez-le en UTF-8, puis ajoutez-le de nouveau.</translation>
     </message>
     <message>
         <source>iCalendar files cannot be read here: the iCalendar library (%1) cannot be loaded.</source>

@@ -544,6 +544,10 @@ Le impostazioni di questa sessione andranno perse.</translation>
 <context>
     <name>tolvane::FrmTime</name>
     <message>
+        <source>Reading the holiday files…</source>
+        <translation>Lettura dei file di festività…</translation>
+    </message>
+    <message>
         <source>Opens the default start date menu</source>
         <translation>Apre il menu della data iniziale predefinita</translation>
     </message>
@@ -1099,6 +1103,10 @@ Le impostazioni di questa sessione andranno perse.</translation>
     <message>
         <source>it is saved as UTF-16 text. Save it as UTF-8 and add it again.</source>
         <translation>è salvato come testo UTF-16. Salvarlo come UTF-8 e aggiungerlo di nuovo.</translation>
+    </message>
+    <message>
+        <source>it is saved as UTF-32 text. Save it as UTF-8 and add it again.</source>
+        <translation>è salvato come testo UTF-32. Salvarlo come UTF-8 e aggiungerlo di nuovo.</translation>
     </message>
     <message>
         <source>iCalendar files cannot be read here: the iCalendar library (%1) cannot be loaded.</source>

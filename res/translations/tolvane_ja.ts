@@ -544,6 +544,10 @@ The settings of this session are lost.</source>
 <context>
     <name>tolvane::FrmTime</name>
     <message>
+        <source>Reading the holiday files…</source>
+        <translation>祝日ファイルを読み込んでいます…</translation>
+    </message>
+    <message>
         <source>Opens the default start date menu</source>
         <translation>既定の開始日のメニューを開きます</translation>
     </message>
@@ -1099,6 +1103,10 @@ The settings of this session are lost.</source>
     <message>
         <source>it is saved as UTF-16 text. Save it as UTF-8 and add it again.</source>
         <translation>UTF-16 のテキストとして保存されています。UTF-8 で保存してから、もう一度追加してください。</translation>
+    </message>
+    <message>
+        <source>it is saved as UTF-32 text. Save it as UTF-8 and add it again.</source>
+        <translation>UTF-32 のテキストとして保存されています。UTF-8 で保存してから、もう一度追加してください。</translation>
     </message>
     <message>
         <source>iCalendar files cannot be read here: the iCalendar library (%1) cannot be loaded.</source>

@@ -544,6 +544,10 @@ Ustawienia z tej sesji zostaną utracone.</translation>
 <context>
     <name>tolvane::FrmTime</name>
     <message>
+        <source>Reading the holiday files…</source>
+        <translation>Wczytywanie plików świąt…</translation>
+    </message>
+    <message>
         <source>Opens the default start date menu</source>
         <translation>Otwiera menu domyślnej daty początkowej</translation>
     </message>
@@ -1099,6 +1103,10 @@ Ustawienia z tej sesji zostaną utracone.</translation>
     <message>
         <source>it is saved as UTF-16 text. Save it as UTF-8 and add it again.</source>
         <translation>jest zapisany jako tekst UTF-16. Zapisz go jako UTF-8 i dodaj ponownie.</translation>
+    </message>
+    <message>
+        <source>it is saved as UTF-32 text. Save it as UTF-8 and add it again.</source>
+        <translation>jest zapisany jako tekst UTF-32. Zapisz go jako UTF-8 i dodaj ponownie.</translation>
     </message>
     <message>
         <source>iCalendar files cannot be read here: the iCalendar library (%1) cannot be loaded.</source>

@@ -544,6 +544,10 @@ As configurações desta sessão serão perdidas.</translation>
 <context>
     <name>tolvane::FrmTime</name>
     <message>
+        <source>Reading the holiday files…</source>
+        <translation>Lendo os arquivos de feriados…</translation>
+    </message>
+    <message>
         <source>Opens the default start date menu</source>
         <translation>Abre o menu da data inicial padrão</translation>
     </message>
@@ -1099,6 +1103,10 @@ As configurações desta sessão serão perdidas.</translation>
     <message>
         <source>it is saved as UTF-16 text. Save it as UTF-8 and add it again.</source>
         <translation>está salvo como texto UTF-16. Salve-o como UTF-8 e adicione-o novamente.</translation>
+    </message>
+    <message>
+        <source>it is saved as UTF-32 text. Save it as UTF-8 and add it again.</source>
+        <translation>está salvo como texto UTF-32. Salve-o como UTF-8 e adicione-o novamente.</translation>
     </message>
     <message>
         <source>iCalendar files cannot be read here: the iCalendar library (%1) cannot be loaded.</source>

@@ -544,6 +544,10 @@ The settings of this session are lost.</source>
 <context>
     <name>tolvane::FrmTime</name>
     <message>
+        <source>Reading the holiday files…</source>
+        <translation>正在读取节假日文件…</translation>
+    </message>
+    <message>
         <source>Opens the default start date menu</source>
         <translation>打开默认开始日期菜单</translation>
     </message>
@@ -1099,6 +1103,10 @@ The settings of this session are lost.</source>
     <message>
         <source>it is saved as UTF-16 text. Save it as UTF-8 and add it again.</source>
         <translation>它以 UTF-16 文本保存。请另存为 UTF-8 后重新添加。</translation>
+    </message>
+    <message>
+        <source>it is saved as UTF-32 text. Save it as UTF-8 and add it again.</source>
+        <translation>它以 UTF-32 文本保存。请另存为 UTF-8 后重新添加。</translation>
     </message>
     <message>
         <source>iCalendar files cannot be read here: the iCalendar library (%1) cannot be loaded.</source>

@@ -9,6 +9,10 @@
 #include <QTemporaryFile>
 #include <QTest>
 
+#ifndef _WIN32
+#include <sys/resource.h>
+#endif
+
 #include "calc_runner.h"
 
 using namespace tolvane::test;
@@ -46,6 +50,10 @@ class TstCli : public QObject {
   void helpAndVersion();
   void failedWriteIsReported_data();
   void failedWriteIsReported();
+  void batchPastFileSizeLimitIsReported_data();
+  void batchPastFileSizeLimitIsReported();
+  void argumentsQuotedInMessages_data();
+  void argumentsQuotedInMessages();
 };
 
 void TstCli::interval_data() {
@@ -535,6 +543,91 @@ void TstCli::failedWriteIsReported() {
   const Result r = RunUs(args, RunOptions{input, {}, "/dev/full", {}});
   QCOMPARE(r.exitCode, 74);
   QCOMPARE(r.err, QByteArray("tolvane-calc: cannot read standard input or write standard output\n"));
+}
+
+void TstCli::batchPastFileSizeLimitIsReported_data() {
+  QTest::addColumn<int>("lines");
+  QTest::addColumn<int>("exitCode");
+  QTest::newRow("answers within the limit") << 10 << 0;
+  QTest::newRow("answers past the limit") << 2000 << 74;
+}
+
+// Standard output to a file under a file-size limit (ulimit -f): the
+// write past it fails and is reported as on a full disk, rather than the
+// program being ended by SIGXFSZ with no word. The limit is set in the
+// child only.
+void TstCli::batchPastFileSizeLimitIsReported() {
+#ifdef _WIN32
+  QSKIP("no file-size limit on Windows");
+#else
+  QFETCH(int, lines);
+  QFETCH(int, exitCode);
+  QTemporaryFile output;
+  QVERIFY(output.open());
+  QProcess process;
+  process.setChildProcessModifier([] {
+    const rlimit limit{4096, 4096};
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+  });
+  process.setStandardOutputFile(output.fileName());
+  process.start(QStringLiteral(TOLVANE_CALC_PATH), {"--locale", "en_US", "--batch"});
+  QVERIFY(process.waitForStarted());
+  QByteArray input;
+  for (int k = 0; k < lines; ++k) input += "3/15/2024\t" + QByteArray::number(k) + "\tDays\n";
+  process.write(input);
+  process.closeWriteChannel();
+  QVERIFY(process.waitForFinished(60000));
+  QVERIFY2(process.exitStatus() == QProcess::NormalExit, "ended by a signal");
+  QCOMPARE(process.exitCode(), exitCode);
+  const QByteArray err = process.readAllStandardError();
+  QCOMPARE(err, exitCode == 0 ? QByteArray()
+                              : QByteArray("tolvane-calc: cannot read standard input or write standard output\n"));
+  // What fits is written: the file ends at the limit or before it.
+  QVERIFY(output.size() > 0 && output.size() <= 4096);
+#endif
+}
+
+void TstCli::argumentsQuotedInMessages_data() {
+  QTest::addColumn<QStringList>("args");
+  QTest::addColumn<QByteArray>("shown");  // how the message begins after "tolvane-calc: "
+  QTest::newRow("a terminal's title in a calendar code")
+      << QStringList{"--calendar", "DE\x1B]0;owned\x07", "2024-01-01", "1", "w"}
+      << QByteArray("unknown calendar: DE\\x1B]0;owned\\x07 (closest:");
+  // The most one argument may hold on Linux: 128 KiB with its end.
+  QTest::newRow("a calendar code of 128 KiB") << QStringList{"--calendar", QString(128 * 1024 - 1, 'X'), "2024-01-01", "1", "w"}
+                                              << "unknown calendar: " + QByteArray(80, 'X') + "... (closest:";
+  QTest::newRow("right-to-left override in a unit") << QStringList{"2024-01-01", "1", "Days\u202E"}
+                                                    << QByteArray("unknown unit: Days\\u202E");
+  QTest::newRow("line separator in an option") << QStringList{"--x\u2028y", "2024-01-01", "1", "d"}
+                                               << QByteArray("unknown option: --x\\u2028y");
+  QTest::newRow("an escape as a short option") << QStringList{"-\x1B", "2024-01-01", "1", "d"}
+                                               << QByteArray("unknown option: -\\x1B");
+  QTest::newRow("screen cleared by a locale") << QStringList{"--locale", "de\x1B[2J", "2024-01-01", "1", "d"}
+                                              << QByteArray("unknown locale: de\\x1B[2J");
+  QTest::newRow("a bell in a weekday") << QStringList{"--weekend", "sat,\asun", "2024-01-01", "1", "d"}
+                                       << QByteArray("unknown weekday: \\x07sun");
+  QTest::newRow("a line break in a year") << QStringList{"--holidays-of", "US", "20\n24"}
+                                          << QByteArray("unknown year: 20\\x0A24");
+  QTest::newRow("bidirectional isolate in a format") << QStringList{"--format", "\u2067long", "2024-01-01", "1", "d"}
+                                                     << QByteArray("unknown format: \\u2067long");
+}
+
+// A command-line argument echoed in a usage message is quoted as every
+// outside text is: nothing a terminal acts on, nothing that turns text
+// around or starts a line, at most 80 characters of it.
+void TstCli::argumentsQuotedInMessages() {
+  QFETCH(QStringList, args);
+  QFETCH(QByteArray, shown);
+  const Result r = RunCalc(args);
+  QCOMPARE(r.exitCode, 64);
+  QVERIFY2(r.err.startsWith("tolvane-calc: " + shown), r.err.left(300).constData());
+  QVERIFY2(r.err.size() < 2048, QByteArray::number(r.err.size()).constData());
+  for (const QChar c : QString::fromUtf8(r.err)) {
+    const char16_t u = c.unicode();
+    QVERIFY2((u >= 0x20 || u == '\n') && !(u >= 0x7F && u <= 0x9F) && u != 0x2028 && u != 0x2029 &&
+                 !(u >= 0x202A && u <= 0x202E) && !(u >= 0x2066 && u <= 0x2069),
+             r.err.left(300).constData());
+  }
 }
 
 // A single call pays for every library it loads: its locale data is

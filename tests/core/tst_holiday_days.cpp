@@ -3,6 +3,7 @@
 // boundaries; the quote of a bad line; the plain list reader.
 #include <QTest>
 
+#include <algorithm>
 #include <chrono>
 #include <random>
 #include <set>
@@ -180,33 +181,47 @@ void TstHolidayDays::readList_data() {
   QTest::newRow("LF CR is two ends") << QByteArray("2024-01-01\n\r2024-12-25\n\rx") << 2 << 5;
 }
 
+// The encoding a text is in, as the readers tell it: 8 (UTF-8, read as
+// it is), 16 or 32 (named, to be saved as UTF-8).
 void TstHolidayDays::utf16_data() {
   QTest::addColumn<QByteArray>("text");
-  QTest::addColumn<bool>("utf16");
+  QTest::addColumn<int>("bits");
   const QString dates = QStringLiteral("2024-01-01\n2024-12-25\n");
-  const auto utf16 = [](const QString& s, bool bigEndian) {
+  const auto encoded = [](const QString& s, int width, bool bigEndian) {
     QByteArray bytes;
     for (const QChar c : s) {
-      const char hi = static_cast<char>(c.unicode() >> 8), lo = static_cast<char>(c.unicode() & 0xFF);
-      bytes.append(bigEndian ? hi : lo).append(bigEndian ? lo : hi);
+      QByteArray unit(width, '\0');
+      unit[0] = static_cast<char>(c.unicode() & 0xFF);
+      unit[1] = static_cast<char>(c.unicode() >> 8);
+      if (bigEndian) std::reverse(unit.begin(), unit.end());
+      bytes.append(unit);
     }
     return bytes;
   };
-  QTest::newRow("little-endian with its mark") << "\xFF\xFE" + utf16(dates, false) << true;
-  QTest::newRow("big-endian with its mark") << "\xFE\xFF" + utf16(dates, true) << true;
-  QTest::newRow("little-endian, no mark") << utf16(dates, false) << true;
-  QTest::newRow("big-endian, no mark") << utf16(dates, true) << true;
-  QTest::newRow("UTF-8") << dates.toUtf8() << false;
-  QTest::newRow("UTF-8 with its mark") << "\xEF\xBB\xBF" + dates.toUtf8() << false;
-  QTest::newRow("one zero byte in UTF-8") << QByteArray("2024-01-01\n\0002024-12-25\n", 23) << false;
-  QTest::newRow("too short to tell") << QByteArray("1\0", 2) << false;
+  const auto utf16 = [&](const QString& s, bool bigEndian) { return encoded(s, 2, bigEndian); };
+  const auto utf32 = [&](const QString& s, bool bigEndian) { return encoded(s, 4, bigEndian); };
+  QTest::newRow("little-endian with its mark") << "\xFF\xFE" + utf16(dates, false) << 16;
+  QTest::newRow("big-endian with its mark") << "\xFE\xFF" + utf16(dates, true) << 16;
+  QTest::newRow("little-endian, no mark") << utf16(dates, false) << 16;
+  QTest::newRow("big-endian, no mark") << utf16(dates, true) << 16;
+  QTest::newRow("UTF-32 little-endian with its mark") << QByteArray("\xFF\xFE\0\0", 4) + utf32(dates, false) << 32;
+  QTest::newRow("UTF-32 big-endian with its mark") << QByteArray("\0\0\xFE\xFF", 4) + utf32(dates, true) << 32;
+  QTest::newRow("UTF-32 little-endian, no mark") << utf32(dates, false) << 32;
+  QTest::newRow("UTF-32 big-endian, no mark") << utf32(dates, true) << 32;
+  QTest::newRow("UTF-16 with a non-ASCII date line") << utf16(QStringLiteral("\u00E9 2024-01-01\n"), false) << 16;
+  QTest::newRow("UTF-8") << dates.toUtf8() << 8;
+  QTest::newRow("UTF-8 with its mark") << "\xEF\xBB\xBF" + dates.toUtf8() << 8;
+  QTest::newRow("one zero byte in UTF-8") << QByteArray("2024-01-01\n\0002024-12-25\n", 23) << 8;
+  QTest::newRow("too short to tell") << QByteArray("1\0", 2) << 8;
 }
 
-// A UTF-16 file is named as such rather than read as lines of no date.
+// A UTF-16 or UTF-32 file is named as such rather than read as lines of
+// no date, and never the one for the other.
 void TstHolidayDays::utf16() {
   QFETCH(QByteArray, text);
-  QFETCH(bool, utf16);
-  QCOMPARE(LooksLikeUtf16(text.toStdString()), utf16);
+  QFETCH(int, bits);
+  QCOMPARE(LooksLikeUtf16(text.toStdString()), bits == 16);
+  QCOMPARE(LooksLikeUtf32(text.toStdString()), bits == 32);
 }
 
 void TstHolidayDays::readList() {

@@ -164,6 +164,10 @@ void TstHolidayFiles::faultsInParts_data() {
   QTest::newRow("CR-only calendar") << Calendar(Event("DTSTART;VALUE=DATE:20241345")).replace("\r\n", "\r")
                                     << HolidayProblem::StartNoDate << 4 << QByteArray("DTSTART;VALUE=DATE:20241345");
   QTest::newRow("UTF-16") << QByteArray("\xFF\xFE" "2\0000\0002\0004\0", 10) << HolidayProblem::Utf16 << 0 << QByteArray();
+  QTest::newRow("UTF-32 with its mark") << QByteArray("\xFF\xFE\0\0" "2\0\0\0" "0\0\0\0", 12) << HolidayProblem::Utf32 << 0
+                                        << QByteArray();
+  QTest::newRow("UTF-32 without a mark") << QByteArray("\0\0\0" "2\0\0\0" "0\0\0\0" "2", 12) << HolidayProblem::Utf32
+                                         << 0 << QByteArray();
   QTest::newRow("PNG bytes quoted escaped") << QByteArray("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16) << HolidayProblem::NotADate
                                             << 1 << QByteArray("\\x89PNG");
   QTest::newRow("a calendar without its end") << QByteArray("BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\n") << HolidayProblem::NotCalendar

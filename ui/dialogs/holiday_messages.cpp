@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 
+#include "core/quoted_line.h"
 #include "platform/stored_text.h"
 
 namespace tolvane {
@@ -9,6 +10,10 @@ namespace tolvane {
 namespace {
 
 QString Text(const std::string& text) { return QString::fromStdString(text); }
+// A file's name, or the system's words about it, quoted as every outside
+// text is (core/quoted_line.h).
+QString Name(const std::string& name) { return QString::fromStdString(QuotedName(name)); }
+QString Name(const QString& name) { return Name(name.toStdString()); }
 
 // Why, in the user's words; each text stands in its own call, where
 // lupdate finds it.
@@ -21,13 +26,15 @@ QString Reason(const HolidayFileError& error) {
     case HolidayProblem::NotRegularFile:
       return QCoreApplication::translate("HolidayMessages", "it is a folder, a pipe, a device or a socket, not a file.");
     case HolidayProblem::ReadFailed:
-      return QCoreApplication::translate("HolidayMessages", "it cannot be read (%1).").arg(Text(error.detail));
+      return QCoreApplication::translate("HolidayMessages", "it cannot be read (%1).").arg(Name(error.detail));
     case HolidayProblem::TooLarge:
       return QCoreApplication::translate("HolidayMessages", "it is larger than 64 MiB, the most a holiday file may hold.");
     case HolidayProblem::Utf16:
       return QCoreApplication::translate("HolidayMessages", "it is saved as UTF-16 text. Save it as UTF-8 and add it again.");
+    case HolidayProblem::Utf32:
+      return QCoreApplication::translate("HolidayMessages", "it is saved as UTF-32 text. Save it as UTF-8 and add it again.");
     case HolidayProblem::NoLibrary:
-      return QCoreApplication::translate("HolidayMessages", "iCalendar files cannot be read here: the iCalendar library (%1) cannot be loaded.").arg(Text(error.detail));
+      return QCoreApplication::translate("HolidayMessages", "iCalendar files cannot be read here: the iCalendar library (%1) cannot be loaded.").arg(Name(error.detail));
     case HolidayProblem::NotADate:
       return QCoreApplication::translate("HolidayMessages", "this line is not a date from 0100-01-01 to 9999-12-31 written as YYYY-MM-DD: %1").arg(Text(error.quote));
     case HolidayProblem::NotCalendar:
@@ -69,34 +76,19 @@ QString Reason(const HolidayFileError& error) {
   return Text(error.message);
 }
 
-
-// The path with its control characters written as escapes, so that the
-// message shows where they are.
-QString Escaped(const QString& path) {
-  QString shown;
-  for (const QChar c : path) {
-    if (c.unicode() < 0x20 || (c.unicode() >= 0x7F && c.unicode() <= 0x9F)) {
-      shown += QStringLiteral("\\x") + QStringLiteral("%1").arg(c.unicode(), 2, 16, QLatin1Char('0')).toUpper();
-    } else {
-      shown += c;
-    }
-  }
-  return shown;
-}
-
 }  // namespace
 
 QString HolidayFileMessage(const HolidayFileError& error) {
-  const QString file = Text(error.file), reason = Reason(error);
+  const QString file = Name(error.file), reason = Reason(error);
   if (error.problem == HolidayProblem::None) return reason;
   if (error.line == 0) return QCoreApplication::translate("HolidayMessages", "%1: %2").arg(file, reason);
   return QCoreApplication::translate("HolidayMessages", "%1, line %2: %3").arg(file, QString::number(error.line), reason);
 }
 
-QString NoHolidaysMessage(const QString& path) { return QCoreApplication::translate("HolidayMessages", "This holiday file holds no dates; it is kept in the list, but changes nothing:\n%1").arg(path); }
+QString NoHolidaysMessage(const QString& path) { return QCoreApplication::translate("HolidayMessages", "This holiday file holds no dates; it is kept in the list, but changes nothing:\n%1").arg(Name(path)); }
 
 QString UnkeptPathMessage(const QString& path) {
-  const QString shown = Escaped(path);
+  const QString shown = Name(path);
   switch (StoredTextFaultOf(path.toStdString())) {
     case StoredTextFault::None:
       return {};

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 
+#include "core/quoted_line.h"
 #include "platform/file_lock.h"
 
 namespace tolvane {
@@ -9,7 +10,8 @@ namespace tolvane {
 namespace {
 
 // Each text stands in its own translate call, where lupdate finds it.
-QString Path(const std::string& path) { return QString::fromStdString(path); }
+// Paths and the system's words are quoted as every outside text is.
+QString Path(const std::string& path) { return QString::fromStdString(QuotedName(path)); }
 
 // Why, as a sentence of its own.
 QString Reason(const FileProblem& problem) {
@@ -36,7 +38,7 @@ QString Reason(const FileProblem& problem) {
     case FileProblem::Kind::None:
       break;
   }
-  return QCoreApplication::translate("FileMessages", "%1: %2.").arg(path, QString::fromStdString(problem.detail));
+  return QCoreApplication::translate("FileMessages", "%1: %2.").arg(path, Path(problem.detail));
 }
 
 }  // namespace

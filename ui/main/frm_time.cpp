@@ -8,8 +8,10 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
+#include <QPromise>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QThreadPool>
 #include <algorithm>
 #include <exception>
 
@@ -84,6 +86,9 @@ FrmTime::FrmTime(Settings& settings, const ScreenMetrics& metrics, const Regiona
   ConnectControls();
   NameControls();
   CreateKeys();
+  reading_ = new QFutureWatcher<std::vector<CalendarMaker::FileRead>>(this);
+  connect(reading_, &QFutureWatcherBase::finished, this, &FrmTime::FilesRead);
+  model_.readElsewhere = [this](std::vector<std::string> files) { ReadElsewhere(std::move(files)); };
   Load();
 }
 
@@ -91,7 +96,13 @@ FrmTime::FrmTime(Settings& settings, const ScreenMetrics& metrics, const Regiona
 // image reader so that start-up looks for no image plugin.
 QIcon TolvaneIcon() { return QIcon(XpmPixmap(QStringLiteral(":/res/tolvane.xpm"))); }
 
-FrmTime::~FrmTime() { model_.onLinesChanged = nullptr; }
+// A reading under way is told to stop; its watcher goes with the window,
+// so nothing it read comes back. The worker holds nothing of the window.
+FrmTime::~FrmTime() {
+  stopReading_->store(true);
+  model_.onLinesChanged = nullptr;
+  model_.readElsewhere = nullptr;
+}
 
 void FrmTime::SetPopupOpener(PopupOpener opener) { popupOpener_ = std::move(opener); }
 
@@ -306,10 +317,39 @@ void FrmTime::ShowAbout() {
 // and its focus widget takes the keys again.
 void FrmTime::ActivateAfterDialog() { activateWindow(); }
 
+// The holiday files a calculation needs are read on a worker thread of
+// the global pool, one after another, each with no state of the window or
+// the model; the readings come back through the watcher on this thread.
+void FrmTime::ReadElsewhere(std::vector<std::string> files) {
+  auto promise = std::make_shared<QPromise<std::vector<CalendarMaker::FileRead>>>();
+  reading_->setFuture(promise->future());
+  promise->start();
+  QThreadPool::globalInstance()->start(
+      [promise, files = std::move(files), sources = model_.Calendar().Sources(), reader = readFile,
+       stop = stopReading_] {
+        std::vector<CalendarMaker::FileRead> reads;
+        for (const std::string& path : files) {
+          if (stop->load()) break;
+          reads.push_back(reader(path, sources));
+        }
+        promise->addResult(std::move(reads));
+        promise->finish();
+      });
+}
+
+// The readings are the calendar's now; a calculation that waited for
+// them runs again, as if Calculate had been pressed once more.
+void FrmTime::FilesRead() {
+  std::vector<CalendarMaker::FileRead> reads;
+  if (reading_->future().resultCount() > 0) reads = reading_->result();
+  if (model_.FilesRead(std::move(reads))) RunCalculate();
+}
+
 void FrmTime::ShowResultLines() {
   const std::array<std::string, 3>& lines = model_.Lines();
   for (int i = 0; i < 3; ++i) {
-    label2_[i]->setText(QString::fromStdString(lines[i]));
+    label2_[i]->setText(i == 0 && model_.WaitingForFiles() ? tr("Reading the holiday files…")
+                                                           : QString::fromStdString(lines[i]));
     KeepInkInside(*label2_[i]);
     NameResultLine(i);
   }

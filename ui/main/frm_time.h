@@ -13,11 +13,16 @@
 #pragma once
 
 #include <QDialog>
+#include <QFutureWatcher>
 #include <QIcon>
 #include <QColor>
 #include <QLocale>
 #include <QPoint>
 #include <array>
+#include <atomic>
+#include <memory>
+#include <string>
+#include <vector>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -87,6 +92,13 @@ class FrmTime : public QDialog {
   std::int16_t CopyIndex() const { return copyIndex_; }
   const MainModel& Model() const { return model_; }
 
+  // Reads one holiday file for a calculation, on a worker thread, never
+  // the window's: CalendarMaker::ReadFile unless a test puts a reader of
+  // its own here. A window closed during a reading stops after the file
+  // in hand, and what was read is dropped.
+  using FileReader = std::function<CalendarMaker::FileRead(const std::string& path, HolidaySources sources)>;
+  FileReader readFile = CalendarMaker::ReadFile;
+
  protected:
   void paintEvent(QPaintEvent* event) override;
   void changeEvent(QEvent* event) override;
@@ -133,6 +145,8 @@ class FrmTime : public QDialog {
   void ShowAbout();
   void ActivateAfterDialog();
   void ShowResultLines();
+  void ReadElsewhere(std::vector<std::string> files);
+  void FilesRead();
 
   // popup_menus.cpp
   void CreateMenus();
@@ -190,6 +204,11 @@ class FrmTime : public QDialog {
   std::int16_t fixedHeight_ = 0;
   std::int16_t copyIndex_ = 0;
   bool activated_ = false;
+
+  // The reading under way for a calculation, and its stop when the
+  // window goes first.
+  QFutureWatcher<std::vector<CalendarMaker::FileRead>>* reading_ = nullptr;
+  std::shared_ptr<std::atomic<bool>> stopReading_ = std::make_shared<std::atomic<bool>>(false);
 };
 
 // The window and application icon: a 32 x 32 calendar sheet.

@@ -24,6 +24,7 @@ void MainModel::FieldTextChanged(Field field, std::string_view text) {
     case Field::None:
       break;
   }
+  waiting_ = false;
   ClearResults();
 }
 
@@ -32,6 +33,7 @@ void MainModel::FieldTextChanged(Field field, std::string_view text) {
 void MainModel::UnitChosen(int listIndex) {
   settings_.increment = DecimalText(listIndex);
   if (const std::optional<Unit> unit = UnitOfIndex(listIndex)) unit_ = unit;
+  waiting_ = false;
   ClearResults();
 }
 
@@ -60,6 +62,22 @@ const CalcOutcome& MainModel::Calculate() {
   in.businessDaysLine = in.mode == Mode::EndDate && settings_.bizEndDate != 0;
   const bool walks = in.mode == Mode::Interval && unit_ == Unit::Weekdays;
   if ((walks || in.businessDaysLine) && !IsPlainWeek(settings_)) {
+    // Files to read are read elsewhere when the window says how; the
+    // calculation waits for them with its lines cleared.
+    if (readElsewhere) {
+      std::vector<std::string> unread = calendar_.Unread(HolidayFilesOf(settings_));
+      if (!unread.empty()) {
+        waiting_ = true;
+        if (!reading_) {
+          reading_ = true;
+          readElsewhere(std::move(unread));
+        }
+        outcome_ = CalcOutcome{};
+        ClearResults();
+        return outcome_;
+      }
+    }
+    waiting_ = false;
     const CalendarMaker::Outcome calendar = calendar_.Get(WeekendInForce(settings_), PublicCalendarInForce(settings_),
                                                                  HolidayFilesOf(settings_));
     if (!calendar.calendar) {
@@ -70,6 +88,7 @@ const CalcOutcome& MainModel::Calculate() {
     }
     in.calendar = calendar.calendar;
   }
+  waiting_ = false;
   tolvane::Calculate(in, outcome_);
   if (outcome_.initDateWritten) settings_.initDate.assign(outcome_.initDate);
   if (outcome_.intervalWritten) settings_.interval.assign(outcome_.interval);
@@ -80,6 +99,14 @@ const CalcOutcome& MainModel::Calculate() {
     if (onLinesChanged) onLinesChanged();
   }
   return outcome_;
+}
+
+bool MainModel::FilesRead(std::vector<CalendarMaker::FileRead> reads) {
+  reading_ = false;
+  for (CalendarMaker::FileRead& read : reads) calendar_.Adopt(std::move(read));
+  const bool waited = waiting_;
+  waiting_ = false;
+  return waited;
 }
 
 }  // namespace tolvane

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/clock.h"
 #include "platform/calendar_maker.h"
@@ -41,6 +42,18 @@ class MainModel {
   // The business calendar of the settings, its files read as needed.
   CalendarMaker& Calendar() { return calendar_; }
 
+  // Set by the window, so that holiday files are never read on its
+  // thread: called with the files a calculation needs read, it reads them
+  // elsewhere and hands the readings to FilesRead on the model's thread.
+  // Unset (the model's own tests, a model without a window), a
+  // calculation reads its files in place.
+  std::function<void(std::vector<std::string> files)> readElsewhere;
+  // The readings readElsewhere asked for. True when a calculation was
+  // waiting for them: the caller calculates again.
+  bool FilesRead(std::vector<CalendarMaker::FileRead> reads);
+  // True from a calculation that waits for its files until they are read.
+  bool WaitingForFiles() const { return waiting_; }
+
   const std::string& StartText() const { return startText_; }
   const std::string& CountText() const { return countText_; }
   std::optional<Unit> ChosenUnit() const { return unit_; }  // nullopt until a unit is chosen
@@ -65,6 +78,8 @@ class MainModel {
   const ResultTexts* texts_ = nullptr;
   CalendarMaker calendar_;
   std::string calendarFault_;
+  bool reading_ = false;  // readElsewhere was called and has not answered
+  bool waiting_ = false;  // a calculation waits for the files
 };
 
 }  // namespace tolvane

@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QStringList>
 
+#include "core/quoted_line.h"
 #include "platform/registry_api.h"
 #include "platform/settings_codes.h"
 #include "platform/regional_locale.h"
@@ -50,7 +51,7 @@ void ReportStoredWeekend(const Settings& settings, MessageSink& messages) {
                                             "The weekend kept in the settings (%1) names no days off of a week. "
                                             "Saturday and Sunday are used until a weekend is chosen under "
                                             "Options, Business days.")
-                    .arg(QString::fromStdString(settings.bizWeekend))
+                    .arg(QString::fromStdString(QuotedLine(settings.bizWeekend)))
                     .toStdString());
 }
 
@@ -62,7 +63,7 @@ void ReportStoredPublicCalendar(const Settings& settings, MessageSink& messages)
                                             "The public holidays kept in the settings (%1) name no calendar this "
                                             "version knows. No public holidays are used until a calendar is chosen "
                                             "under Options, Business days.")
-                    .arg(QString::fromStdString(settings.bizCalendar))
+                    .arg(QString::fromStdString(QuotedLine(settings.bizCalendar)))
                     .toStdString());
 }
 

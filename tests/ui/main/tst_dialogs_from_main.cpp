@@ -264,13 +264,14 @@ class TstDialogsFromMain : public QObject {
     QVERIFY(h.Line(2)->isVisible());
     h.Type(0, "3/13/2024");
     h.Type(2, "4/13/2024");
+    // The file is read off the window's thread: the lines come once it is.
     h.Calculate();
-    QCOMPARE(h.LineText(0), QString("31 days"));
+    QTRY_COMPARE(h.LineText(0), QString("31 days"));
     QCOMPARE(h.LineText(2), QString("20 weekdays"));
     QVERIFY(QFile::remove(file));
     h.Calculate();
+    QTRY_COMPARE(h.messages.texts.size(), std::size_t{1});
     for (int i = 0; i < 3; ++i) QVERIFY(h.LineText(i).isEmpty());
-    QCOMPARE(h.messages.texts.size(), std::size_t{1});
     QCOMPARE(QString::fromStdString(h.messages.texts[0]),
              "The business calendar cannot be used:\ncannot read holiday file " + file +
                  ": No such file or directory");

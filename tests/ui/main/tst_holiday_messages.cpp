@@ -71,6 +71,7 @@ void TstHolidayMessages::messagesInEachLanguage_data() {
   const QList<std::pair<const char*, std::tuple<QByteArray, QString, bool>>> cases{
       {"no such file", {QByteArray(), "", false}},
       {"UTF-16", {QByteArray("\xFF\xFE" "2\0000\0002\0005\0", 10), "", false}},
+      {"UTF-32", {QByteArray("\xFF\xFE\0\0" "2\0\0\0" "0\0\0\0", 12), "", false}},
       {"a list line that is no date", {ListBadOnLine15("15.04.2025"), "15.04.2025", true}},
       {"PNG bytes, escaped", {"\x89PNG\r\n" + QByteArray(13, 'x'), "\\x89PNG", false}},
       {"a terminal's escape, escaped", {ListBadOnLine15("\x1B]0;pwned\x07"), "\\x1B]0;pwned\\x07", true}},

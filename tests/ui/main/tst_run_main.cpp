@@ -419,6 +419,54 @@ class TstRunMain : public QObject {
     QCOMPARE(QString::fromStdString(settings.bizCalendar), stored);
   }
 
+  // A stored code that names nothing is shown in its message quoted: no
+  // escape a window would act on, no bidirectional control that turns
+  // the text around, no separator that starts a line of its own; a long
+  // one cut after 80 characters. The stored value itself is kept.
+  void storedCodesQuotedInStartUpMessages_data() {
+    QTest::addColumn<QByteArray>("key");
+    QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<QString>("shown");
+    for (const char* key : {"BizWeekend", "BizCalendar"}) {
+      QTest::addRow("%s: a terminal's escape", key) << QByteArray(key) << QByteArray("DE\x1B]0;owned\x07") << "DE\\x1B]0;owned\\x07";
+      QTest::addRow("%s: right-to-left override", key) << QByteArray(key) << QByteArray("DE\xE2\x80\xAE" "YB") << "DE\\u202EYB";
+      QTest::addRow("%s: line separator", key) << QByteArray(key) << QByteArray("DE\xE2\x80\xA8" "OK") << "DE\\u2028OK";
+      QTest::addRow("%s: next line (C1)", key) << QByteArray(key) << QByteArray("DE\xC2\x85" "OK") << "DE\\u0085OK";
+      QTest::addRow("%s: 200 characters", key)
+          << QByteArray(key) << QByteArray("\xC3\xA9").repeated(200) << QString(80, QChar(0xE9)) + "...";
+    }
+  }
+
+  void storedCodesQuotedInStartUpMessages() {
+    QFETCH(QByteArray, key);
+    QFETCH(QByteArray, stored);
+    QFETCH(QString, shown);
+    std::unique_ptr<RegistryApi> registry = MakePlatformRegistry();
+    RecordingSink messages;
+    SettingsEnv env{*registry, messages, FixedToday};
+    QTemporaryDir appDir;
+    {
+      QFile file(appDir.filePath(kIniFileName));
+      QVERIFY(file.open(QIODevice::WriteOnly));
+      file.write("[Tolvane]\n" + key + "=" + stored + "\n");
+    }
+    Settings settings;
+    settings.UseIni = true;
+    settings.AppDir = (appDir.path() + "/").toStdString();
+    RunMainPhase(settings, env, ScreenMetrics{}, Regional{},
+                 [&](FrmTime& window) { DriveThenEsc(window, [](FrmTime&) {}); });
+    QCOMPARE(messages.texts.size(), std::size_t{1});
+    const QString message = QString::fromStdString(messages.texts[0]);
+    QVERIFY2(message.contains("(" + shown + ")"), qPrintable(message));
+    for (const QChar c : message) {
+      const char16_t u = c.unicode();
+      QVERIFY2(u >= 0x20 && !(u >= 0x7F && u <= 0x9F) && u != 0x2028 && u != 0x2029 && !(u >= 0x202A && u <= 0x202E),
+               qPrintable(message));
+    }
+    const std::string& kept = key == "BizWeekend" ? settings.bizWeekend : settings.bizCalendar;
+    QCOMPARE(QByteArray::fromStdString(kept), stored);
+  }
+
   void iniStoreKeepsTheMenuChoices() {
     std::unique_ptr<RegistryApi> platform = MakePlatformRegistry();
     WatchedRegistry registry(*platform);
