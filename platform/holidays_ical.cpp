@@ -556,7 +556,7 @@ class CalendarReader {
     const bool ends = rule.count > 0 || (until && *until <= lastExpanded);
     if (YearOfDay(start) < kFirstGregorianYear || !ends) {
       return RuleFault(HolidayProblem::RuleOutsideYears,
-                       "its RRULE repeats only over more than 400 years (as every other week does) and reaches "
+                       "its RRULE repeats only over more than 400 years (as every third year does) and reaches "
                        "outside the years 1583 to 2582");
     }
     const std::int64_t count = rule.count > 0 ? rule.count : std::numeric_limits<std::int64_t>::max();
