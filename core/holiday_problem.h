@@ -38,6 +38,9 @@ enum class HolidayProblem : std::uint8_t {
   RuleTooFrequent,
   RuleOutsideYears,
   CountPastYears,
+  RuleNeverMatches,   // a valid RRULE that gives no day at all
+  OverrideNoDate,     // RECURRENCE-ID
+  OverrideRange,      // a RECURRENCE-ID for this and later occurrences
   TooManySteps,       // the rules' budget
   TooManyEvents,      // more events than a file may hold
   EventTooLarge,      // one event past kMaxEventBytes

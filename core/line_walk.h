@@ -13,23 +13,32 @@ namespace tolvane {
 // of the line's text.
 enum class LoneCr : bool { IsText, EndsLine };
 
+// How the walker looks for a line end: the first `byte` at or after `from`,
+// npos when there is none. A test passes a finder that counts the bytes
+// each search passes over.
+struct FindByte {
+  std::size_t operator()(std::string_view text, char byte, std::size_t from) const { return text.find(byte, from); }
+};
+
 // Calls visit(text, eol) for each line until visit returns false: text
 // without its terminator, eol the terminator ("\r\n", "\n", "\r" or "" for
 // a last line without one), so that the lines' text and eol joined give
 // the input byte for byte. Nothing follows a final terminator.
-template <LoneCr kLoneCr, typename Visit>
-void WalkLines(std::string_view text, Visit visit) {
+//
+// Linear in the text whatever ends its lines: the next LF and the next CR
+// are each looked for again only once the walk has passed them, so every
+// byte is searched over at most once for each (a text of CRs alone, or of
+// LFs alone, costs one search to its end for the byte it lacks).
+template <LoneCr kLoneCr, typename Visit, typename Find = FindByte>
+void WalkLines(std::string_view text, Visit visit, Find find = {}) {
   constexpr std::size_t kNone = std::string_view::npos;
   const std::size_t size = text.size();
-  // Most texts hold no CR: they cost one memchr-fast search a line. The
-  // next CR is looked for again only once passed.
-  std::size_t cr = kLoneCr == LoneCr::EndsLine ? text.find('\r') : kNone;
+  std::size_t lf = find(text, '\n', 0);
+  std::size_t cr = kLoneCr == LoneCr::EndsLine ? find(text, '\r', 0) : kNone;
   for (std::size_t start = 0; start < size;) {
-    std::size_t end = text.find('\n', start);
-    if (cr != kNone) {
-      if (cr < start) cr = text.find('\r', start);
-      if (cr < end) end = cr;
-    }
+    if (lf < start) lf = find(text, '\n', start);
+    if (cr < start) cr = find(text, '\r', start);
+    std::size_t end = lf < cr ? lf : cr;
     if (end > size) end = size;
     std::size_t next = end < size ? end + 1 : size;
     if (end < size && text[end] == '\r' && next < size && text[next] == '\n') ++next;

@@ -1,13 +1,16 @@
-// iCalendar holiday files through libical, which parses the text and
-// expands the recurrence rules; the library is loaded when the first such
-// file is read. Its rule iterator counts days by the Julian calendar
-// before 1583 and stops after 2582, while this calendar is proleptic
-// Gregorian from 100 to 9999. The Gregorian calendar repeats every 400
-// years, dates and weekdays alike, and so does every rule that repeats by
-// days, weeks, months or years with a step that divides that cycle: such a
-// rule's occurrences are taken for one cycle inside 1583..2582 and laid out
-// cycle after cycle over the range, up to its COUNT or UNTIL. Other rules
-// are expanded as they stand, and must stay inside those years.
+// iCalendar holiday files through libical, which parses the text; the
+// library is loaded when the first such file is read. The repeat rules
+// that calendar programs write are laid out here over the whole range:
+// the plain ones (no BY part) below, the common BY forms by
+// recurrence_layout, both exact to RFC 5545 and proleptic Gregorian from
+// 100 to 9999. The rare forms go to libical's rule iterator, which counts
+// days by the Julian calendar before 1583 and stops after 2582. The
+// Gregorian calendar repeats every 400 years, dates and weekdays alike,
+// and so does every rule that repeats by days, weeks, months or years with
+// a step that divides that cycle: such a rule's occurrences are taken for
+// one cycle inside 1583..2582 and laid out cycle after cycle over the
+// range, up to its COUNT or UNTIL. Other rules are expanded as they stand,
+// and must stay inside those years.
 //
 // The cost is bounded by the text, not by what it asks for: the events are
 // parsed one at a time (ical_events), every day goes into one set over the
@@ -32,6 +35,7 @@
 #include <cstdlib>
 #include <limits>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/holidays_ical.h"
@@ -41,6 +45,7 @@
 #include "core/line_walk.h"
 #include "core/quoted_line.h"
 #include "platform/ical_events.h"
+#include "platform/recurrence_layout.h"
 
 namespace tolvane {
 namespace {
@@ -59,17 +64,22 @@ namespace {
   X(icalcomponent_get_status) \
   X(icalcomponent_isa) \
   X(icalcomponent_remove_component) \
+  X(icalparameter_get_range) \
   X(icalparameter_get_xlicerrortype) \
   X(icalparser_parse_string) \
   X(icalproperty_free) \
   X(icalproperty_get_exdate) \
   X(icalproperty_get_first_parameter) \
   X(icalproperty_get_rdate) \
+  X(icalproperty_get_recurrenceid) \
   X(icalproperty_get_rrule) \
+  X(icalproperty_get_uid) \
   X(icalproperty_new_from_string) \
   X(icalrecur_iterator_free) \
   X(icalrecur_iterator_new) \
   X(icalrecur_iterator_next) \
+  X(icalrecurrencetype_day_day_of_week) \
+  X(icalrecurrencetype_day_position) \
   X(icaltime_from_string) \
   X(icaltime_is_null_time)
 
@@ -109,17 +119,20 @@ constexpr std::int64_t kLongestEventDays = 25 * kCycleDays;
 // step is one occurrence, and for a daily rule also every four days the
 // iterator passes over to find it (a daily rule with BYMONTH looks at
 // every day; see DaysPerStep for the others). A step takes libical 10 to
-// 20 microseconds, so the budget is about a second: enough for a daily
-// rule over one month a year, laid out for its 400-year cycle. A plain
-// rule takes none (IsPlain), a yearly rule such as "the last Monday of
-// May" 400 for its cycle. An iterator is never let look past what is
-// left, so a rule that never matches costs the budget and no more.
+// 20 microseconds, so the budget is about a second. Only the rare forms
+// come here (BYYEARDAY, BYWEEKNO, a yearly BYDAY without BYMONTH): the
+// plain rules and those of recurrence_layout take none. An iterator is
+// never let look past what is left, so a rule that never matches costs
+// the budget and no more.
 constexpr std::int64_t kMaxIteratorSteps = 60'000;
-// The occurrences plain rules may lay out for a whole file: each takes a
-// few nanoseconds, but rules that add nothing (every other day, over and
-// over, on days already held) would otherwise each take millions. A daily
-// rule over the whole range takes 3.7 million, a weekly one 0.5 million.
-constexpr std::int64_t kMaxPlainSteps = 4'000'000;
+// The steps the rules laid out here may take for a whole file: a step is
+// a period looked at or an occurrence laid out, a few nanoseconds each
+// (recurrence_layout). Rules that add nothing (every other day, over and
+// over, on days already held) would otherwise each take millions. An
+// open weekly rule from today takes 0.8 million to the year 9999 and a
+// monthly one 0.2 million, so dozens of them fit; a daily rule with BY
+// parts over the whole range takes 3.6 million.
+constexpr std::int64_t kMaxLayoutSteps = 48'000'000;
 
 // The events a whole file may hold. Each is parsed by libical on its own,
 // in time that grows with its text (at most kMaxEventBytes), so with the
@@ -195,33 +208,6 @@ bool IsPlain(const icalrecurrencetype& rule) {
          rule.freq == ICAL_MONTHLY_RECURRENCE || rule.freq == ICAL_YEARLY_RECURRENCE;
 }
 
-// True for a daily rule whose months have none of its month days
-// (BYMONTH=2;BYMONTHDAY=30; -30 counts from a month's end): BYMONTH and
-// BYMONTHDAY only narrow a daily rule, so no day matches it. libical
-// would look at every day up to the iterator's end to find that out, the
-// whole budget, and a file of such rules would be refused for the work.
-// Other BY parts can only narrow it further; BYYEARDAY, BYWEEKNO and
-// BYSETPOS are left to libical.
-bool DailyMatchesNoDay(const icalrecurrencetype& rule) {
-  // The month's longest length, that of a leap year.
-  constexpr int kLeapYear = 2000;
-  if (rule.freq != ICAL_DAILY_RECURRENCE || (rule.rscale != nullptr && rule.rscale[0] != '\0')) return false;
-  for (const short* by : {rule.by_year_day, rule.by_week_no, rule.by_set_pos}) {
-    if (by[0] != ICAL_RECURRENCE_ARRAY_MAX) return false;
-  }
-  const short* months = rule.by_month;
-  const short* days = rule.by_month_day;
-  if (months[0] == ICAL_RECURRENCE_ARRAY_MAX || days[0] == ICAL_RECURRENCE_ARRAY_MAX) return false;
-  for (int m = 0; m < ICAL_BY_MONTH_SIZE && months[m] != ICAL_RECURRENCE_ARRAY_MAX; ++m) {
-    if (months[m] < 1 || months[m] > 12) return false;
-    for (int d = 0; d < ICAL_BY_MONTHDAY_SIZE && days[d] != ICAL_RECURRENCE_ARRAY_MAX; ++d) {
-      const int longest = static_cast<int>(DaysInMonth(kLeapYear, static_cast<unsigned>(months[m])));
-      if (days[d] != 0 && std::abs(days[d]) <= longest) return false;
-    }
-  }
-  return true;
-}
-
 // True when the rule's days repeat after one cycle of 400 years; false for
 // a longer repetition (every other week repeats only after 800 years).
 bool RepeatsEachCycle(const icalrecurrencetype& rule) {
@@ -238,6 +224,46 @@ bool RepeatsEachCycle(const icalrecurrencetype& rule) {
     default:
       return false;
   }
+}
+
+// The values of one BY part, up to its end mark.
+template <std::size_t kSize>
+std::vector<int> ByValues(const short (&by)[kSize]) {
+  std::vector<int> values;
+  for (std::size_t i = 0; i < kSize && by[i] != ICAL_RECURRENCE_ARRAY_MAX; ++i) values.push_back(by[i]);
+  return values;
+}
+
+// The rule as recurrence_layout takes it, when it is one of the forms
+// laid out there; nullopt leaves it to libical.
+std::optional<Recurrence> OwnRecurrence(const icalrecurrencetype& rule) {
+  if (rule.rscale != nullptr && rule.rscale[0] != '\0') return std::nullopt;
+  for (const short* by : {rule.by_second, rule.by_minute, rule.by_hour, rule.by_year_day, rule.by_week_no}) {
+    if (by[0] != ICAL_RECURRENCE_ARRAY_MAX) return std::nullopt;
+  }
+  Recurrence r;
+  switch (rule.freq) {
+    case ICAL_DAILY_RECURRENCE: r.frequency = Frequency::Daily; break;
+    case ICAL_WEEKLY_RECURRENCE: r.frequency = Frequency::Weekly; break;
+    case ICAL_MONTHLY_RECURRENCE: r.frequency = Frequency::Monthly; break;
+    case ICAL_YEARLY_RECURRENCE: r.frequency = Frequency::Yearly; break;
+    default: return std::nullopt;
+  }
+  r.interval = rule.interval > 0 ? rule.interval : 1;
+  r.count = rule.count > 0 ? rule.count : 0;
+  if (const std::optional<std::int64_t> until = DayNumberOf(rule.until)) r.until = *until;
+  // libical's weekdays run from 1 Sunday to 7 Saturday; ours from 0 Monday.
+  r.weekStart = rule.week_start == ICAL_NO_WEEKDAY ? 0 : (static_cast<int>(rule.week_start) + 5) % 7;
+  r.months = ByValues(rule.by_month);
+  r.monthDays = ByValues(rule.by_month_day);
+  r.setPositions = ByValues(rule.by_set_pos);
+  for (const int day : ByValues(rule.by_day)) {
+    const int weekday = static_cast<int>(Lib().icalrecurrencetype_day_day_of_week(static_cast<short>(day)));
+    if (weekday < ICAL_SUNDAY_WEEKDAY || weekday > ICAL_SATURDAY_WEEKDAY) return std::nullopt;
+    r.weekdays.push_back({(weekday + 5) % 7, Lib().icalrecurrencetype_day_position(static_cast<short>(day))});
+  }
+  if (!IsLaidOutHere(r)) return std::nullopt;
+  return r;
 }
 
 // Whole cycles that move a day into [1583, 1983).
@@ -299,6 +325,11 @@ EventFault RuleFault(HolidayProblem problem, std::string reason, std::size_t rul
   return {problem, std::move(reason), "RRULE", rule};
 }
 
+EventFault NeverMatches() {
+  return RuleFault(HolidayProblem::RuleNeverMatches,
+                   "its RRULE matches no day at all: none of the periods it repeats in has a day it asks for");
+}
+
 EventFault TooManySteps(std::size_t rule) {
   return RuleFault(HolidayProblem::TooManySteps,
                    "its rules take too long to expand: the file's events repeat too often, in too many ways", rule);
@@ -336,14 +367,73 @@ std::int64_t DaysPerStep(const icalrecurrencetype& rule) {
   }
 }
 
+// The occurrences of repeating events that events of their own replace:
+// by the series' UID, the days their RECURRENCE-IDs name, ascending.
+// Calendar programs write a moved, changed or cancelled occurrence so,
+// before or after its series, in any order.
+using Overrides = std::unordered_map<std::string, std::vector<std::int64_t>>;
+
+// The value of a property's text as libical reads it, through `get`.
+template <typename Get>
+auto PropertyValue(const std::string& text, Get get) -> std::optional<decltype(get(nullptr))> {
+  icalproperty* p = Lib().icalproperty_new_from_string(text.c_str());
+  if (p == nullptr) return std::nullopt;
+  auto value = get(p);
+  Lib().icalproperty_free(p);
+  return value;
+}
+
+// The UID of an event, "" when it has none.
+std::string UidOf(icalcomponent* event) {
+  icalproperty* p = Lib().icalcomponent_get_first_property(event, ICAL_UID_PROPERTY);
+  const char* uid = p != nullptr ? Lib().icalproperty_get_uid(p) : nullptr;
+  return uid != nullptr ? uid : "";
+}
+
+// The first pass over a calendar: the events that replace an occurrence,
+// found without parsing any other (only their UID and RECURRENCE-ID lines
+// go to libical), so that a series learns of them wherever they stand.
+// What this pass cannot read the second reports at its line.
+Overrides CollectOverrides(std::string_view text) {
+  Overrides overrides;
+  EventScanner scanner;
+  std::size_t events = 0;
+  ForEachLine(text, [&](std::string_view line, std::size_t number) {
+    const EventScanner::Step step = scanner.Take(line, number);
+    if (step != EventScanner::Step::EventDone) return step == EventScanner::Step::Line;
+    if (++events > kMaxEvents) return false;
+    const std::optional<PropertyText> id = FirstProperty(scanner.Event(), "RECURRENCE-ID");
+    if (!id) return true;
+    const std::optional<PropertyText> uidLine = FirstProperty(scanner.Event(), "UID");
+    const std::optional<std::optional<std::int64_t>> day =
+        PropertyValue(id->text, [](icalproperty* p) { return DayNumberOf(Lib().icalproperty_get_recurrenceid(p)); });
+    const std::optional<std::string> uid = !uidLine ? std::string() : PropertyValue(uidLine->text, [](icalproperty* p) {
+      const char* value = Lib().icalproperty_get_uid(p);
+      return std::string(value != nullptr ? value : "");
+    });
+    if (day && *day && uid) overrides[*uid].push_back(**day);
+    return true;
+  });
+  for (auto& [uid, days] : overrides) std::sort(days.begin(), days.end());
+  return overrides;
+}
+
 class CalendarReader {
  public:
-  explicit CalendarReader(HolidayDays& days) : days_(days) {}
+  CalendarReader(HolidayDays& days, const Overrides& overrides, RuleLayout layout)
+      : days_(days), overrides_(overrides), layout_(layout) {}
 
-  // The days of one event; why it gives none when it cannot be read.
+  // The days of one event; why it gives none when it cannot be read. An
+  // event with a RECURRENCE-ID replaces one occurrence of its series: it
+  // counts on its own days only (none when cancelled or not all day),
+  // and the series leaves that occurrence out.
   std::optional<EventFault> ReadEvent(icalcomponent* event) {
     if (icalproperty* error = Lib().icalcomponent_get_first_property(event, ICAL_XLICERROR_PROPERTY)) {
       return UnreadableLine(error);
+    }
+    icalproperty* replaces = Lib().icalcomponent_get_first_property(event, ICAL_RECURRENCEID_PROPERTY);
+    if (replaces != nullptr) {
+      if (auto fault = ReadReplaced(replaces)) return fault;
     }
     const icaltimetype dtstart = Lib().icalcomponent_get_dtstart(event);
     if (Lib().icaltime_is_null_time(dtstart) || !dtstart.is_date) return std::nullopt;  // not all day
@@ -353,6 +443,12 @@ class CalendarReader {
     const std::optional<std::int64_t> end = DayNumberOf(Lib().icalcomponent_get_dtend(event));
     const std::int64_t length = end && *end > *start ? std::min<std::int64_t>(*end - *start, kLongestEventDays) : 1;
     std::vector<std::int64_t> excluded;
+    if (replaces != nullptr) {
+      // One occurrence, whatever rules it holds: they belong to its series.
+      OccurrenceSink(days_, length, excluded).Add(*start);
+      return std::nullopt;
+    }
+    if (const auto replaced = overrides_.find(UidOf(event)); replaced != overrides_.end()) excluded = replaced->second;
     if (auto fault = ReadExcluded(event, excluded)) return fault;
     OccurrenceSink(days_, length, excluded).Add(*start);
     std::size_t ordinal = 0;
@@ -376,11 +472,33 @@ class CalendarReader {
   }
 
  private:
-  std::optional<EventFault> ReadExcluded(icalcomponent* event, std::vector<std::int64_t>& excluded) {
+  // The occurrence a RECURRENCE-ID names must be a date. One with a RANGE
+  // (THISANDFUTURE) would change its series from that day on: calendar
+  // programs split a series in two for that instead, and a file that
+  // still holds one for an all-day series (a RECURRENCE-ID of VALUE=DATE,
+  // as the series' DTSTART) is refused rather than read half right.
+  static std::optional<EventFault> ReadReplaced(icalproperty* replaces) {
+    const icaltimetype replaced = Lib().icalproperty_get_recurrenceid(replaces);
+    if (!DayNumberOf(replaced)) {
+      return EventFault{HolidayProblem::OverrideNoDate, "its RECURRENCE-ID is no date", "RECURRENCE-ID", 0};
+    }
+    if (replaced.is_date && Lib().icalproperty_get_first_parameter(replaces, ICAL_RANGE_PARAMETER) != nullptr) {
+      return EventFault{HolidayProblem::OverrideRange,
+                        "its RECURRENCE-ID stands for this and every later occurrence (RANGE), which is not read; "
+                        "split the series in two instead",
+                        "RECURRENCE-ID", 0};
+    }
+    return std::nullopt;
+  }
+
+  // Adds the EXDATEs to the days left out (those replaced by events of
+  // their own), and sorts them.
+  static std::optional<EventFault> ReadExcluded(icalcomponent* event, std::vector<std::int64_t>& excluded) {
+    std::size_t ordinal = 0;
     for (icalproperty* p = Lib().icalcomponent_get_first_property(event, ICAL_EXDATE_PROPERTY); p != nullptr;
-         p = Lib().icalcomponent_get_next_property(event, ICAL_EXDATE_PROPERTY)) {
+         p = Lib().icalcomponent_get_next_property(event, ICAL_EXDATE_PROPERTY), ++ordinal) {
       const std::optional<std::int64_t> day = DayNumberOf(Lib().icalproperty_get_exdate(p));
-      if (!day) return EventFault{HolidayProblem::ExcludedNoDate, "its EXDATE is no date", "EXDATE", excluded.size()};
+      if (!day) return EventFault{HolidayProblem::ExcludedNoDate, "its EXDATE is no date", "EXDATE", ordinal};
       excluded.push_back(*day);
     }
     std::sort(excluded.begin(), excluded.end());
@@ -420,7 +538,9 @@ class CalendarReader {
                        "its RRULE repeats more often than daily, which an all-day event cannot");
     }
     if (IsPlain(rule)) return ExpandPlain(rule, start, sink);
-    if (DailyMatchesNoDay(rule)) return std::nullopt;
+    if (layout_ == RuleLayout::Own) {
+      if (const std::optional<Recurrence> own = OwnRecurrence(rule)) return ExpandOwn(*own, start, sink);
+    }
     // Every day from the start on already held: libical need not search.
     if (days_.FirstMissingFrom(start) > kLastDayNumber) return std::nullopt;
     if (RepeatsEachCycle(rule)) return ExpandByCycle(rule, start, sink);
@@ -436,7 +556,7 @@ class CalendarReader {
     const bool ends = rule.count > 0 || (until && *until <= lastExpanded);
     if (YearOfDay(start) < kFirstGregorianYear || !ends) {
       return RuleFault(HolidayProblem::RuleOutsideYears,
-                       "its RRULE repeats only over more than 400 years (as every other week does) and reaches "
+                       "its RRULE repeats only over more than 400 years (as every third year does) and reaches "
                        "outside the years 1583 to 2582");
     }
     const std::int64_t count = rule.count > 0 ? rule.count : std::numeric_limits<std::int64_t>::max();
@@ -493,7 +613,25 @@ class CalendarReader {
 
   // Counts a plain rule's step.
   std::optional<EventFault> PlainStep() {
-    if (++plainSteps_ > kMaxPlainSteps) return TooManySteps(0);
+    if (--layoutSteps_ < 0) return TooManySteps(0);
+    return std::nullopt;
+  }
+
+  // A rule of the forms recurrence_layout lays out, to the range's end.
+  std::optional<EventFault> ExpandOwn(const Recurrence& rule, std::int64_t start, OccurrenceSink& sink) {
+    RuleWalk walk(rule, start);
+    while (const std::optional<std::int64_t> day = walk.Next(layoutSteps_)) {
+      if (!sink.Add(*day)) return std::nullopt;
+    }
+    switch (walk.WhyEnded()) {
+      case RuleWalk::End::NeverMatches:
+        return NeverMatches();
+      case RuleWalk::End::OutOfSteps:
+        return TooManySteps(0);
+      case RuleWalk::End::Running:
+      case RuleWalk::End::Ended:
+        break;
+    }
     return std::nullopt;
   }
 
@@ -568,8 +706,10 @@ class CalendarReader {
   }
 
   HolidayDays& days_;
-  std::int64_t steps_ = 0;       // libical's, over the whole file
-  std::int64_t plainSteps_ = 0;  // the plain rules', over the whole file
+  const Overrides& overrides_;
+  RuleLayout layout_;
+  std::int64_t steps_ = 0;                      // libical's, over the whole file
+  std::int64_t layoutSteps_ = kMaxLayoutSteps;  // left for the rules laid out here, over the whole file
 };
 
 // The first of the event's own properties that libical cannot read on its
@@ -630,11 +770,12 @@ std::optional<std::string> LoadICalendarLibrary() {
   return failure;
 }
 
-std::optional<HolidayTextError> ReadICalendar(std::string_view text, HolidayDays& days) {
+std::optional<HolidayTextError> ReadICalendar(std::string_view text, HolidayDays& days, RuleLayout layout) {
   if (const std::optional<std::string> failure = LoadICalendarLibrary()) {
     return HolidayTextError{0, "cannot read iCalendar files: " + *failure, HolidayProblem::NoLibrary, {}};
   }
-  CalendarReader reader(days);
+  const Overrides overrides = CollectOverrides(WithoutBom(text));
+  CalendarReader reader(days, overrides, layout);
   EventScanner scanner;
   std::optional<HolidayTextError> error;
   std::size_t events = 0;

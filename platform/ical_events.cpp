@@ -104,4 +104,19 @@ std::vector<PropertyText> PropertiesOf(const EventLines& event) {
   return properties;
 }
 
+std::optional<PropertyText> FirstProperty(const EventLines& event, std::string_view name) {
+  std::optional<PropertyText> found;
+  bool done = false;
+  ForEachOwnLine(event, [&](std::size_t number, std::string_view line) {
+    if (done) return;
+    if (found) {
+      if (IsFolded(line)) found->text.append(line.substr(1));
+      else done = true;
+    } else if (!IsFolded(line) && EqualsNoCase(NameOf(line), name)) {
+      found = PropertyText{number, std::string(line)};
+    }
+  });
+  return found;
+}
+
 }  // namespace tolvane

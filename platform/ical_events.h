@@ -74,4 +74,9 @@ struct PropertyText {
 };
 std::vector<PropertyText> PropertiesOf(const EventLines& event);
 
+// The first of the event's own properties named `name`, folded lines
+// joined; nullopt when it has none. Costs a walk of the event's lines and
+// no copy of any other property.
+std::optional<PropertyText> FirstProperty(const EventLines& event, std::string_view name);
+
 }  // namespace tolvane

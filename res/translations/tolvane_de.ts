@@ -1169,6 +1169,18 @@ Die Einstellungen dieser Sitzung gehen verloren.</translation>
         <translation>Die Anzahl (COUNT) der Wiederholungsregel reicht über das Jahr 2582 hinaus: %1</translation>
     </message>
     <message>
+        <source>the repeat rule (RRULE) never falls on any day, so the event would have no dates: %1</source>
+        <translation>Die Wiederholungsregel (RRULE) fällt auf keinen einzigen Tag, der Termin hätte also kein Datum: %1</translation>
+    </message>
+    <message>
+        <source>the date of the occurrence this event replaces (RECURRENCE-ID) is not a valid date: %1</source>
+        <translation>Das Datum des Vorkommens, das dieser Termin ersetzt (RECURRENCE-ID), ist kein gültiges Datum: %1</translation>
+    </message>
+    <message>
+        <source>this event replaces an occurrence and every one after it (RANGE), which is not read here. Save the series as two series and add the file again: %1</source>
+        <translation>Dieser Termin ersetzt ein Vorkommen und alle folgenden (RANGE), was hier nicht gelesen wird. Speichern Sie die Serie als zwei Serien und fügen Sie die Datei erneut hinzu: %1</translation>
+    </message>
+    <message>
         <source>its events repeat too often, in too many ways, to be laid out in time; reading stopped at this rule: %1</source>
         <translation>Die Termine wiederholen sich zu oft und auf zu viele Arten, um rechtzeitig ausgelegt zu werden; das Lesen endete bei dieser Regel: %1</translation>
     </message>

@@ -1169,6 +1169,18 @@ La configuración de esta sesión se perderá.</translation>
         <translation>el número de repeticiones (COUNT) de la regla llega más allá del año 2582: %1</translation>
     </message>
     <message>
+        <source>the repeat rule (RRULE) never falls on any day, so the event would have no dates: %1</source>
+        <translation>la regla de repetición (RRULE) no cae en ningún día, así que el evento no tendría fechas: %1</translation>
+    </message>
+    <message>
+        <source>the date of the occurrence this event replaces (RECURRENCE-ID) is not a valid date: %1</source>
+        <translation>la fecha de la repetición que este evento sustituye (RECURRENCE-ID) no es una fecha válida: %1</translation>
+    </message>
+    <message>
+        <source>this event replaces an occurrence and every one after it (RANGE), which is not read here. Save the series as two series and add the file again: %1</source>
+        <translation>este evento sustituye una repetición y todas las siguientes (RANGE), algo que aquí no se lee. Guarde la serie como dos series y vuelva a añadir el archivo: %1</translation>
+    </message>
+    <message>
         <source>its events repeat too often, in too many ways, to be laid out in time; reading stopped at this rule: %1</source>
         <translation>sus eventos se repiten demasiado y de demasiadas maneras para calcularlos a tiempo; la lectura se detuvo en esta regla: %1</translation>
     </message>

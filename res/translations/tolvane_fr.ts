@@ -1169,6 +1169,18 @@ Les paramètres de cette session sont perdus.</translation>
         <translation>le nombre de répétitions (COUNT) de la règle dépasse l’année 2582 : %1</translation>
     </message>
     <message>
+        <source>the repeat rule (RRULE) never falls on any day, so the event would have no dates: %1</source>
+        <translation>la règle de répétition (RRULE) ne tombe sur aucun jour, l’événement n’aurait donc aucune date : %1</translation>
+    </message>
+    <message>
+        <source>the date of the occurrence this event replaces (RECURRENCE-ID) is not a valid date: %1</source>
+        <translation>la date de l’occurrence que cet événement remplace (RECURRENCE-ID) n’est pas une date valide : %1</translation>
+    </message>
+    <message>
+        <source>this event replaces an occurrence and every one after it (RANGE), which is not read here. Save the series as two series and add the file again: %1</source>
+        <translation>cet événement remplace une occurrence et toutes les suivantes (RANGE), ce qui n’est pas lu ici. Enregistrez la série en deux séries et ajoutez de nouveau le fichier : %1</translation>
+    </message>
+    <message>
         <source>its events repeat too often, in too many ways, to be laid out in time; reading stopped at this rule: %1</source>
         <translation>ses événements se répètent trop souvent, de trop de façons, pour être calculés à temps ; la lecture s’est arrêtée à cette règle : %1</translation>
     </message>

@@ -1169,6 +1169,18 @@ Le impostazioni di questa sessione andranno perse.</translation>
         <translation>il numero di ripetizioni (COUNT) della regola va oltre l’anno 2582: %1</translation>
     </message>
     <message>
+        <source>the repeat rule (RRULE) never falls on any day, so the event would have no dates: %1</source>
+        <translation>la regola di ripetizione (RRULE) non cade in nessun giorno, quindi l’evento non avrebbe date: %1</translation>
+    </message>
+    <message>
+        <source>the date of the occurrence this event replaces (RECURRENCE-ID) is not a valid date: %1</source>
+        <translation>la data della ricorrenza che questo evento sostituisce (RECURRENCE-ID) non è una data valida: %1</translation>
+    </message>
+    <message>
+        <source>this event replaces an occurrence and every one after it (RANGE), which is not read here. Save the series as two series and add the file again: %1</source>
+        <translation>questo evento sostituisce una ricorrenza e tutte le successive (RANGE), cosa che qui non viene letta. Salvare la serie come due serie e aggiungere di nuovo il file: %1</translation>
+    </message>
+    <message>
         <source>its events repeat too often, in too many ways, to be laid out in time; reading stopped at this rule: %1</source>
         <translation>i suoi eventi si ripetono troppo spesso e in troppi modi per essere calcolati in tempo; la lettura si è fermata a questa regola: %1</translation>
     </message>

@@ -1169,6 +1169,18 @@ The settings of this session are lost.</source>
         <translation>繰り返しルールの回数 (COUNT) が 2582 年を超えます: %1</translation>
     </message>
     <message>
+        <source>the repeat rule (RRULE) never falls on any day, so the event would have no dates: %1</source>
+        <translation>繰り返しルール (RRULE) がどの日にも当たらないため、この予定には日付がありません: %1</translation>
+    </message>
+    <message>
+        <source>the date of the occurrence this event replaces (RECURRENCE-ID) is not a valid date: %1</source>
+        <translation>この予定が置き換える回の日付 (RECURRENCE-ID) が有効な日付ではありません: %1</translation>
+    </message>
+    <message>
+        <source>this event replaces an occurrence and every one after it (RANGE), which is not read here. Save the series as two series and add the file again: %1</source>
+        <translation>この予定はある回とそれ以降のすべての回を置き換えています (RANGE)。これはここでは読み取れません。シリーズを 2 つに分けて保存し、ファイルをもう一度追加してください: %1</translation>
+    </message>
+    <message>
         <source>its events repeat too often, in too many ways, to be laid out in time; reading stopped at this rule: %1</source>
         <translation>予定の繰り返しが多すぎて時間内に展開できません。このルールで読み取りを中止しました: %1</translation>
     </message>

@@ -1169,6 +1169,18 @@ Ustawienia z tej sesji zostaną utracone.</translation>
         <translation>liczba powtórzeń (COUNT) reguły sięga poza rok 2582: %1</translation>
     </message>
     <message>
+        <source>the repeat rule (RRULE) never falls on any day, so the event would have no dates: %1</source>
+        <translation>reguła powtarzania (RRULE) nie przypada na żaden dzień, więc wydarzenie nie miałoby żadnych dat: %1</translation>
+    </message>
+    <message>
+        <source>the date of the occurrence this event replaces (RECURRENCE-ID) is not a valid date: %1</source>
+        <translation>data wystąpienia, które zastępuje to wydarzenie (RECURRENCE-ID), nie jest prawidłową datą: %1</translation>
+    </message>
+    <message>
+        <source>this event replaces an occurrence and every one after it (RANGE), which is not read here. Save the series as two series and add the file again: %1</source>
+        <translation>to wydarzenie zastępuje wystąpienie i wszystkie kolejne (RANGE), czego tu się nie odczytuje. Zapisz serię jako dwie serie i dodaj plik ponownie: %1</translation>
+    </message>
+    <message>
         <source>its events repeat too often, in too many ways, to be laid out in time; reading stopped at this rule: %1</source>
         <translation>wydarzenia powtarzają się zbyt często i na zbyt wiele sposobów, by je rozpisać w czasie; odczyt zatrzymał się na tej regule: %1</translation>
     </message>

@@ -1169,6 +1169,18 @@ As configurações desta sessão serão perdidas.</translation>
         <translation>a contagem (COUNT) da regra de repetição passa do ano 2582: %1</translation>
     </message>
     <message>
+        <source>the repeat rule (RRULE) never falls on any day, so the event would have no dates: %1</source>
+        <translation>a regra de repetição (RRULE) não cai em nenhum dia, então o evento não teria datas: %1</translation>
+    </message>
+    <message>
+        <source>the date of the occurrence this event replaces (RECURRENCE-ID) is not a valid date: %1</source>
+        <translation>a data da ocorrência que este evento substitui (RECURRENCE-ID) não é uma data válida: %1</translation>
+    </message>
+    <message>
+        <source>this event replaces an occurrence and every one after it (RANGE), which is not read here. Save the series as two series and add the file again: %1</source>
+        <translation>este evento substitui uma ocorrência e todas as seguintes (RANGE), o que não é lido aqui. Salve a série como duas séries e adicione o arquivo novamente: %1</translation>
+    </message>
+    <message>
         <source>its events repeat too often, in too many ways, to be laid out in time; reading stopped at this rule: %1</source>
         <translation>seus eventos se repetem com frequência demais, de formas demais, para serem calculados a tempo; a leitura parou nesta regra: %1</translation>
     </message>

@@ -1169,6 +1169,18 @@ The settings of this session are lost.</source>
         <translation>重复规则的次数（COUNT）超出了 2582 年：%1</translation>
     </message>
     <message>
+        <source>the repeat rule (RRULE) never falls on any day, so the event would have no dates: %1</source>
+        <translation>重复规则（RRULE）不落在任何一天，因此该事件没有日期：%1</translation>
+    </message>
+    <message>
+        <source>the date of the occurrence this event replaces (RECURRENCE-ID) is not a valid date: %1</source>
+        <translation>此事件所替换的那次重复的日期（RECURRENCE-ID）不是有效日期：%1</translation>
+    </message>
+    <message>
+        <source>this event replaces an occurrence and every one after it (RANGE), which is not read here. Save the series as two series and add the file again: %1</source>
+        <translation>此事件替换了某次重复及其后的所有重复（RANGE），此处不读取这种写法。请将该系列另存为两个系列，然后重新添加文件：%1</translation>
+    </message>
+    <message>
         <source>its events repeat too often, in too many ways, to be laid out in time; reading stopped at this rule: %1</source>
         <translation>事件重复得太频繁、方式太多，无法及时展开；读取在此规则处停止：%1</translation>
     </message>

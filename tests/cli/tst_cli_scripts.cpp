@@ -459,11 +459,13 @@ void TstCliScripts::holidayFileErrors_data() {
   QTest::newRow("iCalendar: a rule libical cannot read")
       << Calendar(Event("DTSTART;VALUE=DATE:20240101\r\nRRULE:FREQ=YEARLY;BYMONTH=13"))
       << QStringList{"--holidays", "FILE"} + walk << 65 << QByteArray("FILE:7: its RRULE cannot be read: RRULE:FREQ=YEARLY;BYMONTH=13");
-  QTest::newRow("iCalendar: every other week's Monday forever")
-      << Calendar(Event("DTSTART;VALUE=DATE:20240101\r\nRRULE:FREQ=WEEKLY;INTERVAL=2;BYDAY=MO"))
+  // A form left to libical (BYYEARDAY) whose days repeat only after
+  // 1,200 years; every other week's Monday is laid out without libical.
+  QTest::newRow("iCalendar: every third year's 100th day forever")
+      << Calendar(Event("DTSTART;VALUE=DATE:20240409\r\nRRULE:FREQ=YEARLY;INTERVAL=3;BYYEARDAY=100"))
       << QStringList{"--holidays", "FILE"} + walk << 65
-      << QByteArray("FILE:7: its RRULE repeats only over more than 400 years (as every other week does) and "
-                    "reaches outside the years 1583 to 2582: RRULE:FREQ=WEEKLY;INTERVAL=2;BYDAY=MO");
+      << QByteArray("FILE:7: its RRULE repeats only over more than 400 years (as every third year does) and "
+                    "reaches outside the years 1583 to 2582: RRULE:FREQ=YEARLY;INTERVAL=3;BYYEARDAY=100");
   QTest::newRow("iCalendar: more often than daily on an all-day event")
       << Calendar(Event("DTSTART;VALUE=DATE:20240101\r\nRRULE:FREQ=SECONDLY;COUNT=2000000000"))
       << QStringList{"--holidays", "FILE"} + walk << 65
@@ -475,27 +477,28 @@ void TstCliScripts::holidayFileErrors_data() {
       << Calendar(Event("DTSTART;VALUE=DATE:20240101\r\nBEGIN:VEVENT\r\nDTSTART;VALUE=DATE:20240102\r\nEND:VEVENT") +
                   Event("DTSTART;VALUE=DATE:20241345"))
       << QStringList{"--holidays", "FILE"} + walk << 65 << QByteArray("FILE:14: its DTSTART is no date: DTSTART;VALUE=DATE:20241345");
-  // Rules libical must iterate, each taking its steps: the file's budget
-  // runs out in the sixth (a daily rule for one month a year looks at
-  // every day, here for a century each), which is refused by its line.
+  // Rules libical must iterate (a yearly BYDAY without BYMONTH), each
+  // taking a step an occurrence: two days a week for a century each,
+  // 10,400 steps, so the file's budget of 60,000 runs out in the sixth
+  // (its RRULE on line 7 + 6 * 5), which is refused by its line.
   QByteArray costly;
   for (int i = 0; i < 40; ++i) {
-    costly += Event("DTSTART;VALUE=DATE:" + QByteArray::number(1600 + i) + "0101\r\nRRULE:FREQ=DAILY;BYMONTH=" +
-                    QByteArray::number(i % 12 + 1) + ";UNTIL=" + QByteArray::number(1700 + i) + "0101");
+    costly += Event("DTSTART;VALUE=DATE:" + QByteArray::number(1600 + i) + "0101\r\nRRULE:FREQ=YEARLY;BYDAY=MO,TH;UNTIL=" +
+                    QByteArray::number(1700 + i) + "0101");
   }
   QTest::newRow("iCalendar: rules too costly to expand")
       << Calendar(costly) << QStringList{"--holidays", "FILE"} + walk << 65
       << QByteArray("FILE:37: its rules take too long to expand: the file's events repeat too often, in too "
-                    "many ways: RRULE:FREQ=DAILY;BYMONTH=6;UNTIL=17050101");
+                    "many ways: RRULE:FREQ=YEARLY;BYDAY=MO,TH;UNTIL=17050101");
   // Plain rules that add nothing after the first (every other day, on the
   // days already held) share a budget too: about 1.8 million occurrences
-  // each, so the 3rd event (its RRULE on line 7 + 6 * 2) passes
-  // 4,000,000.
+  // each, so the 27th event (its RRULE on line 7 + 6 * 26) passes
+  // 48,000,000.
   QByteArray everyOtherDay;
   for (int i = 0; i < 60; ++i) everyOtherDay += Event("DTSTART;VALUE=DATE:01000101\r\nRRULE:FREQ=DAILY;INTERVAL=2");
   QTest::newRow("iCalendar: plain rules adding nothing, over and over")
       << Calendar(everyOtherDay) << QStringList{"--holidays", "FILE"} + walk << 65
-      << QByteArray("FILE:19: its rules take too long to expand: the file's events repeat too often, in "
+      << QByteArray("FILE:163: its rules take too long to expand: the file's events repeat too often, in "
                     "too many ways: RRULE:FREQ=DAILY;INTERVAL=2");
   QTest::newRow("iCalendar: a long unreadable line is named and cut")
       << QByteArray("BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nDTSTART;VALUE=DATE:20240101\r\nX" + QByteArray(300, 'y') +

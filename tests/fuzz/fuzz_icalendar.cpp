@@ -1,10 +1,13 @@
 // The iCalendar reader on any text, libical loaded: it ends with days or
-// an error, an error's line is one the text has (or none), and reading the
+// an error, an error's line is one the text has (or none), the rules it
+// lays out itself give the days libical's iterator gives, and reading the
 // same text into a set that already holds every day ends at once with the
 // same verdict. Crashes, leaks and stack overflows are the sanitizers'.
 //   input: the text
+#include <algorithm>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/holiday_files.h"
 #include "tests/fuzz/fuzz_support.h"
@@ -28,6 +31,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const char c : error->reason) {
       FUZZ_CHECK(static_cast<unsigned char>(c) >= 0x20 && c != 0x7F, "a control byte in " + Shown(error->reason));
     }
+  }
+  // The rules laid out without libical give the days its iterator gives,
+  // where both read the text, over years both count alike.
+  HolidayDays library;
+  if (!error && !ReadICalendar(text, library, RuleLayout::Library)) {
+    const auto within = [](const HolidayDays& set) {
+      std::vector<std::int32_t> held = set.DaysFrom(DaysFromCivil(1600, 1, 1), set.Count());
+      held.erase(std::upper_bound(held.begin(), held.end(), DaysFromCivil(2500, 12, 31)), held.end());
+      return held;
+    };
+    FUZZ_CHECK(within(days) == within(library), "rules laid out here and by libical differ in " + Shown(text));
   }
   HolidayDays all;
   all.AddRange(kFirstDayNumber, kLastDayNumber);

@@ -63,6 +63,12 @@ QString Reason(const HolidayFileError& error) {
       return QCoreApplication::translate("HolidayMessages", "the repeat rule (RRULE) repeats only over more than 400 years and reaches outside the years 1583 to 2582: %1").arg(Text(error.quote));
     case HolidayProblem::CountPastYears:
       return QCoreApplication::translate("HolidayMessages", "the repeat rule's COUNT reaches past the year 2582: %1").arg(Text(error.quote));
+    case HolidayProblem::RuleNeverMatches:
+      return QCoreApplication::translate("HolidayMessages", "the repeat rule (RRULE) never falls on any day, so the event would have no dates: %1").arg(Text(error.quote));
+    case HolidayProblem::OverrideNoDate:
+      return QCoreApplication::translate("HolidayMessages", "the date of the occurrence this event replaces (RECURRENCE-ID) is not a valid date: %1").arg(Text(error.quote));
+    case HolidayProblem::OverrideRange:
+      return QCoreApplication::translate("HolidayMessages", "this event replaces an occurrence and every one after it (RANGE), which is not read here. Save the series as two series and add the file again: %1").arg(Text(error.quote));
     case HolidayProblem::TooManySteps:
       return QCoreApplication::translate("HolidayMessages", "its events repeat too often, in too many ways, to be laid out in time; reading stopped at this rule: %1").arg(Text(error.quote));
     case HolidayProblem::TooManyEvents:

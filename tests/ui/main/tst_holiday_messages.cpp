@@ -81,6 +81,14 @@ void TstHolidayMessages::messagesInEachLanguage_data() {
       {"a rule too frequent",
        {BadOnLine15("DTSTART;VALUE=DATE:20250418\r\nRRULE:FREQ=HOURLY").replace("SUMMARY:Karfreitag\r\n", ""),
         "RRULE:FREQ=HOURLY", true}},
+      {"a rule that never matches",
+       {BadOnLine15("DTSTART;VALUE=DATE:20250418\r\nRRULE:FREQ=MONTHLY;BYDAY=MO;BYSETPOS=6").replace("SUMMARY:Karfreitag\r\n", ""),
+        "RRULE:FREQ=MONTHLY;BYDAY=MO;BYSETPOS=6", true}},
+      {"a replaced occurrence of no date",
+       {BadOnLine15("RECURRENCE-ID;VALUE=DATE:20251345"), "RECURRENCE-ID;VALUE=DATE:20251345", true}},
+      {"this and later occurrences replaced",
+       {BadOnLine15("RECURRENCE-ID;RANGE=THISANDFUTURE;VALUE=DATE:20250418"),
+        "RECURRENCE-ID;RANGE=THISANDFUTURE;VALUE=DATE:20250418", true}},
       {"a calendar without its end", {QByteArray("BEGIN:VCALENDAR\r\n"), "", false}},
   };
   for (const QString& language : QStringList{""} + kLanguages) {
