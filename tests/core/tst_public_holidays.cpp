@@ -43,6 +43,7 @@ class TstPublicHolidays : public QObject {
   void noHolidayOnDay_data();
   void noHolidayOnDay();
   void everyCalendarKeepsNewYear();
+  void equinoxEstimatesStayAtTheEquinox();
   void wholeRangeIsTheYearsTogether();
   void doneWhenWalk();
   void nextHolidays();
@@ -98,6 +99,12 @@ void TstPublicHolidays::holidayOnDay_data() {
   row("Japan autumnal equinox 2024", "JP", 2024, 9, 22, "Autumnal Equinox Day");
   row("Japan autumnal equinox 2012", "JP", 2012, 9, 22, "Autumnal Equinox Day");
   row("Japan vernal equinox 1999", "JP", 1999, 3, 21, "Vernal Equinox Day");
+  // Act on National Holidays (law 178 of 1948), art. 2: the equinox days
+  // as announced, in years whose count from 1983 is negative and no
+  // multiple of four.
+  row("Japan vernal equinox 1978", "JP", 1978, 3, 21, "Vernal Equinox Day");
+  row("Japan autumnal equinox 1976", "JP", 1976, 9, 23, "Autumnal Equinox Day");
+  row("Japan vernal equinox 1949, the first", "JP", 1949, 3, 21, "Vernal Equinox Day");
   row("Japan substitute after Sunday", "JP", 2024, 5, 6, "Children's Day (substitute day)");
   row("Japan substitute skips a holiday", "JP", 2015, 5, 6, "Constitution Memorial Day (substitute day)");
   row("Japan citizens' holiday 2009", "JP", 2009, 9, 22, "Citizens' Holiday");
@@ -138,6 +145,9 @@ void TstPublicHolidays::noHolidayOnDay_data() {
   row("Sweden Whit Monday gone 2005", "SE", 2005, 5, 16);
   row("Japan Emperor's Birthday 2019 (none that year)", "JP", 2019, 12, 23);
   row("Japan no citizens' holiday on a Sunday", "JP", 1997, 5, 4);
+  // Act on National Holidays, art. 2: 21 March in 1978, so not the 22nd.
+  row("Japan no equinox a day late in 1978", "JP", 1978, 3, 22);
+  row("Japan no equinox a day late in 1976", "JP", 1976, 9, 24);
   row("Portugal Corpus Christi suspended", "PT", 2014, 6, 19);
   row("Netherlands King's Day not kept on the Sunday", "NL", 2025, 4, 27);
   row("Mexico no inauguration between terms", "MX", 2025, 10, 1);
@@ -156,6 +166,27 @@ void TstPublicHolidays::everyCalendarKeepsNewYear() {
   for (const PublicCalendarInfo& info : PublicCalendars()) {
     PublicHolidays calendar(info);
     QVERIFY2(!NamesOn(calendar, Day(2025, 1, 1)).isEmpty(), info.code.data());
+  }
+}
+
+// Past 2150 Japan's equinox days are estimates; they stay within the
+// days the equinoxes fall on while the Gregorian calendar lasts (19-21
+// March and 22-24 September now, a day or two earlier by the year 9999),
+// however far the published approximation, which takes every fourth year
+// for a leap year, would wander.
+void TstPublicHolidays::equinoxEstimatesStayAtTheEquinox() {
+  PublicHolidays calendar = For("JP");
+  for (int y = 2151; y <= 9999; ++y) {
+    int vernal = 0, autumnal = 0;
+    for (const PublicHoliday& h : calendar.OfYear(y)) {
+      if (h.kind != HolidayKind::Holiday) continue;  // a Sunday's substitute day
+      const CivilDay date = CivilFromDays(h.day);
+      if (h.name == "Vernal Equinox Day") vernal = date.month == 3 ? static_cast<int>(date.day) : -1;
+      if (h.name == "Autumnal Equinox Day") autumnal = date.month == 9 ? static_cast<int>(date.day) : -1;
+    }
+    if (vernal < 17 || vernal > 22 || autumnal < 20 || autumnal > 25) {
+      QFAIL(qPrintable(QString("%1: vernal %2 March, autumnal %3 September").arg(y).arg(vernal).arg(autumnal)));
+    }
   }
 }
 
