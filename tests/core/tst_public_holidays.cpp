@@ -115,6 +115,13 @@ void TstPublicHolidays::holidayOnDay_data() {
   row("Portugal Corpus Christi restored", "PT", 2016, 5, 26, "Corpus Christi");
   row("Alsace-Moselle Good Friday", "FR-AM", 2024, 3, 29, "Good Friday");
   row("Czech Good Friday since 2016", "CZ", 2016, 3, 25, "Good Friday");
+  // Law 151 of 8 October 2025, in force from 2026, adding 4 October to
+  // art. 2 of law 260 of 1949.
+  row("Italy St Francis from 2026", "IT", 2026, 10, 4, "St. Francis of Assisi's Day");
+  row("Italy St Francis on a Monday 2027", "IT", 2027, 10, 4, "St. Francis of Assisi's Day");
+  // Decree-law 5 of 22 February 2011: 17 March 2011 a national holiday,
+  // once.
+  row("Italy 150 years of unity", "IT", 2011, 3, 17, "150th Anniversary of the Unification of Italy");
 }
 
 void TstPublicHolidays::holidayOnDay() {
@@ -152,6 +159,10 @@ void TstPublicHolidays::noHolidayOnDay_data() {
   row("Netherlands King's Day not kept on the Sunday", "NL", 2025, 4, 27);
   row("Mexico no inauguration between terms", "MX", 2025, 10, 1);
   row("New Zealand Waitangi not moved before 2014", "NZ", 2013, 2, 4);
+  // Law 151 of 2025 takes effect on 1 January 2026.
+  row("Italy no St Francis before 2026", "IT", 2024, 10, 4);
+  // Decree-law 5 of 2011 named 17 March 2011 alone.
+  row("Italy no unity day in 2012", "IT", 2012, 3, 17);
 }
 
 void TstPublicHolidays::noHolidayOnDay() {
