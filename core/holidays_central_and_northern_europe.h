@@ -192,16 +192,24 @@ inline constexpr Row kNorway[] = {
     {"Second Day of Christmas", On(12, 26)},
 };
 
-// Finland: the church's holy days, Independence Day (1919) and May Day;
+// Finland: the church's holy days (the church law), Independence Day
+// (1919) and May Day. The church law as amended from 1973 kept Epiphany
+// on the Saturday of 6-12 January and Ascension Day on the Saturday
+// before Rogation Sunday, until its amendment that brought both back to
+// their own days from 1992 (the last Saturday Epiphany 12 January 1991).
 // Midsummer Eve and Christmas Eve are days off by the working hours act.
 inline constexpr Row kFinland[] = {
     {"New Year's Day", On(1, 1)},
-    {"Epiphany", On(1, 6)},
+    {"Epiphany", On(1, 6), kKept, kAlways, 1972},
+    {"Epiphany", OnOrAfter(Sat, 1, 6), kKept, 1973, 1991},
+    {"Epiphany", On(1, 6), kKept, 1992},
     {"Good Friday", Easter(-2)},
     {"Easter Sunday", Easter(0)},
     {"Easter Monday", Easter(1)},
     {"May Day", On(5, 1)},
-    {"Ascension Day", Easter(39)},
+    {"Ascension Day", Easter(39), kKept, kAlways, 1972},
+    {"Ascension Day", Easter(34), kKept, 1973, 1991},
+    {"Ascension Day", Easter(39), kKept, 1992},
     {"Whit Sunday", Easter(49)},
     {"Midsummer Eve", OnOrAfter(Fri, 6, 19), kKept, 1955},
     {"Midsummer Day", OnOrAfter(Sat, 6, 20), kKept, 1955},

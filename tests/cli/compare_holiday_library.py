@@ -32,6 +32,7 @@ LAW_NEWER = "a law newer than this version of the library"
 EAST_1990 = "the eastern states' holiday laws begin in 1991; we hold no source for their days in 1990"
 MX_MONDAYS = "on its Monday only from the 2006 reform of the Ley Federal del Trabajo"
 CA_CODE = "in the Canada Labour Code (s. 166), not in the library's Canada, which holds the days all provinces share"
+FI_SATURDAYS = "kept on Saturdays from 1973 to 1991 by the church law, which the library leaves out"
 SCT_ACT = "a Scottish bank holiday (1971 act, schedule 1, and proclamations), which the library's Scotland lacks"
 DELIBERATE = [
     # Days the library keeps that no law makes a public holiday.
@@ -66,6 +67,10 @@ DELIBERATE = [
      "4 May was a citizens' holiday before 2007, never on a Sunday"),
     ("NZ", "theirs", "Waitangi Day Shift", 1990, 2013, "kept on a Monday only from 2014 (amendment act 2013)"),
     ("NZ", "theirs", "ANZAC Day Shift", 1990, 2013, "kept on a Monday only from 2014 (amendment act 2013)"),
+    ("FI", "ours", "Epiphany", 1991, 1991, FI_SATURDAYS),
+    ("FI", "theirs", "Epiphany", 1991, 1991, FI_SATURDAYS),
+    ("FI", "ours", "Ascension Day", 1990, 1991, FI_SATURDAYS),
+    ("FI", "theirs", "Ascension Thursday", 1990, 1991, FI_SATURDAYS),
     ("DE", "ours", "Day of Repentance and Prayer", 1990, 1994, "a holiday in every state until 1994"),
     ("DE", "ours", "Day of German Unity", 1990, 1990, "17 June was still the holiday in 1990"),
     # Days the library does not know of.

@@ -88,6 +88,14 @@ void TstPublicHolidays::holidayOnDay_data() {
   row("Queen's Day on Sunday under Juliana", "NL", 1972, 5, 1, "Queen's Day");
   row("Sweden Midsummer Day", "SE", 2024, 6, 22, "Midsummer Day");
   row("Finland All Saints' Saturday", "FI", 2024, 11, 2, "All Saints' Day");
+  // The church law's holy days as amended for 1973-1991: Epiphany on the
+  // Saturday of 6-12 January, Ascension Day on the Saturday before
+  // Rogation Sunday; back on their own days from 1992.
+  row("Finland Epiphany on a Saturday 1991", "FI", 1991, 1, 12, "Epiphany");
+  row("Finland Ascension on the Saturday before 1990", "FI", 1990, 5, 19, "Ascension Day");
+  row("Finland Ascension on the Saturday before 1973", "FI", 1973, 5, 26, "Ascension Day");
+  row("Finland Epiphany on its day 1972", "FI", 1972, 1, 6, "Epiphany");
+  row("Finland Ascension on its Thursday 1992", "FI", 1992, 5, 28, "Ascension Day");
   row("Canada Victoria Day on the 24th", "CA", 2021, 5, 24, "Victoria Day");
   row("Canada Day on Sunday", "CA", 2018, 7, 2, "Canada Day (substitute day)");
   row("Mexico inauguration 2024", "MX", 2024, 10, 1, "Transfer of Federal Executive Power");
@@ -163,6 +171,10 @@ void TstPublicHolidays::noHolidayOnDay_data() {
   row("Italy no St Francis before 2026", "IT", 2024, 10, 4);
   // Decree-law 5 of 2011 named 17 March 2011 alone.
   row("Italy no unity day in 2012", "IT", 2012, 3, 17);
+  // The church law as amended for 1973-1991: Ascension Day moved off its
+  // Thursday, Epiphany off a Sunday 6 January.
+  row("Finland no Ascension on its Thursday 1990", "FI", 1990, 5, 24);
+  row("Finland no Ascension on its Thursday 1973", "FI", 1973, 5, 31);
 }
 
 void TstPublicHolidays::noHolidayOnDay() {
