@@ -41,9 +41,6 @@ DELIBERATE = [
     ("BR", "theirs", "Easter Sunday", 1990, 2060, "a Sunday no Brazilian law names"),
     ("NL", "theirs", "Good Friday", 1990, 2060, "not in the Algemene termijnenwet"),
     ("DK", "theirs", "Christmas Eve", 1990, 2060, "a custom, not a holy day of Danish law"),
-    ("SE", "theirs", "Christmas Eve", 1990, 2060, "not in lagen om allmänna helgdagar"),
-    ("SE", "theirs", "Midsummer's Eve", 1990, 2060, "not in lagen om allmänna helgdagar"),
-    ("SE", "theirs", "New Year's Eve", 1990, 2060, "not in lagen om allmänna helgdagar"),
     ("DE-BY", "theirs", "Assumption of Mary to Heaven", 1990, 2060,
      "a holiday only in Bavaria's mostly Catholic municipalities, not the whole state"),
     # The library's rules before the law that made them.

@@ -96,6 +96,11 @@ void TstPublicHolidays::holidayOnDay_data() {
   row("Finland Ascension on the Saturday before 1973", "FI", 1973, 5, 26, "Ascension Day");
   row("Finland Epiphany on its day 1972", "FI", 1972, 1, 6, "Epiphany");
   row("Finland Ascension on its Thursday 1992", "FI", 1992, 5, 28, "Ascension Day");
+  // Lag (1930:173) om beräkning av lagstadgad tid, 2 §: the three eves
+  // count as holidays for every deadline a law sets, and banks close.
+  row("Sweden Midsummer Eve", "SE", 2024, 6, 21, "Midsummer Eve");
+  row("Sweden Christmas Eve", "SE", 2024, 12, 24, "Christmas Eve");
+  row("Sweden New Year's Eve", "SE", 2025, 12, 31, "New Year's Eve");
   row("Canada Victoria Day on the 24th", "CA", 2021, 5, 24, "Victoria Day");
   row("Canada Day on Sunday", "CA", 2018, 7, 2, "Canada Day (substitute day)");
   row("Mexico inauguration 2024", "MX", 2024, 10, 1, "Transfer of Federal Executive Power");
@@ -175,6 +180,9 @@ void TstPublicHolidays::noHolidayOnDay_data() {
   // Thursday, Epiphany off a Sunday 6 January.
   row("Finland no Ascension on its Thursday 1990", "FI", 1990, 5, 24);
   row("Finland no Ascension on its Thursday 1973", "FI", 1973, 5, 31);
+  // Laki säädettyjen määräaikain laskemisesta (150/1930), 5 §, names
+  // Christmas Eve and Midsummer Eve, not New Year's Eve; banks open.
+  row("Finland no New Year's Eve", "FI", 2025, 12, 31);
 }
 
 void TstPublicHolidays::noHolidayOnDay() {
