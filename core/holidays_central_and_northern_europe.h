@@ -157,7 +157,12 @@ inline constexpr Row kDenmark[] = {
     {"Second Day of Christmas", On(12, 26)},
 };
 
-// Sweden: lagen (1989:253) om allmänna helgdagar.
+// Sweden: lagen (1989:253) om allmänna helgdagar, and the eves: as for
+// Finland, a day off is kept where the law on computing statutory time
+// limits (lag (1930:173) om beräkning av lagstadgad tid, 2 §) treats it
+// as a holiday, which is also where the banks close: Midsummer Eve,
+// Christmas Eve and New Year's Eve. None of the three is a public holiday
+// of the 1989 act.
 inline constexpr Row kSweden[] = {
     {"New Year's Day", On(1, 1)},
     {"Epiphany", On(1, 6)},
@@ -169,10 +174,13 @@ inline constexpr Row kSweden[] = {
     {"Whit Sunday", Easter(49)},
     {"Whit Monday", Easter(50), kKept, kAlways, 2004},
     {"National Day of Sweden", On(6, 6), kKept, 2005},
+    {"Midsummer Eve", OnOrAfter(Fri, 6, 19), kKept, 1953},
     {"Midsummer Day", OnOrAfter(Sat, 6, 20), kKept, 1953},
     {"All Saints' Day", OnOrAfter(Sat, 10, 31), kKept, 1953},
+    {"Christmas Eve", On(12, 24)},
     {"Christmas Day", On(12, 25)},
     {"Second Day of Christmas", On(12, 26)},
+    {"New Year's Eve", On(12, 31)},
 };
 
 // Norway: lov om helligdager og helligdagsfred (1995) and the act of 1947
@@ -192,16 +200,28 @@ inline constexpr Row kNorway[] = {
     {"Second Day of Christmas", On(12, 26)},
 };
 
-// Finland: the church's holy days, Independence Day (1919) and May Day;
-// Midsummer Eve and Christmas Eve are days off by the working hours act.
+// Finland: the church's holy days (the church law), Independence Day
+// (1919) and May Day. The church law as amended from 1973 kept Epiphany
+// on the Saturday of 6-12 January and Ascension Day on the Saturday
+// before Rogation Sunday, until its amendment that brought both back to
+// their own days from 1992 (the last Saturday Epiphany 12 January 1991).
+//
+// The eves, as for Sweden: a day off is kept where the law on computing
+// statutory time limits (150/1930, 5 §) treats it as a holiday, which
+// is also where the banks close: Midsummer Eve and Christmas Eve. New
+// Year's Eve is no such day in Finland, and banks open.
 inline constexpr Row kFinland[] = {
     {"New Year's Day", On(1, 1)},
-    {"Epiphany", On(1, 6)},
+    {"Epiphany", On(1, 6), kKept, kAlways, 1972},
+    {"Epiphany", OnOrAfter(Sat, 1, 6), kKept, 1973, 1991},
+    {"Epiphany", On(1, 6), kKept, 1992},
     {"Good Friday", Easter(-2)},
     {"Easter Sunday", Easter(0)},
     {"Easter Monday", Easter(1)},
     {"May Day", On(5, 1)},
-    {"Ascension Day", Easter(39)},
+    {"Ascension Day", Easter(39), kKept, kAlways, 1972},
+    {"Ascension Day", Easter(34), kKept, 1973, 1991},
+    {"Ascension Day", Easter(39), kKept, 1992},
     {"Whit Sunday", Easter(49)},
     {"Midsummer Eve", OnOrAfter(Fri, 6, 19), kKept, 1955},
     {"Midsummer Day", OnOrAfter(Sat, 6, 20), kKept, 1955},

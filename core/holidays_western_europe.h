@@ -185,7 +185,9 @@ inline constexpr Row kPortugal[] = {
 };
 
 // Italy: law 260 of 1949 as amended by law 54 of 1977 and DPR 792 of 1985
-// (Epiphany back), and law 336 of 2000 (Republic Day back on 2 June).
+// (Epiphany back), law 336 of 2000 (Republic Day back on 2 June) and law
+// 151 of 8 October 2025 (the national day of St. Francis of Assisi, 4
+// October, from 2026).
 inline constexpr Row kItaly[] = {
     {"New Year's Day", On(1, 1)},
     {"Epiphany", On(1, 6), kKept, kAlways, 1977},
@@ -196,10 +198,17 @@ inline constexpr Row kItaly[] = {
     {"Republic Day", On(6, 2), kKept, 1947, 1976},
     {"Republic Day", On(6, 2), kKept, 2001},
     {"Assumption Day", On(8, 15)},
+    {"St. Francis of Assisi's Day", On(10, 4), kKept, 2026},
     {"All Saints' Day", On(11, 1)},
     {"Immaculate Conception", On(12, 8)},
     {"Christmas Day", On(12, 25)},
     {"St. Stephen's Day", On(12, 26)},
+};
+// Decree-law 5 of 22 February 2011: 17 March 2011, the 150th anniversary
+// of the proclamation of the Kingdom of Italy, a holiday under arts. 2
+// and 4 of law 260 of 1949 for that year alone.
+inline constexpr DatedDay kItalyDays[] = {
+    {"150th Anniversary of the Unification of Italy", Date(2011, 3, 17)},
 };
 
 // The group's calendars, in any order (holiday_tables.cpp sorts them).
@@ -215,7 +224,7 @@ inline constexpr CalendarTable kWesternEurope[] = {
     {{"LU", "Luxembourg", ""}, {kLuxembourg}},
     {{"ES", "Spain", ""}, {kSpain}},
     {{"PT", "Portugal", ""}, {kPortugal}},
-    {{"IT", "Italy", ""}, {kItaly}},
+    {{"IT", "Italy", ""}, {kItaly, kItalyDays}},
 };
 
 }  // namespace tolvane::holiday_rules::western_europe

@@ -1,7 +1,6 @@
 #include "core/public_holidays.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "core/calendar.h"
 #include "core/civil.h"
@@ -35,16 +34,29 @@ std::int32_t EasterSunday(int y) {
 }
 
 // The March or September equinox's day in Japan, by the approximation the
-// National Astronomical Observatory publishes for 1900-2150; years outside
-// it use the nearest of its three spans. Japan fixes each year's day by
-// announcement in the February before, which has always agreed with this.
+// National Astronomical Observatory publishes for 1900-2150. Japan fixes
+// each year's day by announcement in the February before, which has
+// agreed with this in every year since 1948: the days are known for the
+// years announced, and well predicted up to 2150. Later years are an
+// estimate: the last span is carried forward with each century year that
+// is no leap year taken off (the published form counts every fourth year
+// as a leap year, and would fall back a day each such century, to
+// January by the 9999th year), and it still misses the astronomical day
+// in about one year in eight from 2154 on. Years before 1900 carry the
+// first span back the same way; no row reaches back that far.
+//
+// The count of leap years truncates toward zero, as the published form is
+// written: flooring it moves the day of most years before 1983 (the first
+// span counts from 1983) a day late.
 int EquinoxDay(int y, bool vernal) {
   const double base = y < 1980 ? (vernal ? 20.8357 : 23.2588)
                       : y < 2100 ? (vernal ? 20.8431 : 23.2488)
                                  : (vernal ? 21.8510 : 24.2488);
   const int from = y < 1980 ? 1983 : 1980;
-  const int leaps = static_cast<int>(std::floor((y - from) / 4.0));
-  return static_cast<int>(std::floor(base + 0.242194 * (y - 1980) - leaps));
+  const int leaps = (y - from) / 4;  // toward zero
+  // 2200, 2300, 2500, ...: the century years in (2100, y] without 29 February.
+  const int skipped = y < 2200 ? 0 : (y / 100 - 21) - (y / 400 - 5);
+  return static_cast<int>(base + 0.242194 * (y - 1980) - leaps + skipped);
 }
 
 std::int32_t DayIn(int y, std::chrono::month_day date) {

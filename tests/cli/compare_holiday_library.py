@@ -32,6 +32,7 @@ LAW_NEWER = "a law newer than this version of the library"
 EAST_1990 = "the eastern states' holiday laws begin in 1991; we hold no source for their days in 1990"
 MX_MONDAYS = "on its Monday only from the 2006 reform of the Ley Federal del Trabajo"
 CA_CODE = "in the Canada Labour Code (s. 166), not in the library's Canada, which holds the days all provinces share"
+FI_SATURDAYS = "kept on Saturdays from 1973 to 1991 by the church law, which the library leaves out"
 SCT_ACT = "a Scottish bank holiday (1971 act, schedule 1, and proclamations), which the library's Scotland lacks"
 DELIBERATE = [
     # Days the library keeps that no law makes a public holiday.
@@ -40,9 +41,6 @@ DELIBERATE = [
     ("BR", "theirs", "Easter Sunday", 1990, 2060, "a Sunday no Brazilian law names"),
     ("NL", "theirs", "Good Friday", 1990, 2060, "not in the Algemene termijnenwet"),
     ("DK", "theirs", "Christmas Eve", 1990, 2060, "a custom, not a holy day of Danish law"),
-    ("SE", "theirs", "Christmas Eve", 1990, 2060, "not in lagen om allmänna helgdagar"),
-    ("SE", "theirs", "Midsummer's Eve", 1990, 2060, "not in lagen om allmänna helgdagar"),
-    ("SE", "theirs", "New Year's Eve", 1990, 2060, "not in lagen om allmänna helgdagar"),
     ("DE-BY", "theirs", "Assumption of Mary to Heaven", 1990, 2060,
      "a holiday only in Bavaria's mostly Catholic municipalities, not the whole state"),
     # The library's rules before the law that made them.
@@ -66,6 +64,10 @@ DELIBERATE = [
      "4 May was a citizens' holiday before 2007, never on a Sunday"),
     ("NZ", "theirs", "Waitangi Day Shift", 1990, 2013, "kept on a Monday only from 2014 (amendment act 2013)"),
     ("NZ", "theirs", "ANZAC Day Shift", 1990, 2013, "kept on a Monday only from 2014 (amendment act 2013)"),
+    ("FI", "ours", "Epiphany", 1991, 1991, FI_SATURDAYS),
+    ("FI", "theirs", "Epiphany", 1991, 1991, FI_SATURDAYS),
+    ("FI", "ours", "Ascension Day", 1990, 1991, FI_SATURDAYS),
+    ("FI", "theirs", "Ascension Thursday", 1990, 1991, FI_SATURDAYS),
     ("DE", "ours", "Day of Repentance and Prayer", 1990, 1994, "a holiday in every state until 1994"),
     ("DE", "ours", "Day of German Unity", 1990, 1990, "17 June was still the holiday in 1990"),
     # Days the library does not know of.
@@ -86,6 +88,9 @@ DELIBERATE = [
     ("PL", "ours", "Christmas Eve", 2025, 2060, LAW_NEWER),
     ("PL", "ours", "National Holiday (centenary of independence)", 2018, 2018, "a one-off holiday, act of 2018"),
     ("DK", "theirs", "Store Bededag", 2024, 2060, "abolished by act 153 of 2023"),
+    ("IT", "ours", "St. Francis of Assisi's Day", 2026, 2060, LAW_NEWER + " (law 151 of 2025)"),
+    ("IT", "ours", "150th Anniversary of the Unification of Italy", 2011, 2011,
+     "a one-off holiday by decree-law 5 of 2011"),
     ("BR", "ours", "Black Consciousness Day", 2024, 2060, LAW_NEWER),
     ("BR", "ours", "Good Friday", 1990, 2060, "a national holiday (law 9.093/1995), missing from the library"),
     ("US", "ours", "Juneteenth National Independence Day", 2021, 2060, LAW_NEWER),

@@ -45,6 +45,13 @@ void TstCliCalendars::calculations_data() {
       << QByteArray("2024-12-29");
   QTest::newRow("no weekend: a Sunday holiday counts")
       << QStringList{"--calendar", "DE-BB", "--weekend", "none", "2024-03-30", "1", "w"} << QByteArray("2024-04-02");
+  // Law 151 of 2025: 4 October from 2026, a Monday in 2027.
+  QTest::newRow("Italy over St Francis's Monday")
+      << QStringList{"--calendar", "IT", "2027-10-01", "1", "w"} << QByteArray("2027-10-05");
+  // Act on National Holidays, art. 2: the vernal equinox day of 1978 was
+  // Tuesday 21 March.
+  QTest::newRow("Japan over the 1978 vernal equinox")
+      << QStringList{"--calendar", "JP", "1978-03-20", "1", "w"} << QByteArray("1978-03-22");
 }
 
 void TstCliCalendars::calculations() {

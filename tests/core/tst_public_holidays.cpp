@@ -43,6 +43,7 @@ class TstPublicHolidays : public QObject {
   void noHolidayOnDay_data();
   void noHolidayOnDay();
   void everyCalendarKeepsNewYear();
+  void equinoxEstimatesStayAtTheEquinox();
   void wholeRangeIsTheYearsTogether();
   void doneWhenWalk();
   void nextHolidays();
@@ -87,6 +88,19 @@ void TstPublicHolidays::holidayOnDay_data() {
   row("Queen's Day on Sunday under Juliana", "NL", 1972, 5, 1, "Queen's Day");
   row("Sweden Midsummer Day", "SE", 2024, 6, 22, "Midsummer Day");
   row("Finland All Saints' Saturday", "FI", 2024, 11, 2, "All Saints' Day");
+  // The church law's holy days as amended for 1973-1991: Epiphany on the
+  // Saturday of 6-12 January, Ascension Day on the Saturday before
+  // Rogation Sunday; back on their own days from 1992.
+  row("Finland Epiphany on a Saturday 1991", "FI", 1991, 1, 12, "Epiphany");
+  row("Finland Ascension on the Saturday before 1990", "FI", 1990, 5, 19, "Ascension Day");
+  row("Finland Ascension on the Saturday before 1973", "FI", 1973, 5, 26, "Ascension Day");
+  row("Finland Epiphany on its day 1972", "FI", 1972, 1, 6, "Epiphany");
+  row("Finland Ascension on its Thursday 1992", "FI", 1992, 5, 28, "Ascension Day");
+  // Lag (1930:173) om beräkning av lagstadgad tid, 2 §: the three eves
+  // count as holidays for every deadline a law sets, and banks close.
+  row("Sweden Midsummer Eve", "SE", 2024, 6, 21, "Midsummer Eve");
+  row("Sweden Christmas Eve", "SE", 2024, 12, 24, "Christmas Eve");
+  row("Sweden New Year's Eve", "SE", 2025, 12, 31, "New Year's Eve");
   row("Canada Victoria Day on the 24th", "CA", 2021, 5, 24, "Victoria Day");
   row("Canada Day on Sunday", "CA", 2018, 7, 2, "Canada Day (substitute day)");
   row("Mexico inauguration 2024", "MX", 2024, 10, 1, "Transfer of Federal Executive Power");
@@ -98,6 +112,12 @@ void TstPublicHolidays::holidayOnDay_data() {
   row("Japan autumnal equinox 2024", "JP", 2024, 9, 22, "Autumnal Equinox Day");
   row("Japan autumnal equinox 2012", "JP", 2012, 9, 22, "Autumnal Equinox Day");
   row("Japan vernal equinox 1999", "JP", 1999, 3, 21, "Vernal Equinox Day");
+  // Act on National Holidays (law 178 of 1948), art. 2: the equinox days
+  // as announced, in years whose count from 1983 is negative and no
+  // multiple of four.
+  row("Japan vernal equinox 1978", "JP", 1978, 3, 21, "Vernal Equinox Day");
+  row("Japan autumnal equinox 1976", "JP", 1976, 9, 23, "Autumnal Equinox Day");
+  row("Japan vernal equinox 1949, the first", "JP", 1949, 3, 21, "Vernal Equinox Day");
   row("Japan substitute after Sunday", "JP", 2024, 5, 6, "Children's Day (substitute day)");
   row("Japan substitute skips a holiday", "JP", 2015, 5, 6, "Constitution Memorial Day (substitute day)");
   row("Japan citizens' holiday 2009", "JP", 2009, 9, 22, "Citizens' Holiday");
@@ -108,6 +128,13 @@ void TstPublicHolidays::holidayOnDay_data() {
   row("Portugal Corpus Christi restored", "PT", 2016, 5, 26, "Corpus Christi");
   row("Alsace-Moselle Good Friday", "FR-AM", 2024, 3, 29, "Good Friday");
   row("Czech Good Friday since 2016", "CZ", 2016, 3, 25, "Good Friday");
+  // Law 151 of 8 October 2025, in force from 2026, adding 4 October to
+  // art. 2 of law 260 of 1949.
+  row("Italy St Francis from 2026", "IT", 2026, 10, 4, "St. Francis of Assisi's Day");
+  row("Italy St Francis on a Monday 2027", "IT", 2027, 10, 4, "St. Francis of Assisi's Day");
+  // Decree-law 5 of 22 February 2011: 17 March 2011 a national holiday,
+  // once.
+  row("Italy 150 years of unity", "IT", 2011, 3, 17, "150th Anniversary of the Unification of Italy");
 }
 
 void TstPublicHolidays::holidayOnDay() {
@@ -138,10 +165,24 @@ void TstPublicHolidays::noHolidayOnDay_data() {
   row("Sweden Whit Monday gone 2005", "SE", 2005, 5, 16);
   row("Japan Emperor's Birthday 2019 (none that year)", "JP", 2019, 12, 23);
   row("Japan no citizens' holiday on a Sunday", "JP", 1997, 5, 4);
+  // Act on National Holidays, art. 2: 21 March in 1978, so not the 22nd.
+  row("Japan no equinox a day late in 1978", "JP", 1978, 3, 22);
+  row("Japan no equinox a day late in 1976", "JP", 1976, 9, 24);
   row("Portugal Corpus Christi suspended", "PT", 2014, 6, 19);
   row("Netherlands King's Day not kept on the Sunday", "NL", 2025, 4, 27);
   row("Mexico no inauguration between terms", "MX", 2025, 10, 1);
   row("New Zealand Waitangi not moved before 2014", "NZ", 2013, 2, 4);
+  // Law 151 of 2025 takes effect on 1 January 2026.
+  row("Italy no St Francis before 2026", "IT", 2024, 10, 4);
+  // Decree-law 5 of 2011 named 17 March 2011 alone.
+  row("Italy no unity day in 2012", "IT", 2012, 3, 17);
+  // The church law as amended for 1973-1991: Ascension Day moved off its
+  // Thursday, Epiphany off a Sunday 6 January.
+  row("Finland no Ascension on its Thursday 1990", "FI", 1990, 5, 24);
+  row("Finland no Ascension on its Thursday 1973", "FI", 1973, 5, 31);
+  // Laki säädettyjen määräaikain laskemisesta (150/1930), 5 §, names
+  // Christmas Eve and Midsummer Eve, not New Year's Eve; banks open.
+  row("Finland no New Year's Eve", "FI", 2025, 12, 31);
 }
 
 void TstPublicHolidays::noHolidayOnDay() {
@@ -156,6 +197,27 @@ void TstPublicHolidays::everyCalendarKeepsNewYear() {
   for (const PublicCalendarInfo& info : PublicCalendars()) {
     PublicHolidays calendar(info);
     QVERIFY2(!NamesOn(calendar, Day(2025, 1, 1)).isEmpty(), info.code.data());
+  }
+}
+
+// Past 2150 Japan's equinox days are estimates; they stay within the
+// days the equinoxes fall on while the Gregorian calendar lasts (19-21
+// March and 22-24 September now, a day or two earlier by the year 9999),
+// however far the published approximation, which takes every fourth year
+// for a leap year, would wander.
+void TstPublicHolidays::equinoxEstimatesStayAtTheEquinox() {
+  PublicHolidays calendar = For("JP");
+  for (int y = 2151; y <= 9999; ++y) {
+    int vernal = 0, autumnal = 0;
+    for (const PublicHoliday& h : calendar.OfYear(y)) {
+      if (h.kind != HolidayKind::Holiday) continue;  // a Sunday's substitute day
+      const CivilDay date = CivilFromDays(h.day);
+      if (h.name == "Vernal Equinox Day") vernal = date.month == 3 ? static_cast<int>(date.day) : -1;
+      if (h.name == "Autumnal Equinox Day") autumnal = date.month == 9 ? static_cast<int>(date.day) : -1;
+    }
+    if (vernal < 17 || vernal > 22 || autumnal < 20 || autumnal > 25) {
+      QFAIL(qPrintable(QString("%1: vernal %2 March, autumnal %3 September").arg(y).arg(vernal).arg(autumnal)));
+    }
   }
 }
 
