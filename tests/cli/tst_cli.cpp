@@ -593,8 +593,13 @@ void TstCli::argumentsQuotedInMessages_data() {
   QTest::newRow("a terminal's title in a calendar code")
       << QStringList{"--calendar", "DE\x1B]0;owned\x07", "2024-01-01", "1", "w"}
       << QByteArray("unknown calendar: DE\\x1B]0;owned\\x07 (closest:");
+#ifdef Q_OS_WIN
+  // Windows' whole command line holds at most 32,767 characters.
+  QTest::newRow("a calendar code of 32,000 characters") << QStringList{"--calendar", QString(32000, 'X'), "2024-01-01", "1", "w"}
+#else
   // The most one argument may hold on Linux: 128 KiB with its end.
   QTest::newRow("a calendar code of 128 KiB") << QStringList{"--calendar", QString(128 * 1024 - 1, 'X'), "2024-01-01", "1", "w"}
+#endif
                                               << "unknown calendar: " + QByteArray(80, 'X') + "... (closest:";
   QTest::newRow("right-to-left override in a unit") << QStringList{"2024-01-01", "1", "Days\u202E"}
                                                     << QByteArray("unknown unit: Days\\u202E");

@@ -39,10 +39,16 @@ struct OracleRun {
 // is its working folder.
 inline OracleRun RunOracle(const QString& program, const QStringList& args, const QByteArray& input = {},
                            const QString& folder = {}) {
+  OracleRun run;
+#ifdef Q_OS_WIN
+  // The oracles are the Linux host's programs, out of a Windows program's
+  // reach under Wine; the same code is compared with them on Linux.
+  run.missing = QStringLiteral("the oracles run on Linux only");
+  return run;
+#endif
   QProcess process;
   if (!folder.isEmpty()) process.setWorkingDirectory(folder);
   process.start(program, args);
-  OracleRun run;
   if (!process.waitForStarted(10000)) {
     run.missing = program + " could not be started: install it with scripts/setup";
     return run;
