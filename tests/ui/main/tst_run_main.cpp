@@ -62,6 +62,20 @@ class WatchedRegistry : public RegistryApi {
   RegistryApi& inner_;
 };
 
+// Writes the INI file /USEINI reads in appDir, holding contents.
+bool WriteIni(const QTemporaryDir& appDir, const QByteArray& contents) {
+  QFile file(appDir.filePath(kIniFileName));
+  return file.open(QIODevice::WriteOnly) && file.write(contents) == contents.size();
+}
+
+// Settings kept with /USEINI beside a program in appDir.
+Settings IniSettingsIn(const QTemporaryDir& appDir) {
+  Settings settings;
+  settings.UseIni = true;
+  settings.AppDir = (appDir.path() + "/").toStdString();
+  return settings;
+}
+
 QString ReadAll(const QString& path) {
   QFile file(path);
   return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
@@ -339,14 +353,8 @@ class TstRunMain : public QObject {
     RecordingSink messages;
     SettingsEnv env{*registry, messages, FixedToday};
     QTemporaryDir appDir;
-    {
-      QFile file(appDir.filePath(kIniFileName));
-      QVERIFY(file.open(QIODevice::WriteOnly));
-      file.write("[Tolvane]\nBizWeekend=" + stored.toUtf8() + "\n");
-    }
-    Settings settings;
-    settings.UseIni = true;
-    settings.AppDir = (appDir.path() + "/").toStdString();
+    QVERIFY(WriteIni(appDir, "[Tolvane]\nBizWeekend=" + stored.toUtf8() + "\n"));
+    Settings settings = IniSettingsIn(appDir);
     QString result;
     std::size_t messagesBeforeWindow = 99;
     RunMainPhase(settings, env, ScreenMetrics{}, Regional{}, [&](FrmTime& window) {
@@ -389,14 +397,8 @@ class TstRunMain : public QObject {
     RecordingSink messages;
     SettingsEnv env{*registry, messages, FixedToday};
     QTemporaryDir appDir;
-    {
-      QFile file(appDir.filePath(kIniFileName));
-      QVERIFY(file.open(QIODevice::WriteOnly));
-      file.write("[Tolvane]\nBizCalendar=" + stored.toUtf8() + "\n");
-    }
-    Settings settings;
-    settings.UseIni = true;
-    settings.AppDir = (appDir.path() + "/").toStdString();
+    QVERIFY(WriteIni(appDir, "[Tolvane]\nBizCalendar=" + stored.toUtf8() + "\n"));
+    Settings settings = IniSettingsIn(appDir);
     QString result;
     RunMainPhase(settings, env, ScreenMetrics{}, Regional{}, [&](FrmTime& window) {
       DriveThenEsc(window, [&](FrmTime& w) {
@@ -445,14 +447,8 @@ class TstRunMain : public QObject {
     RecordingSink messages;
     SettingsEnv env{*registry, messages, FixedToday};
     QTemporaryDir appDir;
-    {
-      QFile file(appDir.filePath(kIniFileName));
-      QVERIFY(file.open(QIODevice::WriteOnly));
-      file.write("[Tolvane]\n" + key + "=" + stored + "\n");
-    }
-    Settings settings;
-    settings.UseIni = true;
-    settings.AppDir = (appDir.path() + "/").toStdString();
+    QVERIFY(WriteIni(appDir, "[Tolvane]\n" + key + "=" + stored + "\n"));
+    Settings settings = IniSettingsIn(appDir);
     RunMainPhase(settings, env, ScreenMetrics{}, Regional{},
                  [&](FrmTime& window) { DriveThenEsc(window, [](FrmTime&) {}); });
     QCOMPARE(messages.texts.size(), std::size_t{1});
@@ -473,9 +469,7 @@ class TstRunMain : public QObject {
     RecordingSink messages;
     SettingsEnv env{registry, messages, FixedToday};
     QTemporaryDir appDir;
-    Settings settings;
-    settings.UseIni = true;
-    settings.AppDir = (appDir.path() + "/").toStdString();
+    Settings settings = IniSettingsIn(appDir);
     const ScreenMetrics metrics;
     const Regional regional;
 
